@@ -1,0 +1,35 @@
+#pragma once
+// The label store: every caption, message, tool tip and list item of the program comes from a
+// language file of exactly 835 lines, "ID text", looked up by its 8-character label ID.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "core/KeyedCollection.h"
+
+class clsAllLabels {
+public:
+    // Loads "English.txt" (language 0) or "French.txt" (any other) from the program's folder.
+    // False (with the bilingual missing-file message) when the file does not exist; a damaged
+    // file shows its bilingual message and ends the program. A load that fails keeps the texts
+    // already loaded.
+    bool LoadFromLabelFile(qint16 intLanguage);
+    // Texts of the given IDs, keyed by ID. An ID the loaded file does not hold answers with the
+    // ID itself and writes one main-log line.
+    KeyedCollection GetLanguageString(const QStringList& strLabelID) const;
+    // One text; the same rule for a missing ID.
+    QString Text(const QString& labelId) const;
+    bool IsEmpty() const { return m_table.isEmpty(); }
+
+private:
+    QHash<QString, QString> m_table;
+};
+
+extern std::unique_ptr<clsAllLabels> gobjAllLabels;
+
+// The shared store, created empty on first use.
+clsAllLabels* GetAllLabelsObject();
+// The program's single-label lookup, on the shared store.
+QString GetLabelText(const QString& labelId);

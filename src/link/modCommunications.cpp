@@ -1,0 +1,2 @@
+// The serial link's module functions.
+#include "core/FirmwareFamily.h"

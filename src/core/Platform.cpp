@@ -35,12 +35,14 @@ IClock gDefaultClock;
 SystemDecimalSource gDefaultDecimalSource;
 ExitProgramEnd gDefaultProgramEnd;
 IMainWindow gDefaultMainWindow;
+IHelpViewer gDefaultHelpViewer;
 
 IMessageBoxes* gMessageBoxes = nullptr;
 IClock* gClock = nullptr;
 IDecimalSource* gDecimalSource = nullptr;
 IProgramEnd* gProgramEnd = nullptr;
 IMainWindow* gMainWindow = nullptr;
+IHelpViewer* gHelpViewer = nullptr;
 QString gProgramFolder;
 
 }  // namespace
@@ -58,6 +60,8 @@ void SetClock(IClock* instance) { gClock = instance; }
 void SetDecimalSource(IDecimalSource* instance) { gDecimalSource = instance; }
 void SetProgramEnd(IProgramEnd* instance) { gProgramEnd = instance; }
 void SetMainWindow(IMainWindow* instance) { gMainWindow = instance; }
+void SetHelpViewer(IHelpViewer* instance) { gHelpViewer = instance; }
+IHelpViewer& HelpViewer() { return gHelpViewer ? *gHelpViewer : gDefaultHelpViewer; }
 
 QString ProgramFolder() {
     if (!gProgramFolder.isEmpty()) return gProgramFolder;

@@ -6,6 +6,7 @@
 //
 // Interface methods have default bodies on purpose: a fake only overrides what its test needs.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,14 @@ public:
     virtual void RefreshMenuCaptions() {}
 };
 
+// Shows a help topic's HTML in the program's own viewer window.
+class IHelpViewer {
+public:
+    virtual ~IHelpViewer() = default;
+    virtual void ShowTopic(const QString& /*helpFile*/, const QString& /*topic*/,
+                           const QByteArray& /*html*/) {}
+};
+
 // Current instances. Until something is installed, defaults are used: message boxes answer OK
 // (or the first button) without showing anything, the clock is the system clock, the decimal
 // symbol is QLocale::system()'s, the end of the program exits the process, and the main window
@@ -79,12 +88,14 @@ IClock& Clock();
 IDecimalSource& DecimalSource();
 IProgramEnd& ProgramEnd();
 IMainWindow& MainWindow();
+IHelpViewer& HelpViewer();
 
 void SetMessageBoxes(IMessageBoxes* instance);   // nullptr restores the default
 void SetClock(IClock* instance);
 void SetDecimalSource(IDecimalSource* instance);
 void SetProgramEnd(IProgramEnd* instance);
 void SetMainWindow(IMainWindow* instance);
+void SetHelpViewer(IHelpViewer* instance);
 
 // The program's folder: the executable's folder, unless a test has set another.
 QString ProgramFolder();

@@ -6,12 +6,8 @@
 #include "core/Platform.h"
 #include "core/modDecimalThousand.h"
 
-QString LogSingle(float value) {
-    return FormatPattern(value, QStringLiteral("#0.00##"));
-}
-QString LogPrice(float value) {
-    return FormatPattern(value, QStringLiteral("0.0###"));
-}
+QString LogSingle(float value) { return FormatPattern(value, QStringLiteral("#0.00##")); }
+QString LogPrice(float value) { return FormatPattern(value, QStringLiteral("0.0###")); }
 
 QByteArray PadForFamily(const QByteArray& text, int width, const QString& familyId) {
     return IsVersionF09OrF0A(familyId) ? PadWithNulls(text, width) : PadWithSpaces(text, width);

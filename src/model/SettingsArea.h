@@ -20,13 +20,9 @@ QString LogSingle(float value);
 // A price in a log text: "0.0###".
 QString LogPrice(float value);
 // A Boolean or flag byte in a log text: $00 / $01.
-inline QString LogBoolean(bool value) {
-    return FormatHexByte(value ? 1 : 0);
-}
+inline QString LogBoolean(bool value) { return FormatHexByte(value ? 1 : 0); }
 // Joins log items with "," and no blanks.
-inline QString JoinLogItems(const QStringList& items) {
-    return items.join(QLatin1Char(','));
-}
+inline QString JoinLogItems(const QStringList& items) { return items.join(QLatin1Char(',')); }
 
 // A 16- or 32-bit integer in a log text: its decimal digits, no blanks (30 -> "30").
 inline QString LogInteger(qint32 value) {

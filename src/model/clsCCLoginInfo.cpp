@@ -123,13 +123,19 @@ bool clsCCLoginInfo::SavePasscodeFile(const QString& newPasscode, const QString&
     const QByteArray line(hashed);
     sodium_memzero(hashed, sizeof hashed);
 
-    const QFile::Permissions oldPermissions = QFile::permissions(path);
+    // The owner, group and other bits only: the "user" bits describe the running user's access
+    // (everything, for the superuser) and would be written back as owner bits.
+    const QFile::Permissions oldPermissions =
+        QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     QFile::setPermissions(path, kWritable);
     QSaveFile out(path);
     bool written = out.open(QIODevice::WriteOnly);
     if (written) {
-        written = out.write(line + QByteArrayLiteral("\r\n")) == line.size() + 2;
-        written = written ? out.commit() : (out.cancelWriting(), false);
+        // A write error can surface only at the flush (a full disk, a size limit); commit()
+        // alone does not always report it, so the flush is checked before the file is replaced.
+        written = out.write(line + QByteArrayLiteral("\r\n")) == line.size() + 2 && out.flush();
+        if (!written) out.cancelWriting();
+        written = out.commit() && written;
     }
     if (!written) {
         // The old file is whole; it gets its attributes back.

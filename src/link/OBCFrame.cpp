@@ -1,6 +1,9 @@
 #include "link/OBCFrame.h"
 
+#include <QList>
+
 #include "core/modLog.h"
+#include "model/clsSetupUser.h"
 
 namespace {
 
@@ -17,10 +20,8 @@ void AppendEscaped(QByteArray& out, quint8 value) {
     }
 }
 
-// Content offsets of the passcode in a user reply: FF, unexamined byte, C, 1C, user number,
-// then the six passcode bytes.
-constexpr int kPasscodeFirst = 5;
-constexpr int kPasscodeLast = 10;
+// Content offset of the first data byte of a user reply: FF, unexamined byte, C, 1C.
+constexpr int kUserDataOffset = 4;
 
 }  // namespace
 
@@ -98,25 +99,32 @@ QByteArray MaskRawForLog(const QByteArray& raw, const QByteArray& expected) {
         for (int j = 0; j < n && echo; ++j)
             echo = i + 3 + j < L && raw.at(i + 3 + j) == expected.at(j);
         if (!echo) continue;
-        // Walk the content as it unescapes, masking the raw bytes of each passcode byte.
-        int index = 0;
-        for (int p = i + 1; p < L && index <= kPasscodeLast; ++index) {
+        // The raw span of every content byte up to the closing flag (or the end of raw).
+        QList<std::pair<int, int>> spans;
+        for (int p = i + 1; p < L;) {
             const bool escaped = At(raw, p) == kOBCEscape;
             if (!escaped && At(raw, p) == kOBCFlag) break;
             const int width = escaped ? 2 : 1;
-            if (index >= kPasscodeFirst)
-                for (int w = 0; w < width && p + w < L; ++w) masked[p + w] = '*';
+            spans.append({p, width});
             p += width;
+        }
+        // Data bytes lie between the echo and the checksum; mask them as the record masking
+        // does, so the raw line and the data line hide the same bytes.
+        const int dataLength = static_cast<int>(spans.size()) - kUserDataOffset - 1;
+        if (dataLength <= 0) continue;
+        const QByteArray probe(dataLength, '\0');
+        const QByteArray hidden = MaskUserRecordForLog(probe);
+        for (int d = 0; d < dataLength; ++d) {
+            if (hidden.at(d) == probe.at(d)) continue;
+            const auto [start, width] = spans.at(kUserDataOffset + d);
+            for (int w = 0; w < width && start + w < L; ++w) masked[start + w] = '*';
         }
     }
     return masked;
 }
 
 QByteArray MaskDataForLog(const QByteArray& data, const QByteArray& expected) {
-    if (expected != kUserReplyCode) return data;
-    QByteArray masked = data;
-    for (int i = 1; i <= 6 && i < masked.size(); ++i) masked[i] = '*';
-    return masked;
+    return expected == kUserReplyCode ? MaskUserRecordForLog(data) : data;
 }
 
 QByteArray ParseOBCResponse(const QByteArray& raw, const QByteArray& expected,

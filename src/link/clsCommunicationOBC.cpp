@@ -5,6 +5,8 @@
 #include "core/FirmwareFamily.h"
 #include "core/modLog.h"
 #include "link/modCommunications.h"
+#include "model/clsSetUpLoginInfo.h"
+#include "model/clsSystemAddress.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ void SetLinkLoginGate(LinkLoginGate gate) {
 
 bool LinkSetupLoginGate() {
     if (gLoginGate) return gLoginGate();
-    return true;
+    // While security is enabled and nobody is logged in, the setup login is shown first.
+    return GetSetUpLoginInfoObject()->IsSetupLoginSatisfied(true);
 }
 
 void SetLinkAddressSource(LinkAddressSource source) {
@@ -97,8 +100,12 @@ QByteArray clsCommunicationOBC::PacketizeOBCData(const QByteArray& Message) cons
 }
 
 void clsCommunicationOBC::LoadCurrentAddresses() {
-    if (!gAddressSource) return;
-    const QByteArray address = gAddressSource();
+    QByteArray address;
+    if (gAddressSource) {
+        address = gAddressSource();
+    } else if (gobjSystemAddress) {
+        for (quint8 b : gobjSystemAddress->GetSystemAddress()) address.append(static_cast<char>(b));
+    }
     if (!address.isEmpty()) m_bytHeadAddress = static_cast<quint8>(address.at(0));
 }
 

@@ -9,6 +9,9 @@
 #include "core/modLog.h"
 #include "link/clsCommunicationOBC.h"
 #include "link/modCommunications.h"
+#include "model/clsSecurityEnable.h"
+#include "model/clsSetUpLoginInfo.h"
+#include "model/clsUser1.h"
 
 Q_DECLARE_METATYPE(SimFault)
 
@@ -68,6 +71,7 @@ class TestLinkPort : public QObject {
     void boardSelectorOnTheLine();
     void busyGuardRefusesSecondRequest();
     void loginGate();
+    void setupLoginBeforeRequests();
     void lostLineIsClosedAndReported();
     void portChoice();
     void noPortFound();
@@ -348,6 +352,35 @@ void TestLinkPort::loginGate() {
     QVERIFY(!IsCommPortOpen());
     QCOMPARE(bytQDTMode, quint8(0));
     QVERIFY(bench.platform.window.menus.value(QStringLiteral("mnuConnect")));
+}
+
+void TestLinkPort::setupLoginBeforeRequests() {
+    Bench bench;
+    QVERIFY(bench.Connect());
+    gobjSecurityEnable = std::make_unique<clsSecurityEnable>();
+    gobjSecurityEnable->SetSecurityProperties(true, false);
+    gobjUser1 = std::make_unique<clsUser1>();
+    gobjUser1->ChangePasscode(QStringLiteral("123456"));
+    gobjSetUpLoginInfo.reset();
+    bench.platform.window.setupLoginAnswer = [] {
+        return GetSetUpLoginInfoObject()->VerifyUserAndUpdateLogin(1, QStringLiteral("123456"));
+    };
+    QString err;
+    QCOMPARE(bench.link.FormatUploadCmdAndGetData(ReadDateFormatCmd, 0, {}, err).size(), 1);
+    QCOMPARE(bench.link.FormatUploadCmdAndGetData(ReadDateFormatCmd, 0, {}, err).size(), 1);
+    QCOMPARE(bench.platform.window.setupLoginShown, 1);  // once, before the first request
+
+    // Nobody logs in: nothing is sent and the link disconnects.
+    gobjSetUpLoginInfo.reset();
+    bench.platform.window.setupLoginAnswer = [] { return false; };
+    bench.server.Unit().ClearRequests();
+    QVERIFY(bench.link.FormatUploadCmdAndGetData(ReadDateFormatCmd, 0, {}, err).isEmpty());
+    QCOMPARE(bench.platform.window.setupLoginShown, 2);
+    QCOMPARE(bench.server.Unit().Requests().size(), 0);
+    QVERIFY(!IsCommPortOpen());
+    gobjSetUpLoginInfo.reset();
+    gobjUser1.reset();
+    gobjSecurityEnable.reset();
 }
 
 void TestLinkPort::lostLineIsClosedAndReported() {

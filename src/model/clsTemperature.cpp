@@ -8,11 +8,18 @@ bool gblnTemperatureUnits = false;
 
 namespace {
 
-// Cuts towards zero to one decimal, on the value's 15-digit decimal text, and takes the single
-// nearest to what is kept.
+// Conversions work on temperatures as the user sees them: the single's 7-digit decimal value
+// goes in, and the result is cut to one decimal towards zero on its own 7-digit value. So
+// 33.8 F is 1 C (not 0.9, which the single's binary error would give) and a Celsius value
+// comes back unchanged after a trip through Fahrenheit.
+double SeenValue(float value) {
+    double seen = 0.0;
+    return TextToDouble(SingleToText(value), &seen) ? seen : double(value);
+}
+
 float CutToOneDecimal(double value) {
-    const double cut = value < 0 ? -TruncateDouble(-value, 10.0) : TruncateDouble(value, 10.0);
-    return static_cast<float>(cut);
+    const float cut = TruncateSingle(static_cast<float>(qAbs(value)), 10.0f);
+    return value < 0 && cut != 0.0f ? -cut : cut;  // never a negative zero
 }
 
 }  // namespace
@@ -95,9 +102,9 @@ QString clsTemperature::LogFormatDownloadString() const {
 }
 
 float clsTemperature::ToFarhrenheit(float sngTemp) {
-    return CutToOneDecimal(double(sngTemp) * 1.8 + 32.0);
+    return CutToOneDecimal(SeenValue(sngTemp) * 1.8 + 32.0);
 }
 
 float clsTemperature::ToCelcius(float sngTemp) {
-    return CutToOneDecimal((double(sngTemp) - 32.0) / 1.8);
+    return CutToOneDecimal((SeenValue(sngTemp) - 32.0) / 1.8);
 }

@@ -200,6 +200,11 @@ void TestTemperature::unitChangeConvertsProductTablesOnce() {
     QCOMPARE(Hex(gobjProductSetUp->GetProductRecord(3).TempTable.at(0).Temp), Hex(59.0f));
     QCOMPARE(Hex(gobjProductSetUp->GetProductRecord(4).TempTable.at(5).Temp), Hex(15.0f));
 
+    // Storing the same units again (the editor's OK, then its Download) converts nothing more.
+    gobjTemperature->SetTemperatureValues(TemperatureValues(false, false, 15.5f));
+    QCOMPARE(Hex(gobjProductSetUp->GetProductRecord(1).TempTable.at(3).Temp), Hex(15.0f));
+    QCOMPARE(Hex(gobjProductSetUp->GetProductRecord(2).TempTable.at(0).Temp), Hex(15.5f));
+
     // Back to Fahrenheit: 59 degrees again, the coefficient up to single rounding.
     gobjTemperature->SetTemperatureValues(TemperatureValues(true, false, 59.9f));
     QCOMPARE(gblnTemperatureUnits, true);

@@ -153,7 +153,7 @@ void TestCalibration::tableReply() {
     QFETCH(QByteArray, reply);
     QFETCH(quint8, table);
     QFETCH(CalibTable, expected);
-    QCOMPARE(reply.size() == kManualCalibRecordSize || reply.size() == 1, true);
+    QVERIFY(reply.size() == kManualCalibRecordSize || reply.size() == 1);
     clsManualCalibration manual;
     for (quint8 t = 0; t < 4; ++t) manual.SetManualCalibRecord(FilledTable(100.0f * t), t);
     QVERIFY(manual.StoreUploadString({reply}));

@@ -29,7 +29,7 @@ class clsPrinterOptions {
     // and an advance above 127 is stored as 127. False, and nothing stored, when the reply is
     // missing or shorter.
     bool StoreUploadString(const QString& strVersion, const UploadStrings& strUpload);
-    // Part 0 the 5-byte record, part 1 the 2-byte printer-type record, other parts empty.
+    // iCmd 0 gives the 5-byte record, 1 the 2-byte printer-type record, any other value nothing.
     QByteArray FormatDownloadF09String(qint16 iCmd) const;
     QString LogFormatDownloadString(const QString& strVersion, qint16 iCmd) const;
     QString LogFormatDownloadF08String() const;

@@ -12,7 +12,8 @@ frmCommPort::frmCommPort(CommPortChoice& choice, QWidget* parent)
     : QDialog(parent), m_choice(choice) {
     setObjectName(QStringLiteral("frmCommPort"));
     setModal(true);
-    setWindowTitle(GetLabelText(QStringLiteral("27010112")));
+    // The Setup menu's caption, without its access-key marker.
+    setWindowTitle(GetLabelText(QStringLiteral("27010112")).remove(QLatin1Char('&')));
 
     auto* label = new QLabel(QStringLiteral("Select the Port:"), this);
     cboCommPort = new QComboBox(this);

@@ -127,7 +127,8 @@ void HandleCommPortFailure() {
     WriteLogLine(kMainLog, QStringLiteral("Port error: ") + port + QStringLiteral(": ") + reason);
     SetDisconnectedMenus();
     ShowConnectionStatus(0);
-    MessageBoxes().Show(GetLabelText(QStringLiteral("00000093")) + QStringLiteral(" (") + port +
+    // The disconnected state text, with the port and what the system reported.
+    MessageBoxes().Show(StateText(QStringLiteral("00000088")) + QStringLiteral(" (") + port +
                             QStringLiteral(": ") + reason + QStringLiteral(")"),
                         MsgButtons::OK, MsgIcon::Critical);
 }

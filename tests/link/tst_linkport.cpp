@@ -398,7 +398,8 @@ void TestLinkPort::lostLineIsClosedAndReported() {
     QVERIFY(!IsCommPortOpen());
     QVERIFY(!QDTComm().isOpen());
     QCOMPARE(bench.platform.messages.shown.size(), 1);
-    QVERIFY(bench.platform.messages.shown.first().text.startsWith(QStringLiteral("00000093")));
+    QVERIFY(bench.platform.messages.shown.first().text.startsWith(
+        QStringLiteral("00000082: 00000088 (COM1 (") + bench.server.DevicePath()));
     QCOMPARE(bench.platform.messages.shown.first().icon, MsgIcon::Critical);
     QCOMPARE(bytQDTMode, quint8(0));
     QVERIFY(bench.platform.window.menus.value(QStringLiteral("mnuConnect")));

@@ -17,6 +17,8 @@ class TestConnectionStatus : public QObject {
     void disconnectedMenusDoNotRepeatTheBox();
     void portChoice_data();
     void portChoice();
+    void receivePath_data();
+    void receivePath();
 };
 
 void TestConnectionStatus::init() {
@@ -155,6 +157,50 @@ void TestConnectionStatus::portChoice() {
         choice.Reject();
     QCOMPARE(int(gbytCommPort), chosen);
     qunsetenv("QDT4_SERIAL_PORTS");
+}
+
+void TestConnectionStatus::receivePath_data() {
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<bool>("resetBetween");  // the receive path is reset before the last chunk
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<bool>("frame");
+    const QByteArray reply = QByteArray::fromHex("7EFF01410000BF7E");
+    QTest::newRow("one chunk") << QList<QByteArray>{reply} << false << reply << true;
+    QTest::newRow("several chunks")
+        << QList<QByteArray>{reply.left(2), reply.mid(2, 3), reply.mid(5)} << false << reply
+        << true;
+    QTest::newRow("bytes before the opening flag dropped")
+        << QList<QByteArray>{QByteArray("\x00\x13", 2), QByteArray("\x55") + reply} << false
+        << reply << true;
+    QTest::newRow("bytes after the closing flag dropped")
+        << QList<QByteArray>{reply + reply} << false << reply << true;
+    QTest::newRow("no closing flag yet")
+        << QList<QByteArray>{reply.left(5)} << false << reply.left(5) << false;
+    QByteArray big = QByteArray::fromHex("7EFF0143");
+    big.append(QByteArray(600, '\x01'));
+    big.append('\x7E');
+    QTest::newRow("chunk above 256 bytes") << QList<QByteArray>{big} << false << big << true;
+    // A cut reply leaves the path inside a frame: without a reset, the next opening flag closes
+    // it; the reset before each attempt lets the next reply through whole.
+    QTest::newRow("cut reply without reset")
+        << QList<QByteArray>{reply.left(4), reply} << false << reply.left(4) + "\x7E" << true;
+    QTest::newRow("cut reply with reset")
+        << QList<QByteArray>{reply.left(4), reply} << true << reply << true;
+}
+
+void TestConnectionStatus::receivePath() {
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(bool, resetBetween);
+    QFETCH(QByteArray, buffer);
+    QFETCH(bool, frame);
+    ResetReceivePath();
+    for (int i = 0; i < chunks.size(); ++i) {
+        if (resetBetween && i == chunks.size() - 1) ResetReceivePath();
+        QDTComm_OnComm(chunks.at(i));
+    }
+    QCOMPARE(gstrRxBuffer.toHex(' '), buffer.toHex(' '));
+    QCOMPARE(gblnFrameReceived, frame);
+    ResetReceivePath();
 }
 
 QTEST_GUILESS_MAIN(TestConnectionStatus)

@@ -308,6 +308,7 @@ void TestLinkPort::boardSelectorOnTheLine() {
 void TestLinkPort::busyGuardRefusesSecondRequest() {
     Bench bench;
     QVERIFY(bench.Connect());
+    SetCommReplyTimeout(2000);
     bench.server.Unit().SetPauseMs(60);
     bench.server.Unit().SetFault(SimFault::SplitWithPauses, 1);
     bool innerResult = true;

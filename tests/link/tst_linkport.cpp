@@ -113,6 +113,12 @@ void TestLinkPort::openAndRead() {
     const QString mainLog = ReadLog(bench.platform.folder(), "QDT4Log.log");
     QVERIFY(mainLog.contains(QStringLiteral("RSP: \r\n$01,$2A,$2A,$2A,$2A,$2A,$2A,$01,$01\r\n")));
     QVERIFY(!mainLog.contains(QStringLiteral("$32,$37,$31,$38,$32,$38")));
+
+    // Connect again with the port still open: it is closed first, found again and reopened.
+    QVERIFY(bench.Connect());
+    QCOMPARE(gbytCommPort, quint8(1));
+    QCOMPARE(bench.link.FormatUploadCmdAndGetData(ReadCandCModeCmd, 0, {}, error),
+             QByteArray("\x80"));
 }
 
 void TestLinkPort::readFaults_data() {

@@ -124,6 +124,11 @@ bool ToText(const QVariant& item, QString* value) {
         *value = BooleanToText(item.toBool());
         return true;
     }
+    if (IsNumber(item) && item.metaType().id() != QMetaType::Double &&
+        item.metaType().id() != QMetaType::Float) {
+        *value = QString::number(item.toLongLong());  // a byte is a number, not a character
+        return true;
+    }
     if (!item.canConvert<QString>()) return false;
     *value = item.toString();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Conversion of keyed-collection items to the field types of the settings areas. An item may be
 // a typed value (the editors) or a text (the unit-file reader, in the forms the writer wrote).
+// Get operations hand out 8-bit fields as int items, so that their text is their number.
 // Each conversion answers False, leaving *value alone, when the item cannot become the type.
 
 #include <QString>

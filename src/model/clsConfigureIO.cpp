@@ -24,12 +24,12 @@ KeyedCollection clsConfigureIO::GetConfigureIOValues() const {
     values.Add(QStringLiteral("EmergencyStop"), m_emergencyStop);
     values.Add(QStringLiteral("RemoteStartStop"), m_remoteStartStop);
     values.Add(QStringLiteral("InterlockEnable"), m_interlockEnable);
-    values.Add(QStringLiteral("LockType"), QVariant::fromValue<quint8>(m_lockType));
+    values.Add(QStringLiteral("LockType"), static_cast<int>(m_lockType));
     values.Add(QStringLiteral("PulseOutput"), m_pulseOutput);
     values.Add(QStringLiteral("SetPulseVolume"), m_setPulseVolume);
     values.Add(QStringLiteral("RemoteDisplay"), m_remoteDisplay);
-    values.Add(QStringLiteral("DisplaySource"), QVariant::fromValue<quint8>(m_displaySource));
-    values.Add(QStringLiteral("Address"), QVariant::fromValue<quint8>(m_address));
+    values.Add(QStringLiteral("DisplaySource"), static_cast<int>(m_displaySource));
+    values.Add(QStringLiteral("Address"), static_cast<int>(m_address));
     return values;
 }
 

@@ -69,8 +69,7 @@ KeyedCollection clsDeliveryOptions::GetDeliveryOptions() const {
     values.Add(QStringLiteral("PreFlow"), m_preFlow);
     values.Add(QStringLiteral("PostFlow"), m_postFlow);
     values.Add(QStringLiteral("PriceChange"), m_priceChange);
-    values.Add(QStringLiteral("TankIDPINCtrlEnable"),
-               QVariant::fromValue<quint8>(m_tankIDPINCtrlEnable));
+    values.Add(QStringLiteral("TankIDPINCtrlEnable"), static_cast<int>(m_tankIDPINCtrlEnable));
     values.Add(QStringLiteral("TankID"), m_tankID);
     values.Add(QStringLiteral("TankDefault"), m_tankDefault);
     for (int n = 1; n <= kCustomFields; ++n) {

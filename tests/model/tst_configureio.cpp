@@ -140,8 +140,8 @@ void TestConfigureIO::setter() {
 
     // An address the byte cannot carry is refused and nothing is stored.
     for (int address : {0, 256, 300}) {
-        QVERIFY(
-            !io.SetConfigureIOValues(Values(false, true, false, 0, false, 5, true, 0, address)));
+        QVERIFY(!io.SetConfigureIOValues(
+            Collection(Values(false, true, false, 0, false, 5, true, 0, address))));
         QCOMPARE(io.GetConfigureIOValues().Item("EmergencyStop").toBool(), true);
         QCOMPARE(io.GetConfigureIOValues().Item("Address").toInt(), 1);
     }

@@ -2,7 +2,8 @@
 
 #include "core/DeviceString.h"
 #include "core/modLog.h"
-#include "model/CollectionItems.h"
+#include "model/ItemConversion.h"
+#include "model/LongAndTextItems.h"
 
 std::unique_ptr<clsConfigureIO> gobjConfigureIO;
 
@@ -24,43 +25,43 @@ KeyedCollection clsConfigureIO::GetConfigureIOValues() const {
     values.Add(QStringLiteral("EmergencyStop"), m_emergencyStop);
     values.Add(QStringLiteral("RemoteStartStop"), m_remoteStartStop);
     values.Add(QStringLiteral("InterlockEnable"), m_interlockEnable);
-    values.Add(QStringLiteral("LockType"), static_cast<int>(m_lockType));
+    values.Add(QStringLiteral("LockType"), ByteItem(m_lockType));
     values.Add(QStringLiteral("PulseOutput"), m_pulseOutput);
-    values.Add(QStringLiteral("SetPulseVolume"), m_setPulseVolume);
+    values.Add(QStringLiteral("SetPulseVolume"), SingleItem(m_setPulseVolume));
     values.Add(QStringLiteral("RemoteDisplay"), m_remoteDisplay);
-    values.Add(QStringLiteral("DisplaySource"), static_cast<int>(m_displaySource));
-    values.Add(QStringLiteral("Address"), static_cast<int>(m_address));
+    values.Add(QStringLiteral("DisplaySource"), ByteItem(m_displaySource));
+    values.Add(QStringLiteral("Address"), ByteItem(m_address));
     return values;
 }
 
 bool clsConfigureIO::SetConfigureIOValues(const KeyedCollection& values) {
     // An address the unit's byte cannot carry is refused before anything is stored.
     bool remoteDisplay = false;
-    if (items::ToBoolean(values.Item(QStringLiteral("RemoteDisplay")), &remoteDisplay) &&
+    if (ItemToBoolean(values.Item(QStringLiteral("RemoteDisplay")), &remoteDisplay) &&
         remoteDisplay && values.Contains(QStringLiteral("Address"))) {
         qint32 address = 0;
-        if (items::ToLong(values.Item(QStringLiteral("Address")), &address) &&
+        if (ItemToLong(values.Item(QStringLiteral("Address")), &address) &&
             (address < 1 || address > 255))
             return false;
     }
 
-    if (!items::ToBoolean(values.Item(QStringLiteral("EmergencyStop")), &m_emergencyStop))
+    if (!ItemToBoolean(values.Item(QStringLiteral("EmergencyStop")), &m_emergencyStop))
         return false;
-    if (!items::ToBoolean(values.Item(QStringLiteral("RemoteStartStop")), &m_remoteStartStop))
+    if (!ItemToBoolean(values.Item(QStringLiteral("RemoteStartStop")), &m_remoteStartStop))
         return false;
-    if (!items::ToBoolean(values.Item(QStringLiteral("InterlockEnable")), &m_interlockEnable))
+    if (!ItemToBoolean(values.Item(QStringLiteral("InterlockEnable")), &m_interlockEnable))
         return false;
-    if (!items::ToByte(values.Item(QStringLiteral("LockType")), &m_lockType)) return false;
-    if (!items::ToBoolean(values.Item(QStringLiteral("PulseOutput")), &m_pulseOutput)) return false;
+    if (!ItemToByte(values.Item(QStringLiteral("LockType")), &m_lockType)) return false;
+    if (!ItemToBoolean(values.Item(QStringLiteral("PulseOutput")), &m_pulseOutput)) return false;
     m_address = 1;
-    if (!items::ToSingle(values.Item(QStringLiteral("SetPulseVolume")), &m_setPulseVolume))
+    if (!ItemToSingle(values.Item(QStringLiteral("SetPulseVolume")), &m_setPulseVolume))
         return false;
-    if (!items::ToBoolean(values.Item(QStringLiteral("RemoteDisplay")), &m_remoteDisplay))
+    if (!ItemToBoolean(values.Item(QStringLiteral("RemoteDisplay")), &m_remoteDisplay))
         return false;
     if (m_remoteDisplay) {
-        if (!items::ToByte(values.Item(QStringLiteral("DisplaySource")), &m_displaySource))
+        if (!ItemToByte(values.Item(QStringLiteral("DisplaySource")), &m_displaySource))
             return false;
-        if (!items::ToByte(values.Item(QStringLiteral("Address")), &m_address)) return false;
+        if (!ItemToByte(values.Item(QStringLiteral("Address")), &m_address)) return false;
     }
     return true;
 }

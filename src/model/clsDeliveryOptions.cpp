@@ -1,10 +1,10 @@
 #include "model/clsDeliveryOptions.h"
 
 #include "core/DeviceString.h"
-#include "core/FirmwareFamily.h"
 #include "core/Platform.h"
 #include "core/modLog.h"
-#include "model/CollectionItems.h"
+#include "model/ItemConversion.h"
+#include "model/LongAndTextItems.h"
 
 std::unique_ptr<clsDeliveryOptions> gobjDeliveryOptions;
 
@@ -40,9 +40,12 @@ QString WithoutFill(const QString& text) {
     return text.left(end);
 }
 
-QByteArray Fill(const QString& text, int width, bool nulFilled) {
-    const QByteArray bytes = StringToAnsi(text);
-    return nulFilled ? PadWithNulls(bytes, width) : PadWithSpaces(bytes, width);
+// A label or tank text filled for the unit's family; default values are always NUL-filled.
+QByteArray Fill(const QString& text, int width, const QString& family) {
+    return PadForFamily(StringToAnsi(text), width, family);
+}
+QByteArray FillValue(const QString& text, int width) {
+    return PadWithNulls(StringToAnsi(text), width);
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ KeyedCollection clsDeliveryOptions::GetDeliveryOptions() const {
     values.Add(QStringLiteral("PreFlow"), m_preFlow);
     values.Add(QStringLiteral("PostFlow"), m_postFlow);
     values.Add(QStringLiteral("PriceChange"), m_priceChange);
-    values.Add(QStringLiteral("TankIDPINCtrlEnable"), static_cast<int>(m_tankIDPINCtrlEnable));
+    values.Add(QStringLiteral("TankIDPINCtrlEnable"), ByteItem(m_tankIDPINCtrlEnable));
     values.Add(QStringLiteral("TankID"), m_tankID);
     values.Add(QStringLiteral("TankDefault"), m_tankDefault);
     for (int n = 1; n <= kCustomFields; ++n) {
@@ -92,36 +95,34 @@ KeyedCollection clsDeliveryOptions::GetDeliveryOptions() const {
 bool clsDeliveryOptions::SetDeliveryOptions(const KeyedCollection& colDelvOptions) {
     const auto item = [&](const QString& key) { return colDelvOptions.Item(key); };
     const auto stored = [&]() -> bool {
-        if (!items::ToBoolean(item(QStringLiteral("DeliveryTimeout")), &m_deliveryTimeout))
+        if (!ItemToBoolean(item(QStringLiteral("DeliveryTimeout")), &m_deliveryTimeout))
             return false;
-        if (!items::ToBoolean(item(QStringLiteral("PriceChange")), &m_priceChange)) return false;
-        if (!items::ToBoolean(item(QStringLiteral("AuthorizationRequired")),
-                              &m_authorizationRequired))
+        if (!ItemToBoolean(item(QStringLiteral("PriceChange")), &m_priceChange)) return false;
+        if (!ItemToBoolean(item(QStringLiteral("AuthorizationRequired")), &m_authorizationRequired))
             return false;
-        if (!items::ToByte(item(QStringLiteral("TankIDPINCtrlEnable")), &m_tankIDPINCtrlEnable))
+        if (!ItemToByte(item(QStringLiteral("TankIDPINCtrlEnable")), &m_tankIDPINCtrlEnable))
             return false;
-        if (!items::ToText(item(QStringLiteral("TankID")), &m_tankID)) return false;
-        if (!items::ToText(item(QStringLiteral("TankDefault")), &m_tankDefault)) return false;
-        if (!items::ToLong(item(QStringLiteral("PreFlow")), &m_preFlow)) return false;
-        if (!items::ToLong(item(QStringLiteral("PostFlow")), &m_postFlow)) return false;
+        if (!ItemToText(item(QStringLiteral("TankID")), &m_tankID)) return false;
+        if (!ItemToText(item(QStringLiteral("TankDefault")), &m_tankDefault)) return false;
+        if (!ItemToLong(item(QStringLiteral("PreFlow")), &m_preFlow)) return false;
+        if (!ItemToLong(item(QStringLiteral("PostFlow")), &m_postFlow)) return false;
         for (int n = 1; n <= kCustomFields; ++n) {
             CustomField& field = m_custom[static_cast<size_t>(n - 1)];
-            if (!items::ToBoolean(item(EnableKey(n)), &field.enable)) return false;
-            if (!items::ToText(item(FieldKey(n)), &field.label)) return false;
-            if (!items::ToText(item(ValueKey(n)), &field.value)) return false;
+            if (!ItemToBoolean(item(EnableKey(n)), &field.enable)) return false;
+            if (!ItemToText(item(FieldKey(n)), &field.label)) return false;
+            if (!ItemToText(item(ValueKey(n)), &field.value)) return false;
         }
-        if (!items::ToBoolean(item(QStringLiteral("TankLoadEnable")), &m_tankLoadEnable))
+        if (!ItemToBoolean(item(QStringLiteral("TankLoadEnable")), &m_tankLoadEnable)) return false;
+        if (!ItemToText(item(QStringLiteral("TankLoad")), &m_tankLoad)) return false;
+        if (!ItemToBoolean(item(QStringLiteral("GrossPresetEnable")), &m_grossPresetEnable))
             return false;
-        if (!items::ToText(item(QStringLiteral("TankLoad")), &m_tankLoad)) return false;
-        if (!items::ToBoolean(item(QStringLiteral("GrossPresetEnable")), &m_grossPresetEnable))
+        if (!ItemToBoolean(item(QStringLiteral("GrossViewEnable")), &m_grossViewEnable))
             return false;
-        if (!items::ToBoolean(item(QStringLiteral("GrossViewEnable")), &m_grossViewEnable))
+        if (!ItemToBoolean(item(QStringLiteral("MultiCalibarateDifferenceEnable")),
+                           &m_multiCalibarateDifferenceEnable))
             return false;
-        if (!items::ToBoolean(item(QStringLiteral("MultiCalibarateDifferenceEnable")),
-                              &m_multiCalibarateDifferenceEnable))
-            return false;
-        if (!items::ToBoolean(item(QStringLiteral("MultipleDeliveryEnable")),
-                              &m_multipleDeliveryEnable))
+        if (!ItemToBoolean(item(QStringLiteral("MultipleDeliveryEnable")),
+                           &m_multipleDeliveryEnable))
             return false;
         return true;
     }();
@@ -133,7 +134,7 @@ bool clsDeliveryOptions::SetDeliveryOptions(const KeyedCollection& colDelvOption
     return stored;
 }
 
-QByteArray clsDeliveryOptions::Part1(bool nulFilled) const {
+QByteArray clsDeliveryOptions::Part1(const QString& family) const {
     QByteArray part;
     quint8 flags = 0;
     if (m_priceChange) flags |= 0x01;
@@ -142,8 +143,8 @@ QByteArray clsDeliveryOptions::Part1(bool nulFilled) const {
     part.append(static_cast<char>(flags));
     part.append(LongToBytes(m_preFlow));
     part.append(LongToBytes(m_postFlow));
-    part.append(Fill(m_tankID, kTankIDWidth, nulFilled)).append('\0');
-    part.append(Fill(m_tankDefault, kTankDefaultWidth, nulFilled)).append('\0');
+    part.append(Fill(m_tankID, kTankIDWidth, family)).append('\0');
+    part.append(Fill(m_tankDefault, kTankDefaultWidth, family)).append('\0');
     const auto pair = [&](int a, bool b) {
         return static_cast<char>((m_custom[static_cast<size_t>(a)].enable ? 0x01 : 0) |
                                  (b ? 0x08 : 0));
@@ -160,30 +161,29 @@ QByteArray clsDeliveryOptions::Part1(bool nulFilled) const {
     part.append(static_cast<char>(last));
     for (int k = 0; k < 3; ++k) {
         const CustomField& field = m_custom[static_cast<size_t>(k)];
-        part.append(Fill(field.label, kLabelWidth, nulFilled)).append('\0');
-        part.append(PadWithNulls(StringToAnsi(field.value), kValueWidths[k])).append('\0');
+        part.append(Fill(field.label, kLabelWidth, family)).append('\0');
+        part.append(FillValue(field.value, kValueWidths[k])).append('\0');
     }
     return part;
 }
 
-QByteArray clsDeliveryOptions::Part2(bool nulFilled) const {
+QByteArray clsDeliveryOptions::Part2(const QString& family) const {
     QByteArray part;
     for (int k = 3; k < kCustomFields; ++k) {
         const CustomField& field = m_custom[static_cast<size_t>(k)];
-        part.append(Fill(field.label, kLabelWidth, nulFilled)).append('\0');
-        part.append(PadWithNulls(StringToAnsi(field.value), kValueWidths[k])).append('\0');
+        part.append(Fill(field.label, kLabelWidth, family)).append('\0');
+        part.append(FillValue(field.value, kValueWidths[k])).append('\0');
     }
     return part;
 }
 
 QByteArray clsDeliveryOptions::FormatDownloadString(qint16 iCommandNo,
                                                     const QString& strVersion) const {
-    const bool nulFilled = IsVersionF09OrF0A(strVersion);
     switch (iCommandNo) {
         case 1:
-            return Part1(nulFilled);
+            return Part1(strVersion);
         case 2:
-            return Part2(nulFilled);
+            return Part2(strVersion);
         case 3:
             return QByteArray(1, static_cast<char>(m_tankIDPINCtrlEnable == 2 ? 1 : 0));
         case 5:

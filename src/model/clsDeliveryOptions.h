@@ -47,8 +47,8 @@ class clsDeliveryOptions {
         QString value;
     };
 
-    QByteArray Part1(bool nulFilled) const;
-    QByteArray Part2(bool nulFilled) const;
+    QByteArray Part1(const QString& family) const;
+    QByteArray Part2(const QString& family) const;
 
     bool m_deliveryTimeout = false;
     qint32 m_preFlow = 0;

@@ -1,7 +1,7 @@
 #include "model/clsLanguageLabels.h"
 
 #include "core/DeviceString.h"
-#include "model/CollectionItems.h"
+#include "model/LongAndTextItems.h"
 
 std::unique_ptr<clsLanguageLabels> gobjLanguageLabels;
 
@@ -43,7 +43,7 @@ KeyedCollection clsLanguageLabels::GetLanguageLabels() const {
 bool clsLanguageLabels::SetLanguageLabels(const KeyedCollection& labels) {
     for (int i = 0; i < kLabelCount; ++i) {
         QString text;
-        if (!items::ToText(labels.Item(kKeys[static_cast<size_t>(i)]), &text)) return false;
+        if (!ItemToText(labels.Item(kKeys[static_cast<size_t>(i)]), &text)) return false;
         m_texts[static_cast<size_t>(i)] = text;
     }
     return true;

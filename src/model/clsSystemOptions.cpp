@@ -1,7 +1,5 @@
 #include "model/clsSystemOptions.h"
 
-#include <QSettings>
-
 #include "core/DeviceString.h"
 #include "core/Platform.h"
 
@@ -14,8 +12,8 @@ constexpr quint16 kTemperatureCompensationBit = 0x0002;
 
 // The guard code from the program's setting file: six decimal digits, or an empty result.
 QByteArray ReadSystemOptionsCode() {
-    const QSettings settings(ProgramFile(QStringLiteral("Settings.ini")), QSettings::IniFormat);
-    const QString code = settings.value(QStringLiteral("Security/SystemOptionsCode")).toString();
+    const QString code =
+        ReadSecuritySetting(QStringLiteral("SystemOptionsCode")).value_or(QString());
     if (code.size() != 6) return QByteArray();
     for (const QChar ch : code)
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return QByteArray();

@@ -10,11 +10,11 @@
 #include "core/KeyedCollection.h"
 
 class clsAllLabels {
-public:
+  public:
     // Loads "English.txt" (language 0) or "French.txt" (any other) from the program's folder.
-    // False (with the bilingual missing-file message) when the file does not exist; a damaged
-    // file shows its bilingual message and ends the program. A load that fails keeps the texts
-    // already loaded.
+    // False (with the bilingual missing-file message) when the file does not exist. A damaged
+    // file shows its bilingual message; it ends the program while no texts are loaded anywhere
+    // (start-up), and otherwise answers False. A load that fails keeps the texts already loaded.
     bool LoadFromLabelFile(qint16 intLanguage);
     // Texts of the given IDs, keyed by ID. An ID the loaded file does not hold answers with the
     // ID itself and writes one main-log line.
@@ -23,7 +23,7 @@ public:
     QString Text(const QString& labelId) const;
     bool IsEmpty() const { return m_table.isEmpty(); }
 
-private:
+  private:
     QHash<QString, QString> m_table;
 };
 
@@ -33,3 +33,6 @@ extern std::unique_ptr<clsAllLabels> gobjAllLabels;
 clsAllLabels* GetAllLabelsObject();
 // The program's single-label lookup, on the shared store.
 QString GetLabelText(const QString& labelId);
+// Sets gobjAllLabels to a new store loaded in the given language. A failed load leaves the
+// current store and its texts in place and answers False.
+bool LoadLabelStore(qint16 intLanguage);

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
-extern QString gstrDecimalSymbol;         // the unit's symbol; empty until a unit file is open
-extern QString gstrLocaleDecimalSymbol;   // refreshed before every conversion
+extern QString gstrDecimalSymbol;        // the unit's symbol; empty until a unit file is open
+extern QString gstrLocaleDecimalSymbol;  // refreshed before every conversion
 
 QString GetLocaleDecimalSymbol();
 
@@ -22,6 +22,8 @@ QString FormatDouble(double value);
 QString FormatSingle(float value);
 // Cuts to the step 1/factor: Int(value * factor) / factor, on the value's decimal text (15
 // significant digits for a double, 7 for a single), so 0.7f stays 0.7 and -2.35 becomes -2.4.
+// A factor that is not a positive finite number, or a result that is not finite, leaves the
+// value unchanged.
 double TruncateDouble(double value, double factor);
 float TruncateSingle(float value, float factor);
 
@@ -35,7 +37,7 @@ bool TextToInteger(const QString& text, qint16* value);
 bool TextToByte(const QString& text, quint8* value);
 // "True"/"False" (any letter case), or a number: 0 is False, anything else True.
 bool TextToBoolean(const QString& text, bool* value);
-QString BooleanToText(bool value);   // "True" / "False"
+QString BooleanToText(bool value);  // "True" / "False"
 // General forms with the locale's symbol: 7 significant digits for a single, 15 for a double;
 // exponent form "1E-05" below 1E-4 and from the significant-digit count up.
 QString SingleToText(float value);
@@ -43,4 +45,7 @@ QString DoubleToText(double value);
 // Pattern forms with the locale's symbol, rounded halves away from zero:
 // "#0.00##" (two to four decimals: 1 -> "1.00", 1.23456 -> "1.2346", -0.5 -> "-0.50") and
 // "0.0###" (one to four decimals: 0 -> "0.0"). Any pattern of the form [#]0.0...#... is accepted.
+// A double rounds from its 15-significant-digit text, a single from its 7-digit text, so the
+// single nearest to 2.675 shows "2.68" with "0.00" and not the "2.67" of its binary value.
 QString FormatPattern(double value, const QString& pattern);
+QString FormatPattern(float value, const QString& pattern);

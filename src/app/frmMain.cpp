@@ -21,6 +21,7 @@
 #include "app/frmAbout.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
+#include "app/PendingServices.h"
 
 namespace {
 

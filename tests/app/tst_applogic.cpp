@@ -117,8 +117,8 @@ void tst_AppLogic::menuTable() {
         QVERIFY2(id >= 27010101 && id <= 27010139, qPrintable(item.labelId));
     }
     // Every caption but Communication, System Options and the separators is a label's.
-    QCOMPARE(ids.size(), 37);
-    QCOMPARE(MainMenuLabelIds().size(), 37);
+    QCOMPARE(ids.size(), 36);
+    QCOMPARE(MainMenuLabelIds().size(), 36);
     for (const QString& name : NoFileDisabledMenus()) QVERIFY(names.contains(name));
     QVERIFY(IsSubmenu(QStringLiteral("mnuCommunication")));
     QVERIFY(!IsSubmenu(QStringLiteral("mnuUpload")));

@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "app/frmHelpViewer.h"
+#include "app/frmMain.h"
 #include "core/Platform.h"
 
 int main(int argc, char* argv[]) {

@@ -10,12 +10,18 @@ inline const QString kInternalVersion = QStringLiteral("3.4029");
 inline const QString kSupportedFirmware = QStringLiteral("FxA-F09-F08");
 
 // Each label shows its prefix followed directly by the value.
-inline QString SplashVersionText() { return QStringLiteral("Ver ") + kVersion; }
+inline QString SplashVersionText() {
+    return QStringLiteral("Ver ") + kVersion;
+}
 inline QString SplashInternalVersionText() {
     return QStringLiteral("Internal Version...: ") + kInternalVersion;
 }
-inline QString AboutVersionText() { return QStringLiteral("Version: ") + kInternalVersion; }
-inline QString FirmwareText() { return QStringLiteral("For QDT4 Version..: ") + kSupportedFirmware; }
+inline QString AboutVersionText() {
+    return QStringLiteral("Version: ") + kInternalVersion;
+}
+inline QString FirmwareText() {
+    return QStringLiteral("For QDT4 Version..: ") + kSupportedFirmware;
+}
 
 inline const QString kProductName = QStringLiteral("QDT4 Tarvo Program");
 

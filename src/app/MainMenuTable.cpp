@@ -88,10 +88,10 @@ bool IsSubmenu(const QString& name) {
 
 const QStringList& NoFileDisabledMenus() {
     static const QStringList names = {
-        QStringLiteral("mnuClose"),         QStringLiteral("mnuFileSheets"),
-        QStringLiteral("mnuCandC"),         QStringLiteral("mnuSave"),
-        QStringLiteral("mnuSaveAs"),        QStringLiteral("mnuCommunication"),
-        QStringLiteral("mnuCompare"),       QStringLiteral("mnuprint"),
+        QStringLiteral("mnuClose"),   QStringLiteral("mnuFileSheets"),
+        QStringLiteral("mnuCandC"),   QStringLiteral("mnuSave"),
+        QStringLiteral("mnuSaveAs"),  QStringLiteral("mnuCommunication"),
+        QStringLiteral("mnuCompare"), QStringLiteral("mnuprint"),
     };
     return names;
 }

@@ -8,10 +8,10 @@
 #include <QStringList>
 
 struct MainMenuItem {
-    QString name;      // object name, "mnuUpload"
-    QString parent;    // object name of the menu that holds it; empty for the menu bar
-    QString caption;   // design caption; "-" for a separator
-    QString labelId;   // empty when the caption never changes
+    QString name;     // object name, "mnuUpload"
+    QString parent;   // object name of the menu that holds it; empty for the menu bar
+    QString caption;  // design caption; "-" for a separator
+    QString labelId;  // empty when the caption never changes
     bool IsSeparator() const { return caption == QLatin1String("-"); }
 };
 

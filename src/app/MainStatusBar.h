@@ -15,7 +15,7 @@ class QTimer;
 
 class clsMainStatusBar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit clsMainStatusBar(QWidget* parent = nullptr);
 
     void SetPanelText(int panel, const QString& text);
@@ -31,10 +31,10 @@ public:
     // Shows the current time in the clock panel.
     void UpdateClock();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     clsStatusBarLayout CurrentLayout() const;
     std::array<QLabel*, kStatusPanelCount> m_panels{};
     QProgressBar* m_progress;

@@ -4,7 +4,7 @@
 #include "core/Platform.h"
 
 class clsQtMessageBoxes final : public IMessageBoxes {
-public:
+  public:
     MsgResult Show(const QString& text, MsgButtons buttons, MsgIcon icon,
                    const QString& title) override;
 };

@@ -27,19 +27,21 @@ struct GroupState {
 // Groups whose contents are not text.
 const QSet<QByteArray>& SkippedDestinations() {
     static const QSet<QByteArray> words = {
-        "fonttbl",  "colortbl",   "stylesheet",   "info",         "pict",
-        "header",   "footer",     "headerl",      "headerr",      "headerf",
-        "footerl",  "footerr",    "footerf",      "generator",    "listtable",
-        "listoverridetable",      "rsidtbl",      "xmlnsdecl",    "themedata",
-        "colorschememapping",     "latentstyles", "datastore",    "object",
-        "fldinst",  "filetbl",    "revtbl",       "template",     "footnote",
-        "bkmkstart", "bkmkend",   "nonshppict",   "shpinst",      "userprops",
+        "fonttbl",      "colortbl",  "stylesheet", "info",
+        "pict",         "header",    "footer",     "headerl",
+        "headerr",      "headerf",   "footerl",    "footerr",
+        "footerf",      "generator", "listtable",  "listoverridetable",
+        "rsidtbl",      "xmlnsdecl", "themedata",  "colorschememapping",
+        "latentstyles", "datastore", "object",     "fldinst",
+        "filetbl",      "revtbl",    "template",   "footnote",
+        "bkmkstart",    "bkmkend",   "nonshppict", "shpinst",
+        "userprops",
     };
     return words;
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(const QByteArray& data) : m_data(data) {}
 
     QList<RtfParagraph> Run() {
@@ -68,7 +70,7 @@ public:
         return m_paragraphs;
     }
 
-private:
+  private:
     // Handles the control word or symbol that starts at `i` (just after the backslash) and
     // answers the index after it.
     qsizetype ControlAt(qsizetype i, GroupState& state) {
@@ -79,12 +81,22 @@ private:
             switch (c) {
                 case '\\':
                 case '{':
-                case '}': AddChar(QChar::fromLatin1(c), state, true); break;
-                case '~': AddChar(QChar(0x00A0), state, true); break;
-                case '_': AddChar(QChar('-'), state, true); break;
-                case '*': state.skip = true; break;
+                case '}':
+                    AddChar(QChar::fromLatin1(c), state, true);
+                    break;
+                case '~':
+                    AddChar(QChar(0x00A0), state, true);
+                    break;
+                case '_':
+                    AddChar(QChar('-'), state, true);
+                    break;
+                case '*':
+                    state.skip = true;
+                    break;
                 case '\r':
-                case '\n': EndParagraph(state); break;
+                case '\n':
+                    EndParagraph(state);
+                    break;
                 case '\'': {
                     if (i + 2 < n) {
                         bool ok = false;
@@ -96,7 +108,8 @@ private:
                     }
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
             return i + 1;
         }

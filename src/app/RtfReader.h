@@ -23,7 +23,7 @@ struct RtfParagraph {
 };
 
 class clsRtfReader {
-public:
+  public:
     // False (and no paragraphs) when `rtf` does not start as a rich-text document.
     static bool Parse(const QByteArray& rtf, QList<RtfParagraph>& paragraphs);
     // Replaces the document's contents with the paragraphs.

@@ -6,7 +6,9 @@
 clsSingleInstance::clsSingleInstance(const QString& lockPath)
     : m_path(lockPath.isEmpty() ? DefaultLockPath() : lockPath) {}
 
-clsSingleInstance::~clsSingleInstance() { Release(); }
+clsSingleInstance::~clsSingleInstance() {
+    Release();
+}
 
 QString clsSingleInstance::DefaultLockPath() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -8,7 +8,7 @@
 #include <memory>
 
 class clsSingleInstance {
-public:
+  public:
     // `lockPath` empty: "QDT4Tarvo.lock" in the user's runtime folder.
     explicit clsSingleInstance(const QString& lockPath = QString());
     ~clsSingleInstance();
@@ -21,7 +21,7 @@ public:
 
     static QString DefaultLockPath();
 
-private:
+  private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     bool m_held = false;

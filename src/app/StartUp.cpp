@@ -9,7 +9,7 @@
 #include "app/frmStart.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
-#include "app/PendingServices.h"
+#include "core/modWait.h"
 
 const QString kAlreadyOpenText =
     QStringLiteral("Application is already open\r\n\r\nL'application est d\u00e9j\u00e0 ouverte");

@@ -15,7 +15,7 @@ extern const QString kAlreadyOpenText;
 extern const QString kEnglishMissingText;
 
 class clsStartUp {
-public:
+  public:
     explicit clsStartUp(clsSingleInstance& instance);
     ~clsStartUp();
 
@@ -31,7 +31,7 @@ public:
     frmMain* MainForm() const { return m_main.get(); }
     frmSplash* SplashForm() const { return m_splash.get(); }
 
-private:
+  private:
     clsSingleInstance& m_instance;
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmMain> m_main;

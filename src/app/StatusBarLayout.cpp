@@ -15,8 +15,12 @@ QRect MainWindowStartFrame(const QRect& screenGeometry, double logicalDpiY) {
 clsStatusBarLayout::clsStatusBarLayout(double logicalDpiX, double logicalDpiY)
     : m_dpiX(logicalDpiX > 0 ? logicalDpiX : 96.0), m_dpiY(logicalDpiY > 0 ? logicalDpiY : 96.0) {}
 
-int clsStatusBarLayout::TwipsToPixelsX(int twips) const { return TwipsToPixels(twips, m_dpiX); }
-int clsStatusBarLayout::TwipsToPixelsY(int twips) const { return TwipsToPixels(twips, m_dpiY); }
+int clsStatusBarLayout::TwipsToPixelsX(int twips) const {
+    return TwipsToPixels(twips, m_dpiX);
+}
+int clsStatusBarLayout::TwipsToPixelsY(int twips) const {
+    return TwipsToPixels(twips, m_dpiY);
+}
 
 StatusBarGeometry clsStatusBarLayout::Layout(int barWidth) const {
     StatusBarGeometry g;
@@ -49,9 +53,13 @@ StatusBarGeometry clsStatusBarLayout::Layout(int barWidth) const {
 
 QString clsStatusBarLayout::DesignText(int panel) {
     switch (panel) {
-        case 2: return QStringLiteral("QDT4 Version: ---");
-        case 3: return QStringLiteral("Communication : Offline");
-        case 4: return QStringLiteral("QDT Status: Disconnected");
-        default: return QString();
+        case 2:
+            return QStringLiteral("QDT4 Version: ---");
+        case 3:
+            return QStringLiteral("Communication : Offline");
+        case 4:
+            return QStringLiteral("QDT Status: Disconnected");
+        default:
+            return QString();
     }
 }

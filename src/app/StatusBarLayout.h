@@ -14,14 +14,14 @@
 constexpr int kStatusPanelCount = 5;
 
 struct StatusBarGeometry {
-    std::array<QRect, kStatusPanelCount> panels;   // panel 1 at index 0
+    std::array<QRect, kStatusPanelCount> panels;  // panel 1 at index 0
     QRect progress;
     QRect communication;
     QRect status;
 };
 
 class clsStatusBarLayout {
-public:
+  public:
     static constexpr std::array<int, kStatusPanelCount> kPanelTwips = {8819, 4410, 4410, 5292,
                                                                        2540};
     static constexpr int kBarHeightTwips = 375;
@@ -42,7 +42,7 @@ public:
     // The design texts of the panels (panel 5 is the clock and has none).
     static QString DesignText(int panel);
 
-private:
+  private:
     double m_dpiX;
     double m_dpiY;
 };

@@ -6,14 +6,22 @@
 
 QString UserMessageLabel(quint8 code) {
     switch (code) {
-        case 0: return QStringLiteral("00000039");
-        case 6: return QStringLiteral("00000062");
-        case 7: return QStringLiteral("00000034");
-        case 8: return QStringLiteral("00000063");
-        case 9: return QStringLiteral("00000046");
-        case 11: return QStringLiteral("00000015");
-        case 12: return QStringLiteral("00000122");
-        default: return QString();
+        case 0:
+            return QStringLiteral("00000039");
+        case 6:
+            return QStringLiteral("00000062");
+        case 7:
+            return QStringLiteral("00000034");
+        case 8:
+            return QStringLiteral("00000063");
+        case 9:
+            return QStringLiteral("00000046");
+        case 11:
+            return QStringLiteral("00000015");
+        case 12:
+            return QStringLiteral("00000122");
+        default:
+            return QString();
     }
 }
 

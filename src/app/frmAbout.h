@@ -8,10 +8,10 @@ class QPushButton;
 
 class frmAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-private:
+  private:
     void ShowVersionInfo();
     QLabel* lblName;
     QLabel* lblVersion;

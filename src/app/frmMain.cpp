@@ -21,7 +21,8 @@
 #include "app/frmAbout.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
-#include "app/PendingServices.h"
+#include "core/modServices.h"
+#include "link/modCommunications.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ void frmMain::BuildMenus() {
         QMenu* parentMenu = item.parent.isEmpty() ? nullptr : m_menus.value(item.parent);
         QAction* action = nullptr;
         if (IsSubmenu(item.name)) {
-            QMenu* menu = parentMenu ? parentMenu->addMenu(item.caption) : bar->addMenu(item.caption);
+            QMenu* menu =
+                parentMenu ? parentMenu->addMenu(item.caption) : bar->addMenu(item.caption);
             menu->setObjectName(item.name);
             m_menus.insert(item.name, menu);
             action = menu->menuAction();
@@ -87,6 +89,10 @@ void frmMain::BuildMenus() {
 }
 
 void frmMain::Load() {
+    bytQDTMode = 0;
+    blnMeterCalibration = false;
+    blnShiftReportUpload = false;
+    blnShiftStartEndSuccess = false;
     LoadCurrentLabels();
     PlaceOnScreen();
     SetMenuEnabled(QStringLiteral("mnuFileSheets"), false);
@@ -162,6 +168,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     gobjAllLabels.reset();
+    ShutdownCommPort();
     if (IsLogging()) EndLogging();
     m_shutDown = true;
     event->accept();
@@ -187,7 +194,9 @@ void frmMain::SetStatusPanelText(int panel, const QString& text) {
     m_statusBar->SetPanelText(panel, text);
 }
 
-QString frmMain::StatusPanelText(int panel) const { return m_statusBar->PanelText(panel); }
+QString frmMain::StatusPanelText(int panel) const {
+    return m_statusBar->PanelText(panel);
+}
 
 void frmMain::SetProgressVisible(bool visible) {
     m_statusBar->ProgressBar()->setVisible(visible);
@@ -198,7 +207,9 @@ void frmMain::SetProgressRange(int minimum, int maximum) {
     m_statusBar->ProgressBar()->setRange(minimum, maximum);
 }
 
-void frmMain::SetProgressValue(int value) { m_statusBar->ProgressBar()->setValue(value); }
+void frmMain::SetProgressValue(int value) {
+    m_statusBar->ProgressBar()->setValue(value);
+}
 
 void frmMain::SetCommunicationIndicator(int state) {
     m_statusBar->SetIndicatorColour(m_statusBar->CommunicationIndicator(),

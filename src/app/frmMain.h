@@ -15,7 +15,7 @@ class clsMainStatusBar;
 
 class frmMain : public QMainWindow, public IMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
@@ -44,8 +44,8 @@ public:
     // afterwards. Unset while nothing can be open.
     std::function<bool()> closeUnitFile;
 
-    // The window's public variables, all 0 or False at load.
-    quint8 bytQDTMode = 0;
+    // The window's public variables, all False at load. (The unit-state code it shows is the
+    // link's bytQDTMode.)
     bool blnMeterCalibration = false;
     bool blnShiftReportUpload = false;
     bool blnShiftStartEndSuccess = false;
@@ -63,14 +63,14 @@ public:
     void SetStatusIndicator(int state) override;
     void RefreshMenuCaptions() override { LoadCurrentLabels(); }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
-    QHash<QString, QAction*> m_actions;   // every item, a submenu by its menu action
+    QHash<QString, QAction*> m_actions;  // every item, a submenu by its menu action
     QHash<QString, QMenu*> m_menus;
     QToolBar* m_toolBar = nullptr;
     clsMainStatusBar* m_statusBar = nullptr;

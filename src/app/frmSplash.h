@@ -8,14 +8,14 @@ class QLabel;
 
 class frmSplash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmSplash(QWidget* parent = nullptr);
     void SetVersionLabels();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QLabel* lblProductName;
     QLabel* lblVersion;
     QLabel* lblInternalVersion;

@@ -8,12 +8,12 @@ class QTextEdit;
 
 class frmStart : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmStart(QWidget* parent = nullptr);
     // False when the welcome text could not be read; the dialog then shows an empty view.
     bool TextLoaded() const { return m_loaded; }
 
-private:
+  private:
     QTextEdit* rtbStart;
     QPushButton* cmdClose;
     bool m_loaded = false;

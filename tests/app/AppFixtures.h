@@ -23,14 +23,16 @@ inline QMap<QString, QString> EnglishTexts() {
     texts.insert(QStringLiteral("00000087"), QStringLiteral("Communication : Offline"));
     texts.insert(QStringLiteral("00000088"), QStringLiteral("Disconnected"));
     texts.insert(QStringLiteral("00000102"), QStringLiteral("The help file cannot be found."));
-    for (const char* id : {"00000015", "00000034", "00000039", "00000046", "00000062",
-                           "00000063", "00000122"}) {
+    for (const char* id :
+         {"00000015", "00000034", "00000039", "00000046", "00000062", "00000063", "00000122"}) {
         texts.insert(QString::fromLatin1(id), QStringLiteral("Message ") + QLatin1String(id));
     }
     return texts;
 }
 
-inline QString FrenchText(const QString& english) { return QStringLiteral("[FR] ") + english; }
+inline QString FrenchText(const QString& english) {
+    return QStringLiteral("[FR] ") + english;
+}
 
 inline QMap<QString, QString> FrenchTexts() {
     QMap<QString, QString> texts = EnglishTexts();

@@ -18,7 +18,7 @@
 
 class tst_AppLogic : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void statusBarLayout_data();
     void statusBarLayout();
     void startFrame_data();
@@ -47,8 +47,8 @@ void tst_AppLogic::statusBarLayout_data() {
     QTest::newRow("96 dpi, full HD") << 96.0 << 1920 << QList<int>{0, 810, 1104, 1398, 1751} << 810
                                      << QPoint(813, 4) << 1078 << 1372;
     QTest::newRow("96 dpi, window widened by half")
-        << 96.0 << 2880 << QList<int>{0, 1770, 2064, 2358, 2711} << 1770 << QPoint(1773, 4)
-        << 2038 << 2332;
+        << 96.0 << 2880 << QList<int>{0, 1770, 2064, 2358, 2711} << 1770 << QPoint(1773, 4) << 2038
+        << 2332;
     // At 144 DPI: 441, 441, 529 and 254 pixels (1665 together); 385 twips are 39 pixels.
     QTest::newRow("144 dpi") << 144.0 << 2880 << QList<int>{0, 1215, 1656, 2097, 2626} << 1215
                              << QPoint(1220, 6) << 1617 << 2058;
@@ -92,8 +92,8 @@ void tst_AppLogic::startFrame_data() {
     QTest::newRow("96 dpi") << QRect(0, 0, 1920, 1080) << 96.0 << QRect(0, 0, 1920, 1053);
     QTest::newRow("120 dpi") << QRect(0, 0, 1280, 1024) << 120.0 << QRect(0, 0, 1280, 991);
     QTest::newRow("192 dpi") << QRect(0, 0, 3840, 2160) << 192.0 << QRect(0, 0, 3840, 2107);
-    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << 96.0
-                                   << QRect(1920, 0, 1280, 997);
+    QTest::newRow("second screen")
+        << QRect(1920, 0, 1280, 1024) << 96.0 << QRect(1920, 0, 1280, 997);
 }
 
 void tst_AppLogic::startFrame() {
@@ -180,20 +180,21 @@ void tst_AppLogic::rtfParse_data() {
     QTest::newRow("group scopes formatting") << QByteArray("{\\rtf1 x{\\b\\i y}z}") << "x;*/y/*;z";
     QTest::newRow("plain resets") << QByteArray("{\\rtf1\\b\\fs30 a\\plain b}") << "*a*@15;b";
     QTest::newRow("tables skipped")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
-                      "{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}Text}")
+        << QByteArray(
+               "{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
+               "{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}Text}")
         << "Text";
     QTest::newRow("starred destination skipped")
         << QByteArray("{\\rtf1{\\*\\generator Writer 1.0;}Hi}") << "Hi";
     QTest::newRow("escaped symbols") << QByteArray("{\\rtf1 a\\{b\\}c\\\\d}") << "a{b}c\\d";
-    QTest::newRow("Windows-1252 hex") << QByteArray("{\\rtf1 caf\\'e9 \\'80}")
-                                      << QString::fromUtf8("café €");
-    QTest::newRow("unicode with fallback") << QByteArray("{\\rtf1 \\u8364?x}")
-                                           << QString::fromUtf8("€x");
-    QTest::newRow("unicode without fallback") << QByteArray("{\\rtf1\\uc0 \\u233 x}")
-                                              << QString::fromUtf8("éx");
-    QTest::newRow("unicode negative form") << QByteArray("{\\rtf1 \\u-3971?}")
-                                           << QString(QChar(0xF07D));
+    QTest::newRow("Windows-1252 hex")
+        << QByteArray("{\\rtf1 caf\\'e9 \\'80}") << QString::fromUtf8("café €");
+    QTest::newRow("unicode with fallback")
+        << QByteArray("{\\rtf1 \\u8364?x}") << QString::fromUtf8("€x");
+    QTest::newRow("unicode without fallback")
+        << QByteArray("{\\rtf1\\uc0 \\u233 x}") << QString::fromUtf8("éx");
+    QTest::newRow("unicode negative form")
+        << QByteArray("{\\rtf1 \\u-3971?}") << QString(QChar(0xF07D));
     QTest::newRow("line break stays in paragraph")
         << QByteArray("{\\rtf1 a\\line b}") << QStringLiteral("a") + QChar::LineSeparator + "b";
     QTest::newRow("line ends ignored") << QByteArray("{\\rtf1 a\r\nb}") << "ab";
@@ -252,7 +253,8 @@ void tst_AppLogic::shippedWelcomeText() {
     QCOMPARE(paragraphs.first().Text(), QStringLiteral("Welcome to the QDT4 Tarvo Program"));
     QVERIFY(paragraphs.first().runs.first().bold);
     // No control word leaks into the text.
-    for (const RtfParagraph& p : paragraphs) QVERIFY2(!p.Text().contains('\\'), qPrintable(p.Text()));
+    for (const RtfParagraph& p : paragraphs)
+        QVERIFY2(!p.Text().contains('\\'), qPrintable(p.Text()));
 }
 
 void tst_AppLogic::secondLockRefused() {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -18,13 +19,15 @@
 #include "app/StatusBarLayout.h"
 #include "app/UserMessages.h"
 #include "app/frmAbout.h"
+#include "app/frmHelpViewer.h"
 #include "app/frmMain.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
+#include "link/modCommunications.h"
 
 class tst_MainWindow : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void titleAndPanels();
@@ -35,11 +38,12 @@ private slots:
     void indicators();
     void frenchCaptions();
     void helpWithoutHelpFile();
+    void helpShowsOverview();
     void aboutShowsVersions();
     void userMessages_data();
     void userMessages();
 
-private:
+  private:
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<frmMain> m_main;
 };
@@ -70,7 +74,7 @@ void tst_MainWindow::titleAndPanels() {
     QCOMPARE(m_main->StatusPanelText(4), QStringLiteral("QDT Status: Disconnected"));
     QCOMPARE(m_main->StatusPanelText(5),
              QLocale::system().toString(m_platform->clock.now.time(), QLocale::ShortFormat));
-    QCOMPARE(m_main->bytQDTMode, quint8(0));
+    QCOMPARE(bytQDTMode, quint8(0));
     QVERIFY(!m_main->blnMeterCalibration && !m_main->blnShiftReportUpload &&
             !m_main->blnShiftStartEndSuccess);
 
@@ -96,8 +100,7 @@ void tst_MainWindow::controlNames() {
 
 void tst_MainWindow::startGeometry() {
     QScreen* screen = m_main->screen();
-    const QRect expected =
-        MainWindowStartFrame(screen->geometry(), screen->logicalDotsPerInchY());
+    const QRect expected = MainWindowStartFrame(screen->geometry(), screen->logicalDotsPerInchY());
     QCOMPARE(m_main->frameGeometry(), expected);
     QVERIFY(expected.height() < screen->geometry().height());
 }
@@ -192,6 +195,26 @@ void tst_MainWindow::helpWithoutHelpFile() {
         QCOMPARE(box.text, QStringLiteral("The help file cannot be found."));
         QCOMPARE(box.buttons, MsgButtons::OK);
     }
+}
+
+void tst_MainWindow::helpShowsOverview() {
+    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
+                        ProgramFile(QStringLiteral("Tarvo.chm"))));
+    frmHelpViewer viewer;
+    SetHelpViewer(&viewer);
+    QTest::keyClick(m_main.get(), Qt::Key_F1);
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.CurrentTopic(), QStringLiteral("Overview.htm"));
+    const QString shown = viewer.findChild<QTextBrowser*>()->toPlainText();
+    QVERIFY(!shown.isEmpty());
+
+    viewer.close();
+    m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.CurrentTopic(), QStringLiteral("Overview.htm"));
+    QCOMPARE(viewer.findChild<QTextBrowser*>()->toPlainText(), shown);
+    SetHelpViewer(nullptr);
+    QVERIFY(m_platform->messages.shown.isEmpty());
 }
 
 void tst_MainWindow::aboutShowsVersions() {

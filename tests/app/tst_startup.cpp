@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QTest>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -20,7 +20,7 @@
 
 class tst_StartUp : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup();
     void secondInstanceRefused();
     void missingEnglishEndsProgram();
@@ -31,7 +31,7 @@ private slots:
     void shutDownEndsBothLogs();
     void shutDownKeptWhileFileStaysOpen();
 
-private:
+  private:
     // Runs start-up with a short pause; the welcome dialog is closed by the test.
     bool RunStartUp(clsStartUp& startUp, int& exitCode, QString* welcomeText = nullptr);
 };
@@ -51,8 +51,7 @@ bool tst_StartUp::RunStartUp(clsStartUp& startUp, int& exitCode, QString* welcom
         if (!dialog) return;
         welcomeSeen = true;
         if (welcomeText) {
-            *welcomeText =
-                dialog->findChild<QTextEdit*>(QStringLiteral("rtbStart"))->toPlainText();
+            *welcomeText = dialog->findChild<QTextEdit*>(QStringLiteral("rtbStart"))->toPlainText();
         }
         dialog->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
     });
@@ -118,11 +117,10 @@ void tst_StartUp::startsInNoFileState_data() {
                              "mnuAbout", "mnuConnect"}) {
         QTest::newRow(name) << QString::fromLatin1(name) << true;
     }
-    for (const char* name :
-         {"mnuClose", "mnuSave", "mnuSaveAs", "mnuCommunication", "mnuCompare", "mnuprint",
-          "mnuFileSheets", "mnuCandC", "mnuDisconnect", "mnuUpload", "mnuDownload",
-          "mnuShiftOperating", "mnuRetrieveShift", "mnuRestart", "mnuTransRetrieval",
-          "mnuRestoreRecords", "mnuACalibration"}) {
+    for (const char* name : {"mnuClose", "mnuSave", "mnuSaveAs", "mnuCommunication", "mnuCompare",
+                             "mnuprint", "mnuFileSheets", "mnuCandC", "mnuDisconnect", "mnuUpload",
+                             "mnuDownload", "mnuShiftOperating", "mnuRetrieveShift", "mnuRestart",
+                             "mnuTransRetrieval", "mnuRestoreRecords", "mnuACalibration"}) {
         QTest::newRow(name) << QString::fromLatin1(name) << false;
     }
 }
@@ -189,17 +187,17 @@ void tst_StartUp::shutDownEndsBothLogs() {
     QVERIFY(platform.messages.shown.isEmpty());
 
     const QString when = LogDateTime(platform.clock.now);
-    const QString mainLog = QString::fromLatin1(
-        AppFixtures::ReadFile(ProgramFile(QStringLiteral("QDT4Log.log"))));
-    const QString commandLog = QString::fromLatin1(
-        AppFixtures::ReadFile(ProgramFile(QStringLiteral("QDT4Cmds.txt"))));
+    const QString mainLog =
+        QString::fromLatin1(AppFixtures::ReadFile(ProgramFile(QStringLiteral("QDT4Log.log"))));
+    const QString commandLog =
+        QString::fromLatin1(AppFixtures::ReadFile(ProgramFile(QStringLiteral("QDT4Cmds.txt"))));
     QVERIFY(mainLog.contains(QStringLiteral("Tarvo Tool - Start Logging: ") + when));
     QVERIFY(commandLog.contains(QStringLiteral(":*Tarvo Tool - Start Logging: ") + when));
     const QString mainFrame(63, QLatin1Char('='));
     const QString commandFrame = QLatin1Char(':') + QString(62, QLatin1Char('*'));
-    QVERIFY2(mainLog.endsWith(mainFrame + "\r\nEnd Logging: " + when + "\r\n" + mainFrame +
-                              "\r\n\r\n"),
-             qPrintable(mainLog.right(200)));
+    QVERIFY2(
+        mainLog.endsWith(mainFrame + "\r\nEnd Logging: " + when + "\r\n" + mainFrame + "\r\n\r\n"),
+        qPrintable(mainLog.right(200)));
     QVERIFY2(commandLog.endsWith(commandFrame + "\r\n:*End Logging: " + when + "\r\n" +
                                  commandFrame + "\r\n\r\n"),
              qPrintable(commandLog.right(200)));
@@ -226,15 +224,15 @@ void tst_StartUp::shutDownKeptWhileFileStaysOpen() {
     QVERIFY(!main->IsShutDown());
     QVERIFY(IsLogging());
     QVERIFY(gobjAllLabels);
-    QVERIFY(!AppFixtures::ReadFile(ProgramFile(QStringLiteral("QDT4Log.log")))
-                 .contains("End Logging"));
+    QVERIFY(
+        !AppFixtures::ReadFile(ProgramFile(QStringLiteral("QDT4Log.log"))).contains("End Logging"));
 
     fileOpen = false;
     QVERIFY(main->close());
     QCOMPARE(closeRuns, 2);
     QVERIFY(main->IsShutDown());
-    QVERIFY(AppFixtures::ReadFile(ProgramFile(QStringLiteral("QDT4Log.log")))
-                .contains("End Logging"));
+    QVERIFY(
+        AppFixtures::ReadFile(ProgramFile(QStringLiteral("QDT4Log.log"))).contains("End Logging"));
 }
 
 QTEST_MAIN(tst_StartUp)

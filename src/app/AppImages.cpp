@@ -14,7 +14,7 @@ QPixmap ProductLogo(int size) {
     p.drawRoundedRect(QRectF(0, 0, size, size), size / 8.0, size / 8.0);
     QFont font;
     font.setBold(true);
-    font.setPixelSize(size / 3);
+    font.setPixelSize(size * 9 / 32);
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QStringLiteral("QDT4"));

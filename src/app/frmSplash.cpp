@@ -1,8 +1,10 @@
 #include "app/frmSplash.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 
 #include "app/AppImages.h"
 #include "app/AppVersion.h"
@@ -45,6 +47,9 @@ frmSplash::frmSplash(QWidget* parent)
     grid->addWidget(lblInternalVersion, 2, 1);
     grid->addWidget(lblQDT4Firmware, 3, 1);
     setFixedSize(sizeHint().expandedTo(QSize(520, 240)));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
 }
 
 void frmSplash::SetVersionLabels() {

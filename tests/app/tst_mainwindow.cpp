@@ -37,6 +37,7 @@ class tst_MainWindow : public QObject {
     void statusBarFollowsResize();
     void indicators();
     void frenchCaptions();
+    void shippedLanguageFiles();
     void helpWithoutHelpFile();
     void helpShowsOverview();
     void aboutShowsVersions();
@@ -184,6 +185,33 @@ void tst_MainWindow::frenchCaptions() {
     QVERIFY(LoadLabelStore(0));
     m_main->LoadCurrentLabels();
     QCOMPARE(m_main->MenuAction(QStringLiteral("mnuFile"))->text(), QStringLiteral("&File"));
+}
+
+void tst_MainWindow::shippedLanguageFiles() {
+    // The program's own language files give every labelled item its caption in both languages.
+    QFile::remove(ProgramFile(QStringLiteral("English.txt")));
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("English.txt")));
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("French.txt")));
+    QVERIFY(LoadLabelStore(0));
+    m_main->LoadCurrentLabels();
+    QStringList english;
+    for (const MainMenuItem& item : MainMenuItems()) {
+        if (item.IsSeparator()) continue;
+        english << m_main->MenuAction(item.name)->text();
+        QVERIFY2(!english.last().isEmpty() && english.last() != item.labelId,
+                 qPrintable(item.name));
+    }
+    QVERIFY(LoadLabelStore(1));
+    m_main->LoadCurrentLabels();
+    int index = 0;
+    for (const MainMenuItem& item : MainMenuItems()) {
+        if (item.IsSeparator()) continue;
+        const QString french = m_main->MenuAction(item.name)->text();
+        QVERIFY2(!french.isEmpty() && french != item.labelId, qPrintable(item.name));
+        if (item.labelId.isEmpty()) QCOMPARE(french, english.at(index));
+        ++index;
+    }
+    QVERIFY(m_main->MenuAction(QStringLiteral("mnuFile"))->text() != QStringLiteral("&File"));
 }
 
 void tst_MainWindow::helpWithoutHelpFile() {

@@ -2,7 +2,9 @@
 // window in the no-file state, the welcome text, and both logs closed with their end heading.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -26,6 +28,7 @@ class tst_StartUp : public QObject {
     void missingEnglishEndsProgram();
     void startsInNoFileState_data();
     void startsInNoFileState();
+    void splashShowsVersionsAndKeyClosesIt();
     void welcomeTextShown();
     void missingWelcomeTextStillOpens();
     void shutDownEndsBothLogs();
@@ -140,6 +143,47 @@ void tst_StartUp::startsInNoFileState() {
     QCOMPARE(&MainWindow(), static_cast<IMainWindow*>(main));
     QCOMPARE(main->IsMenuEnabled(menu), enabled);
     QVERIFY(platform.messages.shown.isEmpty());
+}
+
+void tst_StartUp::splashShowsVersionsAndKeyClosesIt() {
+    FakePlatform platform;
+    QVERIFY(AppFixtures::WriteEnglish(platform.folder()));
+    clsSingleInstance instance(QDir(platform.folder()).filePath(QStringLiteral("run.lock")));
+    clsStartUp startUp(instance);
+    QStringList versions;
+    bool closedAtOnce = false;
+    bool mainWindowDuringPause = true;
+    QTimer::singleShot(100, this, [&] {
+        frmSplash* splash = startUp.SplashForm();
+        for (const char* name : {"lblVersion", "lblInternalVersion", "lblQDT4Firmware"})
+            versions << splash->findChild<QLabel*>(QLatin1String(name))->text();
+        QTest::keyClick(splash, Qt::Key_Space);
+        closedAtOnce = !splash->isVisible();
+        mainWindowDuringPause = startUp.MainForm() != nullptr;
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int exitCode = -1;
+    bool welcomeSeen = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* dialog = qobject_cast<frmStart*>(QApplication::activeModalWidget())) {
+            welcomeSeen = true;
+            dialog->reject();
+        }
+    });
+    answer.start(10);
+    startUp.splashPauseMs = 600;
+    QVERIFY(startUp.Run(exitCode));
+    QVERIFY(welcomeSeen);
+    QCOMPARE(versions,
+             QStringList({QStringLiteral("Ver 3.4"), QStringLiteral("Internal Version...: 3.4029"),
+                          QStringLiteral("For QDT4 Version..: FxA-F09-F08")}));
+    QVERIFY(closedAtOnce);
+    // The key press does not shorten the pause: the main window comes after it.
+    QVERIFY(!mainWindowDuringPause);
+    QVERIFY(elapsed.elapsed() >= 600);
+    QVERIFY(startUp.MainForm()->isVisible());
 }
 
 void tst_StartUp::welcomeTextShown() {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/DeviceString.h"
 #include "core/KeyedCollection.h"
@@ -22,3 +23,21 @@ QString LogPrice(float value);
 inline QString LogBoolean(bool value) { return FormatHexByte(value ? 1 : 0); }
 // Joins log items with "," and no blanks.
 inline QString JoinLogItems(const QStringList& items) { return items.join(QLatin1Char(',')); }
+
+// A 16- or 32-bit integer in a log text: its decimal digits, no blanks (30 -> "30").
+inline QString LogInteger(qint32 value) {
+    return QString::number(value);
+}
+// A text or any run of bytes in a log text, one "$XX" item per byte.
+inline QString LogBytes(const QByteArray& data) {
+    return FormatHexList(data);
+}
+
+// Fills a fixed-width text field the way the connected unit's firmware family expects: NULs for
+// the F0A and F09 families, blanks for F08 (and for any other family id). Cuts longer texts.
+QByteArray PadForFamily(const QByteArray& text, int width, const QString& familyId);
+
+// A value of the [Security] group of "Settings.ini" in the program's folder, with blanks around
+// it removed; nullopt when the file, the group or the key is missing or the value is empty.
+// Callers refuse the operation that needs a missing value; there is no built-in fallback.
+std::optional<QString> ReadSecuritySetting(const QString& key);

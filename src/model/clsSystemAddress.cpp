@@ -1,0 +1,3 @@
+#include "model/clsSystemAddress.h"
+
+std::unique_ptr<clsSystemAddress> gobjSystemAddress;

@@ -23,6 +23,8 @@
 #include "core/modLog.h"
 #include "core/modServices.h"
 #include "link/modCommunications.h"
+#include "model/clsCCLoginInfo.h"
+#include "model/clsSetUpLoginInfo.h"
 
 namespace {
 
@@ -167,6 +169,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    gobjCCLoginInfo.reset();
+    gobjSetUpLoginInfo.reset();
     gobjAllLabels.reset();
     ShutdownCommPort();
     if (IsLogging()) EndLogging();

@@ -19,6 +19,8 @@
 #include "app/frmStart.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
+#include "model/clsCCLoginInfo.h"
+#include "model/clsSetUpLoginInfo.h"
 
 class tst_StartUp : public QObject {
     Q_OBJECT
@@ -222,11 +224,15 @@ void tst_StartUp::shutDownEndsBothLogs() {
     QVERIFY(RunStartUp(startUp, exitCode));
     frmMain* main = startUp.MainForm();
     QVERIFY(IsLogging());
+    GetCCLoginInfoObject();
+    GetSetUpLoginInfoObject();
 
     QVERIFY(main->close());
     QVERIFY(main->IsShutDown());
     QVERIFY(!IsLogging());
     QVERIFY(!gobjAllLabels);
+    QVERIFY(!gobjCCLoginInfo);
+    QVERIFY(!gobjSetUpLoginInfo);
     // Closing with no file open asks nothing.
     QVERIFY(platform.messages.shown.isEmpty());
 

@@ -11,6 +11,9 @@ std::unique_ptr<clsAllLabels> gobjAllLabels;
 
 namespace {
 
+// Set by the first language file that loads in this run; from then on start-up is over.
+bool gLabelFileLoaded = false;
+
 constexpr int kLabelFileLines = 835;
 constexpr int kLabelIdLength = 8;
 
@@ -63,9 +66,9 @@ QList<QByteArray> SplitLines(const QByteArray& content) {
 }  // namespace
 
 bool clsAllLabels::LoadFromLabelFile(qint16 intLanguage) {
-    // A damaged file ends the program only while there are no texts to keep (the first load
-    // at start-up); later it is reported and the texts already loaded stay in place.
-    const bool textsToKeep = !m_table.isEmpty() || (gobjAllLabels && !gobjAllLabels->IsEmpty());
+    // A damaged file ends the program only at start-up, before any language file has loaded;
+    // later it is reported and the texts already loaded stay in place.
+    const bool startUp = !gLabelFileLoaded && m_table.isEmpty();
     const QString path = ProgramFile(intLanguage == 0 ? QStringLiteral("English.txt")
                                                       : QStringLiteral("French.txt"));
     QFile file(path);
@@ -78,7 +81,7 @@ bool clsAllLabels::LoadFromLabelFile(qint16 intLanguage) {
 
     auto refuse = [&](const QString& message) {
         MessageBoxes().Show(message, MsgButtons::OK, MsgIcon::Exclamation);
-        if (!textsToKeep) ProgramEnd().EndProgram(1);
+        if (startUp) ProgramEnd().EndProgram(1);
         WriteLogLine(kMainLog, QStringLiteral("Language file not loaded, texts kept: ") + path);
         return false;
     };
@@ -94,6 +97,7 @@ bool clsAllLabels::LoadFromLabelFile(qint16 intLanguage) {
     }
     if (lines.size() != kLabelFileLines) return refuse(kWrongCountMessage);
     m_table.swap(table);
+    gLabelFileLoaded = true;
     return true;
 }
 
@@ -117,6 +121,10 @@ clsAllLabels* GetAllLabelsObject() {
 
 QString GetLabelText(const QString& labelId) {
     return GetAllLabelsObject()->Text(labelId);
+}
+
+void ResetLabelStartUp() {
+    gLabelFileLoaded = false;
 }
 
 bool LoadLabelStore(qint16 intLanguage) {

@@ -13,8 +13,9 @@ class clsAllLabels {
   public:
     // Loads "English.txt" (language 0) or "French.txt" (any other) from the program's folder.
     // False (with the bilingual missing-file message) when the file does not exist. A damaged
-    // file shows its bilingual message; it ends the program while no texts are loaded anywhere
-    // (start-up), and otherwise answers False. A load that fails keeps the texts already loaded.
+    // file shows its bilingual message; at start-up (no language file loaded yet in this run)
+    // it then ends the program, later it answers False. A load that fails keeps the texts
+    // already loaded.
     bool LoadFromLabelFile(qint16 intLanguage);
     // Texts of the given IDs, keyed by ID. An ID the loaded file does not hold answers with the
     // ID itself and writes one main-log line.
@@ -36,3 +37,5 @@ QString GetLabelText(const QString& labelId);
 // Sets gobjAllLabels to a new store loaded in the given language. A failed load leaves the
 // current store and its texts in place and answers False.
 bool LoadLabelStore(qint16 intLanguage);
+// Starts over as at start-up, when no language file has loaded yet (for tests).
+void ResetLabelStartUp();

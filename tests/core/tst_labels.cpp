@@ -47,6 +47,7 @@ QStringList ReadLog(const QString& folder) {
 class TestLabels : public QObject {
     Q_OBJECT
   private slots:
+    void init() { ResetLabelStartUp(); }
     void cleanup() { gobjAllLabels.reset(); }
     void loadsTextsAsWritten();
     void refusesDamagedFile_data();
@@ -128,7 +129,7 @@ void TestLabels::refusesDamagedFile() {
     QVERIFY(platform.messages.shown[0].title.isEmpty());
 
     // Later the same file is reported, answers False and keeps the texts in place, whether
-    // the store is reloaded or a new store is loaded.
+    // the store is reloaded or a new store is loaded; a fresh empty store is not ended either.
     WriteFile(platform.folder(), QStringLiteral("French.txt"), Lines(835));
     QVERIFY(GetAllLabelsObject()->LoadFromLabelFile(1));
     QVERIFY(!GetAllLabelsObject()->LoadFromLabelFile(0));
@@ -139,6 +140,9 @@ void TestLabels::refusesDamagedFile() {
     QVERIFY(!LoadLabelStore(0));
     QCOMPARE(gobjAllLabels.get(), before);
     QCOMPARE(GetLabelText(QStringLiteral("10000005")), QStringLiteral("Text 5"));
+    gobjAllLabels = std::make_unique<clsAllLabels>();
+    QVERIFY(!gobjAllLabels->LoadFromLabelFile(0));
+    QCOMPARE(platform.messages.shown.size(), 4);
 }
 
 void TestLabels::missingFile() {

@@ -1,0 +1,55 @@
+#pragma once
+// Where the main window's status bar puts its five panels, the progress bar and the two
+// indicators, for a given bar width. Design sizes are in twips (1/1440 inch) and are turned
+// into pixels with the screen's logical DPI.
+//
+// Panels 2 to 5 keep their design widths; panel 1 takes the width they leave. The progress
+// bar sits 60 twips below the bar's top and 50 twips into panel 2; the port and unit-state
+// indicators sit 385 twips left of the left edges of panels 3 and 4.
+
+#include <QRect>
+#include <QString>
+#include <array>
+
+constexpr int kStatusPanelCount = 5;
+
+struct StatusBarGeometry {
+    std::array<QRect, kStatusPanelCount> panels;  // panel 1 at index 0
+    QRect progress;
+    QRect communication;
+    QRect status;
+};
+
+class clsStatusBarLayout {
+  public:
+    static constexpr std::array<int, kStatusPanelCount> kPanelTwips = {8819, 4410, 4410, 5292,
+                                                                       2540};
+    static constexpr int kBarHeightTwips = 375;
+    static constexpr int kProgressTopTwips = 60;
+    static constexpr int kProgressLeftTwips = 50;
+    static constexpr int kIndicatorOffsetTwips = 385;
+    static constexpr int kIndicatorWidthTwips = 285;
+    static constexpr int kIndicatorHeightTwips = 225;
+
+    clsStatusBarLayout(double logicalDpiX, double logicalDpiY);
+
+    int TwipsToPixelsX(int twips) const;
+    int TwipsToPixelsY(int twips) const;
+    int BarHeight() const { return TwipsToPixelsY(kBarHeightTwips); }
+    // The layout of a bar `barWidth` pixels wide (and BarHeight() high).
+    StatusBarGeometry Layout(int barWidth) const;
+
+    // The design texts of the panels (panel 5 is the clock and has none).
+    static QString DesignText(int panel);
+
+  private:
+    double m_dpiX;
+    double m_dpiY;
+};
+
+// Twips to pixels at a logical DPI, rounded to the nearest pixel.
+int TwipsToPixels(int twips, double logicalDpi);
+
+// The main window's frame at start-up: as wide as the screen, as high as the screen less 400
+// twips, at the screen's top left corner.
+QRect MainWindowStartFrame(const QRect& screenGeometry, double logicalDpiY);

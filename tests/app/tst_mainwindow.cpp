@@ -1,0 +1,295 @@
+// The main window: title, menus and their captions in both languages, the status bar and its
+// layout, the indicators, Help, About and the numbered messages.
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "AppFixtures.h"
+#include "TestSupport.h"
+#include "app/MainMenuTable.h"
+#include "app/MainStatusBar.h"
+#include "app/StatusBarLayout.h"
+#include "app/UserMessages.h"
+#include "app/frmAbout.h"
+#include "app/frmHelpViewer.h"
+#include "app/frmMain.h"
+#include "core/clsAllLabels.h"
+#include "core/modLog.h"
+#include "link/modCommunications.h"
+
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void titleAndPanels();
+    void controlNames();
+    void startGeometry();
+    void statusBarFollowsResize_data();
+    void statusBarFollowsResize();
+    void indicators();
+    void frenchCaptions();
+    void shippedLanguageFiles();
+    void helpWithoutHelpFile();
+    void helpShowsOverview();
+    void aboutShowsVersions();
+    void userMessages_data();
+    void userMessages();
+
+  private:
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<frmMain> m_main;
+};
+
+void tst_MainWindow::init() {
+    m_platform = std::make_unique<FakePlatform>();
+    QVERIFY(AppFixtures::WriteEnglish(m_platform->folder()));
+    QVERIFY(LoadLabelStore(0));
+    m_main = std::make_unique<frmMain>();
+    SetMainWindow(m_main.get());
+    m_main->Load();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+void tst_MainWindow::cleanup() {
+    m_main.reset();
+    if (IsLogging()) EndLogging();
+    gobjAllLabels.reset();
+    m_platform.reset();
+}
+
+void tst_MainWindow::titleAndPanels() {
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("QDT4 Tarvo Program"));
+    QCOMPARE(m_main->StatusPanelText(1), QString());
+    QCOMPARE(m_main->StatusPanelText(2), QStringLiteral("QDT4 Version: ---"));
+    QCOMPARE(m_main->StatusPanelText(3), QStringLiteral("Communication : Offline"));
+    QCOMPARE(m_main->StatusPanelText(4), QStringLiteral("QDT Status: Disconnected"));
+    QCOMPARE(m_main->StatusPanelText(5),
+             QLocale::system().toString(m_platform->clock.now.time(), QLocale::ShortFormat));
+    QCOMPARE(bytQDTMode, quint8(0));
+    QVERIFY(!m_main->blnMeterCalibration && !m_main->blnShiftReportUpload &&
+            !m_main->blnShiftStartEndSuccess);
+
+    // What other subsystems write reaches the panels.
+    m_main->SetStatusPanelText(1, QStringLiteral("/units/a.xml saved"));
+    QCOMPARE(m_main->StatusPanelText(1), QStringLiteral("/units/a.xml saved"));
+}
+
+void tst_MainWindow::controlNames() {
+    for (const MainMenuItem& item : MainMenuItems()) {
+        auto* action = m_main->findChild<QAction*>(item.name);
+        QVERIFY2(action, qPrintable(item.name));
+        QCOMPARE(action->isSeparator(), item.IsSeparator());
+    }
+    for (const char* name : {"sbarMain", "tbarMain"}) {
+        QVERIFY2(m_main->findChild<QWidget*>(QLatin1String(name)), name);
+    }
+    auto* progress = m_main->findChild<QProgressBar*>(QStringLiteral("pbarMain"));
+    QVERIFY(progress && !progress->isVisible());
+    QVERIFY(m_main->findChild<QLabel*>(QStringLiteral("picCommunication"))->isVisible());
+    QVERIFY(m_main->findChild<QLabel*>(QStringLiteral("picStatus"))->isVisible());
+}
+
+void tst_MainWindow::startGeometry() {
+    QScreen* screen = m_main->screen();
+    const QRect expected = MainWindowStartFrame(screen->geometry(), screen->logicalDotsPerInchY());
+    QCOMPARE(m_main->frameGeometry(), expected);
+    QVERIFY(expected.height() < screen->geometry().height());
+}
+
+void tst_MainWindow::statusBarFollowsResize_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("800") << 800;
+    QTest::newRow("1200") << 1200;
+    QTest::newRow("1800") << 1800;
+}
+
+void tst_MainWindow::statusBarFollowsResize() {
+    QFETCH(int, width);
+    m_main->resize(width, 500);
+    QApplication::processEvents();
+    clsMainStatusBar* bar = m_main->StatusBar();
+    QCOMPARE(bar->width(), m_main->width());
+    const clsStatusBarLayout layout(bar->logicalDpiX(), bar->logicalDpiY());
+    // The bar keeps its height whatever the window's; it sits at the window's bottom.
+    QCOMPARE(bar->height(), layout.BarHeight());
+    QCOMPARE(bar->mapTo(m_main.get(), QPoint(0, bar->height())).y(), m_main->height());
+
+    int fixed = 0;
+    for (int panel = 2; panel <= 5; ++panel) {
+        QCOMPARE(bar->Panel(panel)->width(),
+                 layout.TwipsToPixelsX(clsStatusBarLayout::kPanelTwips[panel - 1]));
+        fixed += bar->Panel(panel)->width();
+    }
+    QCOMPARE(bar->Panel(1)->width(), std::max(0, bar->width() - fixed));
+    QCOMPARE(bar->Panel(5)->geometry().right() + 1, std::max(bar->width(), fixed));
+
+    m_main->SetProgressVisible(true);
+    m_main->SetProgressRange(0, 10);
+    m_main->SetProgressValue(4);
+    QProgressBar* progress = bar->ProgressBar();
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->value(), 4);
+    QVERIFY(bar->Panel(2)->geometry().contains(progress->geometry()));
+    // The indicators sit just left of panels 3 and 4.
+    const QRect communication = bar->CommunicationIndicator()->geometry();
+    const QRect status = bar->StatusIndicator()->geometry();
+    QCOMPARE(communication.left(), bar->Panel(3)->x() - layout.TwipsToPixelsX(385));
+    QCOMPARE(status.left(), bar->Panel(4)->x() - layout.TwipsToPixelsX(385));
+    QVERIFY(communication.right() < bar->Panel(3)->x());
+    QVERIFY(status.right() < bar->Panel(4)->x());
+    QVERIFY(!progress->geometry().intersects(communication));
+    m_main->SetProgressVisible(false);
+    QVERIFY(!progress->isVisible());
+}
+
+void tst_MainWindow::indicators() {
+    clsMainStatusBar* bar = m_main->StatusBar();
+    const QColor red(255, 0, 0), green(0, 255, 0);
+    QCOMPARE(bar->IndicatorColour(bar->StatusIndicator()), red);
+    QCOMPARE(bar->IndicatorColour(bar->CommunicationIndicator()), red);
+    m_main->SetCommunicationIndicator(1);
+    m_main->SetStatusIndicator(3);
+    QCOMPARE(bar->IndicatorColour(bar->CommunicationIndicator()), green);
+    QCOMPARE(bar->IndicatorColour(bar->StatusIndicator()), green);
+    m_main->SetStatusIndicator(104);
+    m_main->SetCommunicationIndicator(0);
+    QCOMPARE(bar->IndicatorColour(bar->StatusIndicator()), red);
+    QCOMPARE(bar->IndicatorColour(bar->CommunicationIndicator()), red);
+}
+
+void tst_MainWindow::frenchCaptions() {
+    QVERIFY(AppFixtures::WriteFrench(m_platform->folder()));
+    QVERIFY(LoadLabelStore(1));
+    m_main->RefreshMenuCaptions();
+    for (const MainMenuItem& item : MainMenuItems()) {
+        if (item.IsSeparator()) continue;
+        const QString expected =
+            item.labelId.isEmpty() ? item.caption : AppFixtures::FrenchText(item.caption);
+        QCOMPARE(m_main->MenuAction(item.name)->text(), expected);
+    }
+    QCOMPARE(m_main->MenuAction(QStringLiteral("mnuCommunication"))->text(),
+             QStringLiteral("Communication"));
+    QCOMPARE(m_main->MenuAction(QStringLiteral("mnuSystemOptions"))->text(),
+             QStringLiteral("System &Options"));
+    // Switching back gives the English captions again.
+    QVERIFY(LoadLabelStore(0));
+    m_main->LoadCurrentLabels();
+    QCOMPARE(m_main->MenuAction(QStringLiteral("mnuFile"))->text(), QStringLiteral("&File"));
+}
+
+void tst_MainWindow::shippedLanguageFiles() {
+    // The program's own language files give every labelled item its caption in both languages.
+    QFile::remove(ProgramFile(QStringLiteral("English.txt")));
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("English.txt")));
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("French.txt")));
+    QVERIFY(LoadLabelStore(0));
+    m_main->LoadCurrentLabels();
+    QStringList english;
+    for (const MainMenuItem& item : MainMenuItems()) {
+        if (item.IsSeparator()) continue;
+        english << m_main->MenuAction(item.name)->text();
+        QVERIFY2(!english.last().isEmpty() && english.last() != item.labelId,
+                 qPrintable(item.name));
+    }
+    QVERIFY(LoadLabelStore(1));
+    m_main->LoadCurrentLabels();
+    int index = 0;
+    for (const MainMenuItem& item : MainMenuItems()) {
+        if (item.IsSeparator()) continue;
+        const QString french = m_main->MenuAction(item.name)->text();
+        QVERIFY2(!french.isEmpty() && french != item.labelId, qPrintable(item.name));
+        if (item.labelId.isEmpty()) QCOMPARE(french, english.at(index));
+        ++index;
+    }
+    QVERIFY(m_main->MenuAction(QStringLiteral("mnuFile"))->text() != QStringLiteral("&File"));
+}
+
+void tst_MainWindow::helpWithoutHelpFile() {
+    // F1 and Help > Contents both look for the help file; without it they show 00000102.
+    QTest::keyClick(m_main.get(), Qt::Key_F1);
+    m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
+    QCOMPARE(m_platform->messages.shown.size(), 2);
+    for (const ShownMessage& box : m_platform->messages.shown) {
+        QCOMPARE(box.text, QStringLiteral("The help file cannot be found."));
+        QCOMPARE(box.buttons, MsgButtons::OK);
+    }
+}
+
+void tst_MainWindow::helpShowsOverview() {
+    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
+                        ProgramFile(QStringLiteral("Tarvo.chm"))));
+    frmHelpViewer viewer;
+    SetHelpViewer(&viewer);
+    QTest::keyClick(m_main.get(), Qt::Key_F1);
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.CurrentTopic(), QStringLiteral("Overview.htm"));
+    const QString shown = viewer.findChild<QTextBrowser*>()->toPlainText();
+    QVERIFY(!shown.isEmpty());
+
+    viewer.close();
+    m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.CurrentTopic(), QStringLiteral("Overview.htm"));
+    QCOMPARE(viewer.findChild<QTextBrowser*>()->toPlainText(), shown);
+    SetHelpViewer(nullptr);
+    QVERIFY(m_platform->messages.shown.isEmpty());
+}
+
+void tst_MainWindow::aboutShowsVersions() {
+    QString title, version, firmware, name, ok;
+    QTimer::singleShot(0, this, [&] {
+        auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        if (!about) return;
+        title = about->windowTitle();
+        version = about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
+        firmware = about->findChild<QLabel*>(QStringLiteral("lblQDT4Firmware"))->text();
+        name = about->findChild<QLabel*>(QStringLiteral("lblName"))->text();
+        auto* cmdOK = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        ok = cmdOK->text();
+        cmdOK->click();
+    });
+    m_main->MenuAction(QStringLiteral("mnuAbout"))->trigger();
+    QCOMPARE(version, QStringLiteral("Version: 3.4029"));
+    QCOMPARE(firmware, QStringLiteral("For QDT4 Version..: FxA-F09-F08"));
+    QCOMPARE(name, QStringLiteral("QDT4 Tarvo Program"));
+    QCOMPARE(ok, QStringLiteral("OK"));
+    QCOMPARE(title, QStringLiteral("About"));
+}
+
+void tst_MainWindow::userMessages_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "Message 00000039";
+    QTest::newRow("8") << 8 << "Message 00000063";
+    QTest::newRow("12") << 12 << "Message 00000122";
+    QTest::newRow("5, no message") << 5 << "";
+}
+
+void tst_MainWindow::userMessages() {
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    ShowUserMessage(static_cast<quint8>(code));
+    if (text.isEmpty()) {
+        QVERIFY(m_platform->messages.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(m_platform->messages.shown.size(), 1);
+    const ShownMessage& box = m_platform->messages.shown.first();
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.buttons, MsgButtons::OK);
+    QCOMPARE(box.icon, MsgIcon::None);
+    QVERIFY(box.title.isEmpty());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

@@ -55,7 +55,9 @@ void clsCommunicationOBC::SetVersionDevice(quint8 bytDevice) {
 }
 
 bool clsCommunicationOBC::SetCurrentVersion(const QString& strVersion) {
-    if (strVersion == m_strCurrentVersion) return true;
+    // Only an accepted version short-cuts: "---" (or an empty text before any version) is never
+    // taken for one.
+    if (strVersion == m_strCurrentVersion && IsSupportedFirmware(strVersion)) return true;
     if (!IsSupportedFirmware(strVersion)) {
         m_strCurrentVersion = QStringLiteral("---");
         m_strVersionID = QStringLiteral("---");

@@ -273,7 +273,47 @@ void TestLinkFrames::tableRows_data() {
         QTest::newRow(n + " meter ID") << f << "S" << 16 << 0 << Hex("44 20") << Hex("41") << 0;
         QTest::newRow(n + " product") << f << "S" << 16 << 1 << Hex("44 11") << Hex("41") << 0;
         QTest::newRow(n + " restore") << f << "S" << 26 << 0 << Hex("44 1E") << Hex("41") << 0;
+        // The remaining rows that every family shares, so that each row is pinned once.
+        struct Read {
+            int row;
+            const char* request;
+            const char* echo;
+            int length;
+        };
+        const Read reads[] = {
+            {1, "45 01", "43 01", 37},   {2, "45 06", "43 06", 61},  {3, "45 07", "43 07", 8},
+            {5, "45 09", "43 09", 4},    {7, "45 0A", "43 0A", 165}, {8, "45 0C", "43 0C", 134},
+            {9, "45 0D", "43 0D", 1},    {11, "47 64", "46 64", 0},  {12, "45 0E", "43 0E", 7},
+            {15, "45 0F", "43 0F", 26},  {16, "45 10", "43 10", 10}, {17, "45 1A", "43 1A", 10},
+            {18, "45 12", "43 12", 65},  {19, "45 13", "43 13", 10}, {20, "45 15", "43 15", 6},
+            {21, "45 16", "43 16", 25},  {23, "45 18", "43 18", 75}, {24, "45 19", "43 19", 26},
+            {25, "45 11", "43 11", 116}, {26, "45 08", "43 08", 1},  {29, "5A 00", "58 00", 3},
+            {31, "54 02", "4D 02", 1},   {32, "54 04", "4D 04", 1},
+        };
+        for (const Read& r : reads)
+            QTest::newRow(n + " read row " + QByteArray::number(r.row))
+                << f << "R" << r.row << 0 << Hex(r.request) << Hex(r.echo) << r.length;
+        QTest::newRow(n + " meter ID read")
+            << f << "R" << 28 << 0 << Hex("45 20") << Hex("43 20") << (f == "F08" ? 16 : 22);
+        const std::pair<int, const char*> sets[] = {
+            {1, "44 01"},  {2, "44 06"},  {3, "44 07"},  {4, "44 1C"},  {5, "44 09"},
+            {6, "44 0D"},  {8, "44 0E"},  {9, "44 10"},  {10, "44 1A"}, {11, "44 15"},
+            {12, "44 16"}, {14, "44 18"}, {15, "44 19"}, {17, "44 08"}, {18, "44 0F"},
+            {19, "44 12"}, {20, "44 1B"}, {21, "44 0A"}, {22, "44 0B"}, {23, "44 1F"},
+            {24, "44 0C"}, {25, "44 13"},
+        };
+        for (const auto& [row, command] : sets)
+            QTest::newRow(n + " set row " + QByteArray::number(row))
+                << f << "S" << row << 0 << Hex(command) << Hex("41") << 0;
     }
+    QTest::newRow("F09 authorization read") << "F09"
+                                            << "R" << 36 << 0 << Hex("54 05") << Hex("4D 05") << 1;
+    QTest::newRow("F0A authorization set") << "F0A"
+                                           << "S" << 27 << 0 << Hex("44 25") << Hex("41") << 0;
+    QTest::newRow("F0A system options set") << "F0A"
+                                            << "S" << 28 << 0 << Hex("5A 01") << Hex("41") << 0;
+    QTest::newRow("F0A printer type set") << "F0A"
+                                          << "S" << 29 << 0 << Hex("44 1D") << Hex("41") << 0;
     QTest::newRow("F0A authorization read") << "F0A"
                                             << "R" << 36 << 0 << Hex("54 05") << Hex("4D 05") << 1;
     QTest::newRow("F09 authorization set") << "F09"
@@ -337,6 +377,12 @@ void TestLinkFrames::familySelection() {
     QCOMPARE(link.GetCurrentVersionID(), QString());
     QCOMPARE(link.UploadTable().size(), 37);
     QCOMPARE(link.SetTable().size(), 30);
+    {
+        // An empty text before any version is refused, not taken for the remembered one.
+        clsCommunicationOBC fresh;
+        QVERIFY(!fresh.SetCurrentVersion(QString()));
+        QCOMPARE(fresh.GetCurrentVersionID(), QStringLiteral("---"));
+    }
 
     struct Step {
         const char* version;
@@ -346,11 +392,20 @@ void TestLinkFrames::familySelection() {
         int setSlots;
     };
     const Step steps[] = {
-        {"F09", true, "F09", 37, 30},  {"F09", true, "F09", 37, 30},   // no reload
-        {"F08", true, "F08", 36, 29},  {"F07", false, "---", 36, 29},  // tables stay F08
-        {"F07", false, "---", 36, 29}, {"F08", true, "F08", 36, 29},  {"f0a", true, "F0A", 37, 30},
-        {"FXA", true, "F0A", 37, 30},  {"F9", false, "---", 37, 30},  {"F19", true, "F09", 37, 30},
-        {"E09", false, "---", 37, 30}, {"0FA", false, "---", 37, 30},
+        {"F09", true, "F09", 37, 30},
+        {"F09", true, "F09", 37, 30},  // no reload
+        {"F08", true, "F08", 36, 29},
+        {"F07", false, "---", 36, 29},  // tables stay F08
+        {"F07", false, "---", 36, 29},
+        {"F08", true, "F08", 36, 29},
+        {"f0a", true, "F0A", 37, 30},
+        {"FXA", true, "F0A", 37, 30},
+        {"F9", false, "---", 37, 30},
+        {"F19", true, "F09", 37, 30},
+        {"E09", false, "---", 37, 30},
+        {"0FA", false, "---", 37, 30},
+        // The remembered "---" of a refused version is no accepted version.
+        {"---", false, "---", 37, 30},
     };
     for (const Step& step : steps) {
         const QString version = QString::fromLatin1(step.version);

@@ -9,8 +9,12 @@ const QString kF08 = QStringLiteral("^[F].+[8]$");
 }  // namespace
 
 bool MatchesPattern(const QString& pattern, const QString& text) {
-    // "." never matches a line feed, as in the patterns the unit's versions were written for.
-    const QRegularExpression re(pattern, QRegularExpression::CaseInsensitiveOption);
+    // "." never matches a line feed, and a closing "$" means the very end of the text: without
+    // the rewrite the engine would also accept a text that ends in one more line feed.
+    QString anchored = pattern;
+    if (anchored.endsWith(QLatin1Char('$')) && !anchored.endsWith(QStringLiteral("\\$")))
+        anchored = anchored.chopped(1) + QStringLiteral("\\z");
+    const QRegularExpression re(anchored, QRegularExpression::CaseInsensitiveOption);
     return re.isValid() && re.match(text).hasMatch();
 }
 

@@ -23,6 +23,8 @@ void TestFirmwareFamily::family_data() {
     QTest::newRow("F07") << "F07" << "---" << false << false;
     QTest::newRow("E09") << "E09" << "---" << false << false;
     QTest::newRow("0FA") << "0FA" << "---" << false << false;
+    QTest::newRow("line feed after") << "F0A\n" << "---" << false << false;
+    QTest::newRow("line feed inside") << "F\nA" << "---" << false << false;
     QTest::newRow("F9 too short") << "F9" << "---" << false << false;
     QTest::newRow("---") << "---" << "---" << false << false;
     QTest::newRow("empty") << "" << "---" << false << false;

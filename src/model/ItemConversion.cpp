@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/DeviceString.h"
 #include "core/modDecimalThousand.h"
 
 namespace {
@@ -11,6 +12,25 @@ namespace {
 bool IsText(const QVariant& item) {
     const int type = item.metaType().id();
     return type == QMetaType::QString || type == QMetaType::QByteArray || type == QMetaType::QChar;
+}
+
+bool IsWholeNumberType(const QVariant& item) {
+    switch (item.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // A number item as a double; False for an item that is neither a number nor a Boolean.
@@ -70,6 +90,30 @@ bool ItemToByte(const QVariant& item, quint8* value) {
 
 bool ItemToInteger(const QVariant& item, qint16* value) {
     return ItemToWhole<qint16>(item, value, &TextToInteger);
+}
+
+bool ItemToLong(const QVariant& item, qint32* value) {
+    return ItemToWhole<qint32>(item, value, &TextToLong);
+}
+
+bool ItemToText(const QVariant& item, QString* value) {
+    if (!item.isValid()) return false;
+    const int type = item.metaType().id();
+    if (type == QMetaType::QByteArray) {
+        *value = AnsiToString(item.toByteArray());
+        return true;
+    }
+    if (type == QMetaType::Bool) {
+        *value = BooleanToText(item.toBool());
+        return true;
+    }
+    if (IsWholeNumberType(item)) {
+        *value = QString::number(item.toLongLong());  // a byte is a number, not a character
+        return true;
+    }
+    if (!item.canConvert<QString>()) return false;
+    *value = item.toString();
+    return true;
 }
 
 bool ReadSingle(const KeyedCollection& collection, const QString& key, float* value) {

@@ -2,6 +2,7 @@
 
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
+#include "model/ItemConversion.h"
 
 std::unique_ptr<clsCalibration> gobjCalibration;
 
@@ -53,15 +54,16 @@ KeyedCollection clsCalibration::GetMultiCalbValues(quint8 bytCalNumber) const {
     return col;
 }
 
-void clsCalibration::SetMultiCalbValues(quint8 bytCalNumber, const KeyedCollection& colMultiCalb) {
-    if (!IsTable(bytCalNumber)) return;
-    CalibTable& table = m_Tables[bytCalNumber];
+bool clsCalibration::SetMultiCalbValues(quint8 bytCalNumber, const KeyedCollection& colMultiCalb) {
+    if (!IsTable(bytCalNumber)) return false;
+    CalibTable table = m_Tables[bytCalNumber];
     for (int n = 1; n <= kCalibPointCount; ++n) {
-        if (colMultiCalb.Contains(RateKey(n)))
-            table.CalbRate[n - 1] = colMultiCalb.Item(RateKey(n)).toFloat();
-        if (colMultiCalb.Contains(KFactorKey(n)))
-            table.KFactor[n - 1] = colMultiCalb.Item(KFactorKey(n)).toFloat();
+        if (!ReadSingle(colMultiCalb, RateKey(n), &table.CalbRate[n - 1]) ||
+            !ReadSingle(colMultiCalb, KFactorKey(n), &table.KFactor[n - 1]))
+            return false;
     }
+    m_Tables[bytCalNumber] = table;
+    return true;
 }
 
 clsFlowEncoderData clsCalibration::GetSingleCalbValue(quint8 CalIndex, quint8 CalDataIndex) const {

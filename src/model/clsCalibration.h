@@ -20,7 +20,10 @@ class clsCalibration {
     float GetAutoKFactor(quint8 bytCalNumber) const;
     // "CalbRate1", "KFactor1", ..., "CalbRate8", "KFactor8".
     KeyedCollection GetMultiCalbValues(quint8 bytCalNumber) const;
-    void SetMultiCalbValues(quint8 bytCalNumber, const KeyedCollection& colMultiCalb);
+    // Stores the 16 values into table bytCalNumber. Items may be typed values or the texts of a
+    // unit file (either decimal symbol). False, with the table unchanged, when a key is missing,
+    // an item is not a number or the table number is above 3.
+    bool SetMultiCalbValues(quint8 bytCalNumber, const KeyedCollection& colMultiCalb);
 
     clsFlowEncoderData GetSingleCalbValue(quint8 CalIndex, quint8 CalDataIndex) const;
     void SetSingleCalbValue(quint8 CalIndex, quint8 CalDataIndex,

@@ -3,7 +3,6 @@
 #include "core/DeviceString.h"
 #include "core/modLog.h"
 #include "model/ItemConversion.h"
-#include "model/LongAndTextItems.h"
 
 std::unique_ptr<clsConfigureIO> gobjConfigureIO;
 

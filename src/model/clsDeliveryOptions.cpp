@@ -4,7 +4,6 @@
 #include "core/Platform.h"
 #include "core/modLog.h"
 #include "model/ItemConversion.h"
-#include "model/LongAndTextItems.h"
 
 std::unique_ptr<clsDeliveryOptions> gobjDeliveryOptions;
 

@@ -1,7 +1,7 @@
 #include "model/clsLanguageLabels.h"
 
 #include "core/DeviceString.h"
-#include "model/LongAndTextItems.h"
+#include "model/ItemConversion.h"
 
 std::unique_ptr<clsLanguageLabels> gobjLanguageLabels;
 

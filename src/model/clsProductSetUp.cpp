@@ -1,5 +1,6 @@
 #include "model/clsProductSetUp.h"
 
+#include "model/ItemConversion.h"
 #include "model/clsCalibration.h"
 #include "model/clsTemperature.h"
 
@@ -75,15 +76,21 @@ constexpr DensityLimits kDensityLimits[kProductTypeCount] = {
 KeyedCollection clsProductSetUp::GetMeterinfo() const {
     KeyedCollection col;
     col.Add(QStringLiteral("MeterID"), m_MeterID);
-    col.Add(QStringLiteral("InputType"), QVariant::fromValue<quint8>(m_InputType));
+    col.Add(QStringLiteral("InputType"), ByteItem(m_InputType));
     col.Add(QStringLiteral("Direction"), m_Direction);
     return col;
 }
 
-void clsProductSetUp::SetMeterInfo(const KeyedCollection& colMeterData) {
-    m_MeterID = colMeterData.Item(QStringLiteral("MeterID")).toString();
-    m_Direction = colMeterData.Item(QStringLiteral("Direction")).toBool();
+bool clsProductSetUp::SetMeterInfo(const KeyedCollection& colMeterData) {
+    QString meterId;
+    bool direction = false;
+    if (!ItemToText(colMeterData.Item(QStringLiteral("MeterID")), &meterId) ||
+        !ReadBoolean(colMeterData, QStringLiteral("Direction"), &direction))
+        return false;
+    m_MeterID = meterId;
+    m_Direction = direction;
     m_InputType = 0;
+    return true;
 }
 
 QByteArray clsProductSetUp::FormatDownloadString(bool blnMeterInfo, quint8 bytI,

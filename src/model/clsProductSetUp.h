@@ -21,8 +21,10 @@ class clsProductSetUp {
   public:
     // "MeterID", "InputType", "Direction", in this order.
     KeyedCollection GetMeterinfo() const;
-    // Stores "MeterID" and "Direction"; the input type is always 0.
-    void SetMeterInfo(const KeyedCollection& colMeterData);
+    // Stores "MeterID" and "Direction" ("True"/"False" or a number, as typed values or the
+    // texts of a unit file); the input type is always 0. False, with nothing stored, when either
+    // key is missing or the direction does not convert.
+    bool SetMeterInfo(const KeyedCollection& colMeterData);
 
     // The meter-ID payload when blnMeterInfo is True, else the product payload of slot bytI.
     // blnNewVersion: the unit's family is F09 or F0A.

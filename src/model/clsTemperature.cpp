@@ -1,6 +1,7 @@
 #include "model/clsTemperature.h"
 
 #include "core/modDecimalThousand.h"
+#include "model/ItemConversion.h"
 #include "model/clsProductSetUp.h"
 
 std::unique_ptr<clsTemperature> gobjTemperature;
@@ -34,14 +35,25 @@ KeyedCollection clsTemperature::GetTemperatureValues() const {
     return col;
 }
 
-void clsTemperature::SetTemperatureValues(const KeyedCollection& colTemperature) {
-    m_Units = colTemperature.Item(QStringLiteral("Units")).toBool();
-    m_TempComp = colTemperature.Item(QStringLiteral("TempComp")).toBool();
-    m_RefTemp = colTemperature.Item(QStringLiteral("RefTemp")).toFloat();
-    m_CalbTemp = colTemperature.Item(QStringLiteral("CalbTemp")).toFloat();
-    m_ProbeTemp = colTemperature.Item(QStringLiteral("ProbeTemp")).toFloat();
+bool clsTemperature::SetTemperatureValues(const KeyedCollection& colTemperature) {
+    bool units = false;
+    bool tempComp = false;
+    float refTemp = 0.0f;
+    float calbTemp = 0.0f;
+    float probeTemp = 0.0f;
+    if (!ReadBoolean(colTemperature, QStringLiteral("Units"), &units) ||
+        !ReadBoolean(colTemperature, QStringLiteral("TempComp"), &tempComp) ||
+        !ReadSingle(colTemperature, QStringLiteral("RefTemp"), &refTemp) ||
+        !ReadSingle(colTemperature, QStringLiteral("CalbTemp"), &calbTemp) ||
+        !ReadSingle(colTemperature, QStringLiteral("ProbeTemp"), &probeTemp))
+        return false;
+    m_Units = units;
+    m_TempComp = tempComp;
+    m_RefTemp = refTemp;
+    m_CalbTemp = calbTemp;
+    m_ProbeTemp = probeTemp;
 
-    if (this != gobjTemperature.get() || m_Units == gblnTemperatureUnits) return;
+    if (this != gobjTemperature.get() || m_Units == gblnTemperatureUnits) return true;
 
     if (gobjProductSetUp) {
         gobjProductSetUp->InitializeDefaults();
@@ -64,6 +76,7 @@ void clsTemperature::SetTemperatureValues(const KeyedCollection& colTemperature)
         }
     }
     gblnTemperatureUnits = m_Units;
+    return true;
 }
 
 QByteArray clsTemperature::FormatDownloadString() const {

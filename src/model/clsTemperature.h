@@ -16,8 +16,10 @@ class clsTemperature {
     KeyedCollection GetTemperatureValues() const;
     // Stores the five values (the temperatures already in the new units). On the global object
     // a change of units against gblnTemperatureUnits rebuilds the product type defaults and
-    // converts every used product table once.
-    void SetTemperatureValues(const KeyedCollection& colTemperature);
+    // converts every used product table once. Items may be typed values or the texts of a unit
+    // file (either decimal symbol, "True"/"False" or a number). False, with nothing stored, when
+    // a key is missing or its item does not convert.
+    bool SetTemperatureValues(const KeyedCollection& colTemperature);
 
     // The 10-byte settings payload: units, compensation kind, reference and calibration
     // temperatures in Fahrenheit.

@@ -14,6 +14,8 @@ class TestCalibration : public QObject {
     void validity_data();
     void validity();
     void multiValuesAndPoints();
+    void multiValuesFromFileTexts_data();
+    void multiValuesFromFileTexts();
     void tableReply_data();
     void tableReply();
     void tableReplyAboveThreeChangesNothing();
@@ -135,6 +137,39 @@ void TestCalibration::multiValuesAndPoints() {
     CalibTable copy = calibration.GetCalibTable(3);
     copy.KFactor[0] = 0.0f;
     QCOMPARE(calibration.GetAutoKFactor(3), 1001.0f);
+}
+
+void TestCalibration::multiValuesFromFileTexts_data() {
+    // The unit-file reader hands the sixteen texts over unconverted.
+    QTest::addColumn<QString>("rate1");
+    QTest::addColumn<bool>("dropKFactor8");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<float>("storedRate1");
+    QTest::newRow("point") << "12.5" << false << true << 12.5f;
+    QTest::newRow("comma") << "12,5" << false << true << 12.5f;
+    QTest::newRow("not a number") << "abc" << false << false << 7.0f;
+    QTest::newRow("empty text") << "" << false << false << 7.0f;
+    QTest::newRow("KFactor8 missing") << "12.5" << true << false << 7.0f;
+}
+
+void TestCalibration::multiValuesFromFileTexts() {
+    QFETCH(QString, rate1);
+    QFETCH(bool, dropKFactor8);
+    QFETCH(bool, ok);
+    QFETCH(float, storedRate1);
+    FakePlatform platform(",");
+    clsCalibration calibration;
+    calibration.SetSingleCalbValue(2, 0, clsFlowEncoderData{7.0f, 700.0f});
+    KeyedCollection values;
+    for (int n = 1; n <= 8; ++n) {
+        values.Add(QStringLiteral("CalbRate%1").arg(n), n == 1 ? rate1 : QStringLiteral("20"));
+        if (n < 8 || !dropKFactor8) values.Add(QStringLiteral("KFactor%1").arg(n), "1000,5");
+    }
+    QCOMPARE(calibration.SetMultiCalbValues(2, values), ok);
+    QCOMPARE(calibration.GetCalibTable(2).CalbRate[0], storedRate1);
+    // A failed call leaves the whole table as it was.
+    QCOMPARE(calibration.GetCalibTable(2).KFactor[0], ok ? 1000.5f : 700.0f);
+    QCOMPARE(calibration.GetCalibTable(2).CalbRate[7], ok ? 20.0f : 0.0f);
 }
 
 void TestCalibration::tableReply_data() {

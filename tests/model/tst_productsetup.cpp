@@ -12,6 +12,8 @@ class TestProductSetUp : public QObject {
     void meterIdPayload();
     void meterIdParse_data();
     void meterIdParse();
+    void meterInfoFromFileTexts_data();
+    void meterInfoFromFileTexts();
     void productPayload_data();
     void productPayload();
     void productWithoutCalibrationCannotBeSent_data();
@@ -98,6 +100,38 @@ void TestProductSetUp::meterIdParse() {
     QCOMPARE(info.Item("MeterID").toString(), meterId);
     QCOMPARE(info.Item("InputType").toInt(), 0);
     QCOMPARE(info.Item("Direction").toBool(), direction);
+}
+
+void TestProductSetUp::meterInfoFromFileTexts_data() {
+    // The unit-file reader hands the texts over unconverted; InputType is never read.
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("meterId");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("True") << "True" << true << "M-17" << true;
+    QTest::newRow("False") << "False" << true << "M-17" << false;
+    QTest::newRow("-1") << "-1" << true << "M-17" << true;
+    QTest::newRow("0") << "0" << true << "M-17" << false;
+    QTest::newRow("not a Boolean") << "abc" << false << "OLD" << true;
+    QTest::newRow("missing") << QString() << false << "OLD" << true;
+}
+
+void TestProductSetUp::meterInfoFromFileTexts() {
+    QFETCH(QString, direction);
+    QFETCH(bool, ok);
+    QFETCH(QString, meterId);
+    QFETCH(bool, stored);
+    clsProductSetUp products;
+    QVERIFY(products.SetMeterInfo(MeterInfo("OLD", true)));
+    KeyedCollection col;
+    col.Add("MeterID", QStringLiteral("M-17"));
+    col.Add("InputType", QStringLiteral("abc"));
+    if (!direction.isNull()) col.Add("Direction", direction);
+    QCOMPARE(products.SetMeterInfo(col), ok);
+    const KeyedCollection info = products.GetMeterinfo();
+    QCOMPARE(info.Item("MeterID").toString(), meterId);
+    QCOMPARE(info.Item("Direction").toBool(), stored);
+    QCOMPARE(info.Item("InputType").toString(), QStringLiteral("0"));  // digits, as a file holds
 }
 
 void TestProductSetUp::productPayload_data() {

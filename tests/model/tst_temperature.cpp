@@ -14,6 +14,8 @@ class TestTemperature : public QObject {
     void parse_data();
     void parse();
     void valuesAndUnitsProperty();
+    void valuesFromFileTexts_data();
+    void valuesFromFileTexts();
     void unitChangeConvertsProductTablesOnce();
     void unitChangeOnlyOnGlobalAndOnRealChange();
 };
@@ -157,6 +159,48 @@ void TestTemperature::valuesAndUnitsProperty() {
     temperature.SetTemperatureValues(TemperatureValues(true, true, 59.0f, 60.0f, 61.0f));
     QCOMPARE(temperature.TemperatureUnits(), 0);
     QCOMPARE(temperature.GetTemperatureValues().Item("probetemp").toFloat(), 61.0f);
+}
+
+void TestTemperature::valuesFromFileTexts_data() {
+    // The unit-file reader hands the texts of the file over unconverted.
+    QTest::addColumn<QStringList>("texts");  // Units, TempComp, RefTemp, CalbTemp, ProbeTemp
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("units");
+    QTest::addColumn<float>("ref");
+    QTest::addColumn<float>("probe");
+    QTest::newRow("point") << QStringList{"False", "True", "15.5", "20", "-3.5"} << true << false
+                           << 15.5f << -3.5f;
+    QTest::newRow("comma") << QStringList{"True", "False", "59,9", "68", "61,25"} << true << true
+                           << 59.9f << 61.25f;
+    QTest::newRow("numbers for Booleans")
+        << QStringList{"-1", "0", "60", "68", "1"} << true << true << 60.0f << 1.0f;
+    QTest::newRow("Units not a Boolean")
+        << QStringList{"yes", "True", "15.5", "20", "1"} << false << true << 1.0f << 3.0f;
+    QTest::newRow("RefTemp not a number")
+        << QStringList{"False", "True", "abc", "20", "1"} << false << true << 1.0f << 3.0f;
+    QTest::newRow("ProbeTemp empty")
+        << QStringList{"False", "True", "15.5", "20", ""} << false << true << 1.0f << 3.0f;
+    QTest::newRow("key missing") << QStringList{"False", "True", "15.5", "20"} << false << true
+                                 << 1.0f << 3.0f;
+}
+
+void TestTemperature::valuesFromFileTexts() {
+    QFETCH(QStringList, texts);
+    QFETCH(bool, ok);
+    QFETCH(bool, units);
+    QFETCH(float, ref);
+    QFETCH(float, probe);
+    FakePlatform platform(",");
+    clsTemperature temperature;
+    QVERIFY(temperature.SetTemperatureValues(TemperatureValues(true, true, 1.0f, 2.0f, 3.0f)));
+    const QStringList keys = {"Units", "TempComp", "RefTemp", "CalbTemp", "ProbeTemp"};
+    KeyedCollection col;
+    for (int i = 0; i < texts.size(); ++i) col.Add(keys.at(i), texts.at(i));
+    QCOMPARE(temperature.SetTemperatureValues(col), ok);
+    const KeyedCollection values = temperature.GetTemperatureValues();
+    QCOMPARE(values.Item("Units").toBool(), units);
+    QCOMPARE(Hex(values.Item("RefTemp").toFloat()), Hex(ref));
+    QCOMPARE(Hex(values.Item("ProbeTemp").toFloat()), Hex(probe));
 }
 
 namespace {

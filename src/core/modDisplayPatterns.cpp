@@ -53,8 +53,8 @@ LeadingNumber SplitLeadingNumber(const QString& text, QChar decimalPoint) {
 }
 
 // A general form with "." written out without its exponent: "1E-05" becomes "0.00001" and
-// "1.5E+07" becomes "15000000", so that a leading-number reading of the text (which stops at
-// the "E") gives the value itself and the display never shows 0.00001 as 1.
+// "1.5E+07" is written with all its digits, so that a leading-number reading of the text (which
+// stops at the "E") gives the value itself and the display never shows 0.00001 as 1.
 QString WithoutExponent(const QString& text) {
     const int e = text.indexOf(QLatin1Char('E'));
     if (e < 0) return text;

@@ -52,13 +52,36 @@ LeadingNumber SplitLeadingNumber(const QString& text, QChar decimalPoint) {
     return number;
 }
 
-// General form of a number with "." as its decimal point.
+// A general form with "." written out without its exponent: "1E-05" becomes "0.00001" and
+// "1.5E+07" is written with all its digits, so that a leading-number reading of the text (which
+// stops at the "E") gives the value itself and the display never shows 0.00001 as 1.
+QString WithoutExponent(const QString& text) {
+    const int e = text.indexOf(QLatin1Char('E'));
+    if (e < 0) return text;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString mantissa = text.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
+    const int exponent = text.mid(e + 1).toInt();
+    const int point = mantissa.indexOf(kPoint);
+    const QString digits = point < 0 ? mantissa : mantissa.left(point) + mantissa.mid(point + 1);
+    const int integerLength = (point < 0 ? static_cast<int>(mantissa.size()) : point) + exponent;
+    QString plain;
+    if (integerLength <= 0) {
+        plain = QStringLiteral("0.") + QString(-integerLength, QLatin1Char('0')) + digits;
+    } else if (integerLength >= digits.size()) {
+        plain = digits + QString(integerLength - digits.size(), QLatin1Char('0'));
+    } else {
+        plain = digits.left(integerLength) + kPoint + digits.mid(integerLength);
+    }
+    return negative ? QLatin1Char('-') + plain : plain;
+}
+
+// General form of a number with "." as its decimal point, without an exponent.
 QString GeneralFormWithPoint(double value) {
     QString text = DoubleToText(value);
     const QString locale = GetLocaleDecimalSymbol();
     if (!locale.isEmpty() && locale != QStringLiteral("."))
         text.replace(locale, QStringLiteral("."));
-    return text;
+    return WithoutExponent(text);
 }
 
 QString GeneralFormWithPoint(float value) {
@@ -66,7 +89,7 @@ QString GeneralFormWithPoint(float value) {
     const QString locale = GetLocaleDecimalSymbol();
     if (!locale.isEmpty() && locale != QStringLiteral("."))
         text.replace(locale, QStringLiteral("."));
-    return text;
+    return WithoutExponent(text);
 }
 
 // The number of a stored value: a text read with the unit's symbol, a number as the user sees

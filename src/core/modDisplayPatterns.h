@@ -67,7 +67,8 @@ void SetDisplayPatterns(const DisplaySettings& settings);
 double ReadLeadingNumber(const QString& text, QChar decimalPoint);
 
 // The text of a value: a text unchanged; a number in its general form with "." (seven
-// significant digits for a single, fifteen for any other number).
+// significant digits for a single, fifteen for any other number), written out without an
+// exponent (0.00001, not 1E-05).
 QString DisplayValueText(const QVariant& value);
 
 // True when the typed text may be taken for the quantity: it is not a lone symbol, fits the

@@ -114,6 +114,8 @@ void TestDisplayPatterns::rangeCheck_data() {
         << 0 << 0 << 2 << "20000" << QVariant(QStringLiteral("50000")) << true;
     QTest::newRow("stored number beyond") << 0 << 0 << 2 << "20000" << QVariant(50000.0) << true;
     QTest::newRow("stored single at max") << 0 << 0 << 2 << "10000" << QVariant(9999.99f) << false;
+    QTest::newRow("stored single far beyond")
+        << 0 << 0 << 2 << "20000" << QVariant(15000000.0f) << true;
     QTest::newRow("stored beyond, too wide")
         << 0 << 0 << 2 << "1000000" << QVariant(QStringLiteral("50000")) << false;
     // Totalizer: decimals only.
@@ -168,6 +170,11 @@ void TestDisplayPatterns::displayNumber_data() {
     QTest::newRow("text whole") << 0 << 1 << QVariant(QStringLiteral("001234")) << "1,234";
     QTest::newRow("no thousands") << 0 << 2 << QVariant(1234.5) << "1234.5";
     QTest::newRow("no thousands, other value") << 0 << 7 << QVariant(12345.0) << "12345";
+    // Values whose general form carries an exponent show their digits, never the mantissa.
+    QTest::newRow("five decimals") << 0 << 1 << QVariant(0.00001) << "0.00001";
+    QTest::newRow("five decimals, single") << 0 << 1 << QVariant(-0.00005f) << "-0.00005";
+    QTest::newRow("eight-digit single") << 0 << 1 << QVariant(12345678.0f) << "12345,680";
+    QTest::newRow("far too wide") << 0 << 1 << QVariant(1e20) << "";
 }
 
 void TestDisplayPatterns::displayNumber() {

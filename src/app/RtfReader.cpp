@@ -2,11 +2,12 @@
 
 #include <QFile>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include "core/DeviceString.h"
 
 QString RtfParagraph::Text() const {
     QString text;
@@ -205,11 +206,7 @@ class Parser {
         m_current = RtfParagraph();
     }
 
-    static QChar Windows1252(char byte) {
-        static QStringDecoder decoder("windows-1252");
-        const QString s = decoder.decode(QByteArray(1, byte));
-        return s.isEmpty() ? QChar('?') : s.at(0);
-    }
+    static QChar Windows1252(char byte) { return AnsiToString(QByteArray(1, byte)).at(0); }
     static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

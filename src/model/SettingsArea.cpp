@@ -1,10 +1,9 @@
 #include "model/SettingsArea.h"
 
-#include <QSettings>
-
 #include "core/FirmwareFamily.h"
 #include "core/Platform.h"
 #include "core/modDecimalThousand.h"
+#include "core/modServices.h"
 
 QString LogSingle(float value) { return FormatPattern(value, QStringLiteral("#0.00##")); }
 QString LogPrice(float value) { return FormatPattern(value, QStringLiteral("0.0###")); }
@@ -14,8 +13,7 @@ QByteArray PadForFamily(const QByteArray& text, int width, const QString& family
 }
 
 std::optional<QString> ReadSecuritySetting(const QString& key) {
-    const QSettings settings(ProgramFile(QStringLiteral("Settings.ini")), QSettings::IniFormat);
-    const QString value = settings.value(QStringLiteral("Security/") + key).toString().trimmed();
+    const QString value = QueryRegistryValue(QStringLiteral("Security"), key).toString().trimmed();
     if (value.isEmpty()) return std::nullopt;
     return value;
 }

@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include "app/AppMenuCommands.h"
+
 #include <QFileInfo>
 
 #include "app/MainMenuTable.h"
@@ -42,6 +44,7 @@ bool clsStartUp::Run(int& exitCode) {
     // A key press closes the splash during the pause; start-up goes on after it in any case.
     WaitMilliseconds(splashPauseMs);
 
+    RegisterAppMenuCommands();
     m_main = std::make_unique<frmMain>();
     SetMainWindow(m_main.get());
     m_main->Load();

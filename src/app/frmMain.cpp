@@ -1,5 +1,7 @@
 #include "app/frmMain.h"
 
+#include "core/MenuCommands.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -81,6 +83,10 @@ void frmMain::BuildMenus() {
         if (!action) continue;
         action->setObjectName(item.name);
         m_actions.insert(item.name, action);
+        if (!IsSubmenu(item.name) && !item.IsSeparator()) {
+            const QString name = item.name;
+            connect(action, &QAction::triggered, this, [name] { RunMenuCommand(name); });
+        }
     }
     connect(MenuAction(QStringLiteral("mnuExit")), &QAction::triggered, this,
             &frmMain::mnuExit_Click);

@@ -1,0 +1,7 @@
+#include "app/AppMenuCommands.h"
+
+#include "core/MenuCommands.h"
+
+void RegisterAppMenuCommands() {
+    // One line per window's registration function, in menu order.
+}

@@ -62,6 +62,8 @@ class frmMain : public QMainWindow, public IMainWindow {
     void SetCommunicationIndicator(int state) override;
     void SetStatusIndicator(int state) override;
     void RefreshMenuCaptions() override { LoadCurrentLabels(); }
+    // Shows the setup login modally; True when a setup user is logged in afterwards.
+    bool ShowSetupLogin() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -17,8 +17,10 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <exception>
 
+#include "core/EntryFilters.h"
 #include "core/MenuCommands.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
@@ -150,6 +152,24 @@ const CaptionRow kToolTips[] = {
     {"fraDateFormat", "00001064"},     {"fraVersion(1)", "00001066"},
 };
 
+// Keeps a number box's text a number in the making whatever way it changes (a paste included):
+// digits and, in a decimal box, at most one of the unit's decimal symbols. Typed keys meet the
+// key filter first; texts set by the sheet itself are not held to it.
+class NumberBoxValidator : public QValidator {
+  public:
+    NumberBoxValidator(bool decimal, QObject* parent) : QValidator(parent), m_decimal(decimal) {}
+    State validate(QString& input, int& /*pos*/) const override {
+        if (input.isEmpty()) return Acceptable;
+        const QChar symbol = UnitDecimalChar();
+        if (!m_decimal) return IsPlainNumber(input, QChar(), false) ? Acceptable : Invalid;
+        return IsPlainNumber(input, symbol, false) || input == QString(symbol) ? Acceptable
+                                                                               : Invalid;
+    }
+
+  private:
+    bool m_decimal;
+};
+
 const char* const kWindowCaption = "14070100";
 const char* const kPresetCaption = "04070304";
 
@@ -207,6 +227,14 @@ void frmDeviceSpecifics::BuildWindow() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     SetTabOrder();
+
+    for (QWidget* widget : std::as_const(m_controls)) {
+        auto* box = qobject_cast<QLineEdit*>(widget);
+        const DeviceBoxKind kind = box ? DeviceBoxKindOf(box->objectName()) : DeviceBoxKind::None;
+        if (kind == DeviceBoxKind::None) continue;
+        box->setValidator(new NumberBoxValidator(
+            kind == DeviceBoxKind::Preset || kind == DeviceBoxKind::Relay, box));
+    }
 
     // Every control's focus and key events pass through the sheet's rules.
     for (QWidget* widget : std::as_const(m_controls)) {

@@ -380,6 +380,17 @@ void tst_DeviceEntry::typedKeys() {
     QCOMPARE(sheet.txtAdvanceDistance->text(), QStringLiteral("127"));
     QTest::keyClick(sheet.txtAdvanceDistance, Qt::Key_Backspace);
     QCOMPARE(sheet.txtAdvanceDistance->text(), QStringLiteral("12"));
+    // A paste goes in whole when the result is a number, else not at all.
+    vol1->clear();
+    vol1->insert(QStringLiteral("1a2"));
+    QCOMPARE(vol1->text(), QString());
+    vol1->insert(QStringLiteral("12,5"));
+    QCOMPARE(vol1->text(), QStringLiteral("12,5"));
+    vol1->insert(QStringLiteral(",7"));
+    QCOMPARE(vol1->text(), QStringLiteral("12,5"));
+    sheet.txtAdvanceDistance->clear();
+    sheet.txtAdvanceDistance->insert(QStringLiteral("1.5"));
+    QCOMPARE(sheet.txtAdvanceDistance->text(), QString());
 }
 
 QTEST_MAIN(tst_DeviceEntry)

@@ -70,6 +70,7 @@ class tst_DeviceWindow : public QObject {
     void helpPerTab();
     void cancelClosesWithoutWriting();
     void focusRing();
+    void okWritesAndCloses();
     void menuCommand();
 };
 
@@ -467,6 +468,37 @@ void tst_DeviceWindow::focusRing() {
     sheet.chkEnable->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(sheet.chkEnable, Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(strip));
+}
+
+void tst_DeviceWindow::okWritesAndCloses() {
+    DeviceFixture fixture;
+    fixture.Rich();
+    {
+        frmDeviceSpecifics sheet;
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        sheet.txtTurnOff->setText(QStringLiteral("50"));
+        sheet.cmdOK->click();
+        QVERIFY(!sheet.isVisible());
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+        QCOMPARE(gobjTimeDelays->GetTimeDelays()[0], qint16(50));
+        QVERIFY(gblnDeviceSpecificsConfirmed);
+        ClearPerFileFlags();
+        QVERIFY(!gblnDeviceSpecificsConfirmed);
+    }
+    // An emptied delay keeps the sheet open on its tab with the box focused; nothing is written.
+    frmDeviceSpecifics sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    sheet.txtTurnOff->setText(QStringLiteral("60"));
+    sheet.txtReturn->clear();
+    sheet.cmdOK->click();
+    QVERIFY(sheet.isVisible());
+    QVERIFY(gblnDeviceSpecificsConfirmed);
+    QCOMPARE(sheet.tabDeviceSpecific->currentIndex(), int(kTabTimeDelays));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtReturn));
+    QCOMPARE(fixture.platform.messages.shown.last().text, GetLabelText(QStringLiteral("00000026")));
+    QCOMPARE(gobjTimeDelays->GetTimeDelays()[0], qint16(50));
 }
 
 void tst_DeviceWindow::menuCommand() {

@@ -25,6 +25,7 @@
 #include "app/MainStatusBar.h"
 #include "app/StatusBarLayout.h"
 #include "app/frmAbout.h"
+#include "app/frmSetupLogin.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
 #include "core/modServices.h"
@@ -197,6 +198,10 @@ void frmMain::showEvent(QShowEvent* event) {
             if (frameGeometry().size() != geometry().size()) PlaceOnScreen();
         });
     }
+}
+
+bool frmMain::ShowSetupLogin() {
+    return RunSetupLogin(this);
 }
 
 void frmMain::ShowHelp() {

@@ -78,6 +78,8 @@ class frmMain : public QMainWindow, public IMainWindow {
     void RefreshMenuCaptions() override { LoadCurrentLabels(); }
     void SetWindowTitle(const QString& title) override { setWindowTitle(title); }
     QString WindowTitle() const override { return windowTitle(); }
+    // Shows the setup login modally; True when a setup user is logged in afterwards.
+    bool ShowSetupLogin() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

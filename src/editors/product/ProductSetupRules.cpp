@@ -1,9 +1,9 @@
 #include "editors/product/ProductSetupRules.h"
 
-#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 
+#include "core/EntryFilters.h"
 #include "core/FirmwareFamily.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
@@ -49,16 +49,6 @@ float KeptValue(const QString& kept) {
     float value = 0.0f;
     if (!kept.isEmpty() && !TextToSingle(kept, &value)) value = 0.0f;
     return value;
-}
-
-// Characters the unit's texts cannot carry.
-bool IsRefusedDeviceChar(QChar c) {
-    static const QString refused = QStringLiteral("!(),.:;@[]{|}~");
-    return c.unicode() >= 128 || c.unicode() < 32 || refused.contains(c);
-}
-
-QChar UpperAscii(QChar c) {
-    return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
 }
 
 QString Splice(const QString& text, int start, int length, const QString& inserted) {
@@ -646,62 +636,49 @@ void clsProductSetupRules::SetMeterID(const QString& text) {
 
 // --- Entry rules ---
 
+EntryRule clsProductSetupRules::ValueRule(Box box) {
+    return DecimalRule(UnitDecimalChar(), box == Box::Temperature);
+}
+
 QChar clsProductSetupRules::FilterValueKey(Box box, const QString& text, int selectionLength,
                                            QChar key) const {
-    if (key == u'\b') return key;
-    if (text.size() - selectionLength >= kValueBoxLength) return QChar();
-    if (key >= u'0' && key <= u'9') return key;
-    if (gstrDecimalSymbol.size() == 1 && key == gstrDecimalSymbol[0] &&
-        !text.contains(gstrDecimalSymbol))
-        return key;
-    if (box == Box::Temperature && key == u'-' && !text.contains(u'-')) return key;
-    return QChar();
+    if (key != QChar(kBackspace) && text.size() - selectionLength >= kValueBoxLength)
+        return QChar();
+    return FilterKey(ValueRule(box), key, text);
 }
 
 QChar clsProductSetupRules::FilterNameKey(const QString& text, int selectionLength,
                                           QChar key) const {
-    if (key == u'\b') return key;
-    if (IsRefusedDeviceChar(key)) return QChar();
-    if (text.size() - selectionLength >= kNameLength) return QChar();
-    return UpperAscii(key);
+    if (key != QChar(kBackspace) && text.size() - selectionLength >= kNameLength) return QChar();
+    return FilterKey(DeviceTextRule(), key, text);
 }
 
 QChar clsProductSetupRules::FilterMeterIdKey(const QString& text, int selectionLength,
                                              QChar key) const {
-    if (key == u'\b') return key;
-    if (text.size() - selectionLength >= m_c.txtMeterID.maxLength) return QChar();
-    return UpperAscii(key);
-}
-
-bool clsProductSetupRules::IsNumberText(Box box, const QString& text) const {
-    const QString symbol = QRegularExpression::escape(
-        gstrDecimalSymbol.isEmpty() ? QStringLiteral(".") : gstrDecimalSymbol);
-    const QString sign = box == Box::Temperature ? QStringLiteral("-?") : QString();
-    const QRegularExpression plain(QStringLiteral("^%1(\\d+(%2\\d*)?|%2\\d+)$").arg(sign, symbol));
-    return plain.match(text).hasMatch();
+    if (key != QChar(kBackspace) && text.size() - selectionLength >= m_c.txtMeterID.maxLength)
+        return QChar();
+    return FilterKey(UpperCaseRule(), key, text);
 }
 
 QString clsProductSetupRules::PasteValue(Box box, const QString& text, int selectionStart,
                                          int selectionLength, const QString& pasted) const {
     const QString result = Splice(text, selectionStart, selectionLength, pasted.trimmed());
-    if (result.size() > kValueBoxLength || !IsNumberText(box, result)) return QString();
+    if (result.size() > kValueBoxLength ||
+        !IsPlainNumber(result, UnitDecimalChar(), box == Box::Temperature))
+        return QString();
     return result;
 }
 
 QString clsProductSetupRules::PasteName(const QString& text, int selectionStart,
                                         int selectionLength, const QString& pasted) const {
-    QString kept;
-    for (const QChar c : pasted)
-        if (!IsRefusedDeviceChar(c)) kept += UpperAscii(c);
+    const QString kept = FilterText(DeviceTextRule(), pasted);
     const int room = kNameLength - int(text.size()) + selectionLength;
     return Splice(text, selectionStart, selectionLength, kept.left(std::max(room, 0)));
 }
 
 QString clsProductSetupRules::PasteMeterId(const QString& text, int selectionStart,
                                            int selectionLength, const QString& pasted) const {
-    QString kept;
-    for (const QChar c : pasted)
-        if (c.unicode() >= 32) kept += UpperAscii(c);
+    const QString kept = FilterText(UpperCaseRule(), pasted);
     const int room = m_c.txtMeterID.maxLength - int(text.size()) + selectionLength;
     return Splice(text, selectionStart, selectionLength, kept.left(std::max(room, 0)));
 }

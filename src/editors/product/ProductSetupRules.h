@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <array>
 
+#include "core/EntryFilters.h"
 #include "core/KeyedCollection.h"
 #include "model/ProductTypes.h"
 
@@ -186,7 +187,7 @@ class clsProductSetupRules {
 
     TextBox& BoxOf(Box box);
     QString& KeptOf(Box box);
-    bool IsNumberText(Box box, const QString& text) const;
+    static EntryRule ValueRule(Box box);
     void ShowProductInputError(quint8 code) const;
     void ShowRangeMessage(const QString& low, const QString& high) const;
     void Range(Box box, double* low, double* high, QString* lowText, QString* highText) const;

@@ -1,7 +1,9 @@
 #include "app/AppMenuCommands.h"
 
 #include "core/MenuCommands.h"
+#include "editors/product/ProductSetupCommands.h"
 
 void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
+    RegisterProductEditorCommands();
 }

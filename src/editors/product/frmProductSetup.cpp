@@ -166,9 +166,13 @@ frmProductSetup::frmProductSetup(clsProductSetupRules& rules, QWidget* parent)
     values->setRowStretch(9, 1);
     auto* productLayout = new QGridLayout(fraProductDescription);
     productLayout->addLayout(values, 0, 0);
-    productLayout->addWidget(tabTempValues, 0, 1);
-    productLayout->addWidget(lblProductSummary, 1, 0, 1, 2);
-    productLayout->addWidget(txtProductSummary, 2, 0, 1, 2);
+    productLayout->addWidget(lblProductSummary, 1, 0);
+    productLayout->addWidget(txtProductSummary, 2, 0);
+    productLayout->addWidget(tabTempValues, 0, 1, 3, 1);
+    // Room for the longest summary: seven lines.
+    txtProductSummary->setMinimumHeight(txtProductSummary->fontMetrics().lineSpacing() * 7 +
+                                        2 * txtProductSummary->frameWidth() + 8);
+    txtProductSummary->setMinimumWidth(txtProductSummary->fontMetrics().averageCharWidth() * 48);
 
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

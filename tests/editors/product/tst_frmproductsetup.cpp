@@ -17,6 +17,7 @@ class tst_FrmProductSetup : public QObject {
     Q_OBJECT
   private slots:
     void fullPath();
+    void cancelStoresNothing();
     void layoutFits();
 };
 
@@ -103,6 +104,29 @@ void tst_FrmProductSetup::fullPath() {
     QCOMPARE(again.cboProductType->currentIndex(), 1);
     again.Rules().SelectProduct(1);
     QCOMPARE(again.Rules().View().flxCoefficient.cells[4][1], QStringLiteral("0.5"));
+}
+
+void tst_FrmProductSetup::cancelStoresNothing() {
+    ProductSheetFixture f;
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    clsProductSetupRules rules;
+    rules.switchPauseMs = 0;
+    frmProductSetup sheet(rules);
+    sheet.LoadSheet();
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    Retype(sheet.txtProductName, QStringLiteral("OTHER"));
+    sheet.cboProductType->setFocus();
+    QTest::keyClick(sheet.cboProductType, Qt::Key_Down);
+    QTest::mouseClick(sheet.chkTC, Qt::LeftButton);
+    // A refused value in the box being left is not checked on the way to Cancel.
+    Retype(sheet.txtCoefficient, QStringLiteral("77"));
+    QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton);
+    QCOMPARE(sheet.result(), int(QDialog::Rejected));
+    QVERIFY(f.Messages().isEmpty());
+    QCOMPARE(f.platform.window.ccLoginShown, 0);
+    QCOMPARE(f.Stored(0).ProductName, QStringLiteral("GASOLINE 95"));
+    QCOMPARE(f.Stored(0).Type, quint8(0));
 }
 
 // Both grid pages at 1280 x 800: the window fits and no caption is cut. With

@@ -2,8 +2,10 @@
 
 #include "core/MenuCommands.h"
 #include "editors/device/frmDeviceSpecifics.h"
+#include "editors/product/ProductSetupCommands.h"
 
 void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
     RegisterDeviceSpecificsCommands();
+    RegisterProductEditorCommands();
 }

@@ -1,7 +1,9 @@
 #include "app/AppMenuCommands.h"
 
 #include "core/MenuCommands.h"
+#include "printout/frmPrint.h"
 
 void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
+    RegisterPrintoutMenuCommands();
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/Platform.h"
+#include "core/ValueTexts.h"
 
 struct ShownMessage {
     QString text;
@@ -116,3 +117,6 @@ public:
     FakeMainWindow window;
     QTemporaryDir dir;
 };
+
+// A label lookup whose text of every ID is the ID itself.
+LabelLookup IdLabelLookup();

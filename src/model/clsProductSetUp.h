@@ -33,8 +33,8 @@ class clsProductSetUp {
     // the identity and the direction and answers False.
     bool StoreUploadStringMeterId(const UploadStrings& strUpload);
     // One 116-byte product reply. The temperature settings of the same upload decide the table
-    // kind and units; without one given, the global settings do. A reply for a slot outside 0..7
-    // changes nothing and answers False.
+    // kind and units; without one given, the global settings do. A reply shorter than 116 bytes
+    // or for a slot outside 0..7 changes nothing and answers False.
     bool StoreUploadStringProductInfo(const UploadStrings& strUpload,
                                       const clsTemperature* uploadTemperature = nullptr);
 

@@ -32,7 +32,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& content, QString
     if (file.write(content) != content.size()) {
         if (reason) *reason = file.errorString();
         file.cancelWriting();
-        if (reason && reason->isEmpty()) *reason = QStringLiteral("the file could not be written whole");
+        if (reason && reason->isEmpty())
+            *reason = QStringLiteral("the file could not be written whole");
         return false;
     }
     if (!file.commit()) {
@@ -54,7 +55,9 @@ bool WriteUnitFile(const QString& path, const UnitObjectSet& set, QString* reaso
 bool SaveUnitFile(const QString& path, QString* reason) {
     QString why;
     const bool saved = WriteUnitFile(path, GlobalUnitObjects(), &why);
-    if (!saved) WriteLogLine(0, QStringLiteral("Unit file not saved: ") + path + QStringLiteral(": ") + why);
+    if (!saved)
+        WriteLogLine(0,
+                     QStringLiteral("Unit file not saved: ") + path + QStringLiteral(": ") + why);
     if (reason) *reason = why;
     return saved;
 }

@@ -60,11 +60,16 @@ std::vector<UnitSectionRow> SetupRows() {
 
 QString VersionText(UnitFileVersion version) {
     switch (version) {
-        case UnitFileVersion::V2_0: return SingleToText(2.0f);
-        case UnitFileVersion::V3_0: return SingleToText(3.0f);
-        case UnitFileVersion::V3_2: return SingleToText(3.2f) + u'/' + SingleToText(3.3f);
-        case UnitFileVersion::V3_4: return SingleToText(3.4f);
-        case UnitFileVersion::Failed: break;
+        case UnitFileVersion::V2_0:
+            return SingleToText(2.0f);
+        case UnitFileVersion::V3_0:
+            return SingleToText(3.0f);
+        case UnitFileVersion::V3_2:
+            return SingleToText(3.2f) + u'/' + SingleToText(3.3f);
+        case UnitFileVersion::V3_4:
+            return SingleToText(3.4f);
+        case UnitFileVersion::Failed:
+            break;
     }
     return SingleToText(0.0f);
 }

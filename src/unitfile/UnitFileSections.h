@@ -31,6 +31,20 @@ class clsTimeDate;
 class clsTimeDelays;
 class clsVersionNumber;
 class clsSystemAddress;
+class clsLanguageLabels;
+class clsDisplaySyntax;
+class clsProductSetUp;
+class clsCalibration;
+class clsConfigureIO;
+class clsOEMMessage;
+class clsDeliveryOptions;
+class clsDeliveryReportFormat;
+class clsShiftReportFormat;
+class clsTemperature;
+class clsManualCalibration;
+class clsSecurityEnable;
+class clsPrinterLabels;
+class clsSystemOptions;
 
 // A section's or a file's version; the lowest of a file's sections is the file's. Failed is
 // never a verdict of a section that was read (a fault throws).
@@ -54,8 +68,8 @@ struct UnitReadContext {
 };
 
 using UnitSectionWriter = std::function<void(UnitXmlElement& group, const UnitObjectSet& set)>;
-using UnitSectionReader = std::function<UnitFileVersion(
-    const UnitXmlCursor& group, int index, const UnitReadContext& context)>;
+using UnitSectionReader = std::function<UnitFileVersion(const UnitXmlCursor& group, int index,
+                                                        const UnitReadContext& context)>;
 
 struct UnitSectionRow {
     const char* group;  // "Setup" or "CandC"
@@ -116,5 +130,66 @@ UnitFileVersion StoreXMLVersionDatainObjects(const UnitXmlCursor& setup, int ind
 UnitFileVersion StoreXMLSystemAddrDatainObjects(const UnitXmlCursor& setup, int index,
                                                 const UnitReadContext& context);
 
-// The registry of C and C sections (filled in UnitFileCandC.cpp); empty rows are skipped.
+// --- C and C sections ---
+void WriteLanguageXml(UnitXmlElement& candc, const clsLanguageLabels& labels);
+void WriteDisplaySyntaxXml(UnitXmlElement& candc, const clsDisplaySyntax& displaySyntax);
+// Every slot with its type's rows (12 for types 2 and 8, one otherwise); rows a record lacks
+// are written as zeros.
+void WriteProductsXml(UnitXmlElement& candc, const clsProductSetUp& productSetUp);
+void WriteCalibrationXml(UnitXmlElement& candc, const clsCalibration& calibration);
+void WriteConfigureIOXml(UnitXmlElement& candc, const clsConfigureIO& configureIO);
+void WriteOEMMessageXml(UnitXmlElement& candc, const clsOEMMessage& oemMessage);
+void WriteDeliveryOptionsXml(UnitXmlElement& candc, const clsDeliveryOptions& deliveryOptions);
+// Each list as its items of two digits joined by single blanks (3n - 1 characters); an empty
+// list gives an empty element.
+void WriteReportsXml(UnitXmlElement& candc, const clsDeliveryReportFormat& delivery1,
+                     const clsDeliveryReportFormat& delivery2, const clsShiftReportFormat& shift1,
+                     const clsShiftReportFormat& shift2);
+void WriteTemperatureXml(UnitXmlElement& candc, const clsTemperature& temperature);
+void WriteManualCalXml(UnitXmlElement& candc, const clsManualCalibration& manualCalibration);
+void WriteSecurityEnableXml(UnitXmlElement& candc, const clsSecurityEnable& securityEnable);
+void WritePrinterLabelsXml(UnitXmlElement& candc, const clsPrinterLabels& printerLabels);
+void WriteSystemOptionsXml(UnitXmlElement& candc, const clsSystemOptions& systemOptions);
+
+UnitFileVersion StoreXMLLangAndLabelsDatainObjects(const UnitXmlCursor& candc, int index,
+                                                   const UnitReadContext& context);
+UnitFileVersion StoreXMLDisplaySyntaxinObjects(const UnitXmlCursor& candc, int index,
+                                               const UnitReadContext& context);
+// For the open file, gblnTemperatureUnits takes the file's "Units" before the settings are
+// stored, so the products that follow are read in the file's units.
+UnitFileVersion StoreXMLTemperatureinObjects(const UnitXmlCursor& candc, int index,
+                                             const UnitReadContext& context);
+// A type of "-1" is 9 (slot not used); a slot must hold its type's 8 or 41 children. For the
+// open file the type defaults are rebuilt afterwards.
+UnitFileVersion StoreXMLProductSetupinObjects(const UnitXmlCursor& candc, int index,
+                                              const UnitReadContext& context);
+UnitFileVersion StoreXMLMultiCalibrObjects(const UnitXmlCursor& candc, int index,
+                                           const UnitReadContext& context);
+UnitFileVersion StoreXMLConfigureIOinObjects(const UnitXmlCursor& candc, int index,
+                                             const UnitReadContext& context);
+UnitFileVersion StoreXMLOEMMessageinObjects(const UnitXmlCursor& candc, int index,
+                                            const UnitReadContext& context);
+// Version reader: 7 children 2.0, 28 or 30 children 3.0, 34 children 3.2, 35 or more 3.4 (also
+// with "AuthorizationRequired" at position 4); what an older file lacks comes from the default
+// file; a child 4 named "Tank" is the older tank switch. The plain reader takes the 35 current
+// positions. A value the model refuses fails the read (after the model's own message).
+UnitFileVersion StoreXMLDeliveryOptionsinObjects(const UnitXmlCursor& candc, int index,
+                                                 const UnitReadContext& context);
+// Items every three characters; slots from the rounded length / 3 to the last written slot are
+// cleared. More items than a list has slots fail before anything is stored.
+UnitFileVersion StoreXMLReportFormatsinObjects(const UnitXmlCursor& candc, int index,
+                                               const UnitReadContext& context);
+UnitFileVersion StoreXMLManualCalibrObjects(const UnitXmlCursor& candc, int index,
+                                            const UnitReadContext& context);
+// On the open file's object the Security menu follows, and a set clear flag resets the setup
+// passcodes (without a default passcode users 2 and 3 are cleared and user 1 keeps its own).
+UnitFileVersion StoreXMLSecurityPropsinObjects(const UnitXmlCursor& candc, int index,
+                                               const UnitReadContext& context);
+// 1 to 100 labels, numbered by position.
+UnitFileVersion StoreXMLPrinterLabelsinObjects(const UnitXmlCursor& candc, int index,
+                                               const UnitReadContext& context);
+UnitFileVersion StoreXMLSystemOptionsinObjects(const UnitXmlCursor& candc, int index,
+                                               const UnitReadContext& context);
+
+// The rows of the C and C sections, in document order.
 std::vector<UnitSectionRow> CandCSectionRows();

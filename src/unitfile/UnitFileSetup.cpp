@@ -36,8 +36,9 @@ UnitXmlCursor DefaultSection(const UnitReadContext& context, const char* group, 
     }
     const UnitXmlCursor defaultGroup = UnitGroup(*context.defaults, group);
     const UnitXmlCursor section = defaultGroup.Child(index);
-    return UnitXmlCursor(section.Node(), QStringLiteral("Default.xml ") + QString::fromLatin1(group) +
-                                             u'/' + QString::fromLatin1(name));
+    return UnitXmlCursor(section.Node(), QStringLiteral("Default.xml ") +
+                                             QString::fromLatin1(group) + u'/' +
+                                             QString::fromLatin1(name));
 }
 
 // A model that refused the values it was given: the fault names them all.
@@ -89,7 +90,8 @@ UnitFileVersion StoreXMLPricingDatainObjects(const UnitXmlCursor& setup, int ind
         if (!context.set.Pricing->SetPriceCodeRecord(rec, quint8(k))) FailSet(section);
     }
     if (context.openFile) {
-        for (int k = 0; k < clsPricing::kCodeCount; ++k) context.set.Pricing->PriceChanged(quint8(k));
+        for (int k = 0; k < clsPricing::kCodeCount; ++k)
+            context.set.Pricing->PriceChanged(quint8(k));
     }
     return UnitFileVersion::V3_4;
 }
@@ -136,7 +138,8 @@ UnitFileVersion StoreXMLTaxingDatainObjects(const UnitXmlCursor& setup, int inde
             if (flags.size() > int(rec.Assign.size())) {
                 assign.Fail(QStringLiteral("more than six flags"), flags);
             }
-            for (int c = 0; c < flags.size(); ++c) rec.Assign[c] = quint8(FlagDigit(assign, flags, c));
+            for (int c = 0; c < flags.size(); ++c)
+                rec.Assign[c] = quint8(FlagDigit(assign, flags, c));
             const int r = g * clsTaxDiscount::kLinesPerCode + m - 1;
             if (!context.set.TaxDiscount->SetTaxDiscountLine(rec, quint8(r))) FailSet(line);
         }
@@ -147,12 +150,12 @@ UnitFileVersion StoreXMLTaxingDatainObjects(const UnitXmlCursor& setup, int inde
 // --- Defaults ---
 
 namespace {
-const char* const kVolumeElements[] = {"Enable", "P1", "P2", "P3", "TankLoad", "BatchEnable",
-                                       "Product1", "Product2", "Product3", "Product4",
-                                       "Product5", "Product6", "Product7", "Product8"};
-const char* const kVolumeKeys[] = {"Enable", "Preset1", "Preset2", "Preset3", "TankLoad",
+const char* const kVolumeElements[] = {
+    "Enable",   "P1",       "P2",       "P3",       "TankLoad", "BatchEnable", "Product1",
+    "Product2", "Product3", "Product4", "Product5", "Product6", "Product7",    "Product8"};
+const char* const kVolumeKeys[] = {"Enable",      "Preset1",  "Preset2",  "Preset3",  "TankLoad",
                                    "BatchEnable", "Product1", "Product2", "Product3", "Product4",
-                                   "Product5", "Product6", "Product7", "Product8"};
+                                   "Product5",    "Product6", "Product7", "Product8"};
 constexpr int kVolumeCount = 14;
 const char* const kCurrencyElements[] = {"Enable", "P1", "P2", "P3"};
 const char* const kCurrencyKeys[] = {"Enable", "Preset1", "Preset2", "Preset3"};
@@ -174,8 +177,9 @@ void WriteDefaultsXml(UnitXmlElement& setup, const clsDefaults& defaults) {
     UnitXmlElement& currency = presets.AddGroup(QStringLiteral("Currency"));
     const KeyedCollection currencyValues = defaults.GetCurrPresetsValues();
     for (int i = 0; i < kCurrencyCount; ++i) {
-        currency.AddValue(QString::fromLatin1(kCurrencyElements[i]),
-                          UnitValueText(currencyValues.Item(QString::fromLatin1(kCurrencyKeys[i]))));
+        currency.AddValue(
+            QString::fromLatin1(kCurrencyElements[i]),
+            UnitValueText(currencyValues.Item(QString::fromLatin1(kCurrencyKeys[i]))));
     }
 }
 
@@ -188,7 +192,8 @@ UnitFileVersion StoreXMLDefaultsDatainObjects(const UnitXmlCursor& setup, int in
     const UnitXmlCursor presets = section.Child(2);
     const UnitXmlCursor volume = presets.Child(0);
     KeyedCollection volumeValues;
-    for (int i = 0; i < 4; ++i) volumeValues.Add(QString::fromLatin1(kVolumeKeys[i]), volume.ChildText(i));
+    for (int i = 0; i < 4; ++i)
+        volumeValues.Add(QString::fromLatin1(kVolumeKeys[i]), volume.ChildText(i));
 
     // The group the later values come from: the file's, or for an older file the default
     // file's (the start modes and the currency group always come from the file).
@@ -217,7 +222,8 @@ UnitFileVersion StoreXMLDefaultsDatainObjects(const UnitXmlCursor& setup, int in
     for (int i = 0; i < kCurrencyCount; ++i) {
         currencyValues.Add(QString::fromLatin1(kCurrencyKeys[i]), currency.ChildText(i));
     }
-    if (!context.set.Defaults->SetCurrPresetsValues(currencyValues)) FailSet(currency, currencyValues);
+    if (!context.set.Defaults->SetCurrPresetsValues(currencyValues))
+        FailSet(currency, currencyValues);
     return verdict;
 }
 
@@ -226,7 +232,8 @@ UnitFileVersion StoreXMLDefaultsDatainObjects(const UnitXmlCursor& setup, int in
 void WriteRelayXml(UnitXmlElement& setup, const clsRelay& relay) {
     UnitXmlElement& section = setup.AddGroup(QStringLiteral("Relay"));
     const KeyedCollection values = relay.GetRelayValues();
-    section.AddValue(QStringLiteral("Slow"), UnitValueText(values.Item(QStringLiteral("SlowFlow"))));
+    section.AddValue(QStringLiteral("Slow"),
+                     UnitValueText(values.Item(QStringLiteral("SlowFlow"))));
     section.AddValue(QStringLiteral("Advance"),
                      UnitValueText(values.Item(QStringLiteral("AdvanceStop"))));
 }

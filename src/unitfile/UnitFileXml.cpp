@@ -22,15 +22,22 @@ UnitFileDocument::UnitFileDocument() : m_root(QStringLiteral("QDT4")) {
     m_root.AddGroup(QStringLiteral("CandC"));
 }
 
-QByteArray UnitFileDocument::ToBytes() const { return FormatXmlNode(m_root, 1); }
+QByteArray UnitFileDocument::ToBytes() const {
+    return FormatXmlNode(m_root, 1);
+}
 
 QString UnitValueText(const QVariant& item) {
     switch (item.metaType().id()) {
-        case QMetaType::Float: return SingleToText(item.toFloat());
-        case QMetaType::Double: return DoubleToText(item.toDouble());
-        case QMetaType::Bool: return BooleanToText(item.toBool());
-        case QMetaType::QByteArray: return AnsiToString(item.toByteArray());
-        default: return item.toString();
+        case QMetaType::Float:
+            return SingleToText(item.toFloat());
+        case QMetaType::Double:
+            return DoubleToText(item.toDouble());
+        case QMetaType::Bool:
+            return BooleanToText(item.toBool());
+        case QMetaType::QByteArray:
+            return AnsiToString(item.toByteArray());
+        default:
+            return item.toString();
     }
 }
 
@@ -40,9 +47,15 @@ QByteArray EscapeUnitText(const QString& text) {
     for (const char c : text.toUtf8()) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
             default:
                 if (u < 0x20 || u == 0x7F) {
                     out += "&#" + QByteArray::number(u) + ';';
@@ -91,7 +104,9 @@ QString UnitFileReadError::Describe() const {
 
 namespace {
 
-bool IsElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
+bool IsElement(pugi::xml_node node) {
+    return node.type() == pugi::node_element;
+}
 
 QString Excerpt(const QString& text) {
     constexpr int kLongest = 160;
@@ -202,7 +217,9 @@ QString UnitXmlCursor::Text() const {
     return text;
 }
 
-QString UnitXmlCursor::Name() const { return QString::fromUtf8(m_node.name()); }
+QString UnitXmlCursor::Name() const {
+    return QString::fromUtf8(m_node.name());
+}
 
 void UnitXmlCursor::Fail(const QString& reason, const QString& found) const {
     throw UnitFileReadError{m_section, m_path, Excerpt(found), reason};

@@ -54,10 +54,14 @@ RegistryHook ModelHook(std::unique_ptr<T>& global) {
             [&global] { return global != nullptr; }};
 }
 
-#define QDT_MODEL_ROW(cls, global) \
-    RegistryRow { {QStringLiteral(#global), QStringLiteral(#cls), true}, ModelHook<cls>(global) }
-#define QDT_HOOK_ROW(cls, global) \
-    RegistryRow { {QStringLiteral(#global), QStringLiteral(#cls), false}, RegistryHook{} }
+#define QDT_MODEL_ROW(cls, global)                                                    \
+    RegistryRow {                                                                     \
+        {QStringLiteral(#global), QStringLiteral(#cls), true}, ModelHook<cls>(global) \
+    }
+#define QDT_HOOK_ROW(cls, global)                                               \
+    RegistryRow {                                                               \
+        {QStringLiteral(#global), QStringLiteral(#cls), false}, RegistryHook {} \
+    }
 
 QList<RegistryRow>& Rows() {
     static QList<RegistryRow> rows{
@@ -144,9 +148,9 @@ UnitReadResult ReadUnitDocument(const pugi::xml_document& document,
             const bool isSetup = QByteArrayView(row.group) == "Setup";
             const UnitFileVersion verdict = row.read(isSetup ? setup : candc, row.index, context);
             if (verdict == UnitFileVersion::Failed) {
-                throw UnitFileReadError{QString::fromLatin1(row.group) + u'/' +
-                                            QString::fromLatin1(row.name),
-                                        QString(), QString(), QStringLiteral("failed")};
+                throw UnitFileReadError{
+                    QString::fromLatin1(row.group) + u'/' + QString::fromLatin1(row.name),
+                    QString(), QString(), QStringLiteral("failed")};
             }
             if (int(verdict) < int(version)) version = verdict;
         }
@@ -224,8 +228,10 @@ bool clsObjectController::Read(const pugi::xml_document& document, bool upgrade,
         } else {
             const QByteArray content = original.readAll();
             original.close();
-            if (WriteFileAtomically(backup, content, &reason)) reason.clear();
-            else if (reason.isEmpty()) reason = QStringLiteral("write failed");
+            if (WriteFileAtomically(backup, content, &reason))
+                reason.clear();
+            else if (reason.isEmpty())
+                reason = QStringLiteral("write failed");
         }
         if (!reason.isEmpty()) failure = backup + QStringLiteral(": ") + reason;
     }
@@ -234,6 +240,14 @@ bool clsObjectController::Read(const pugi::xml_document& document, bool upgrade,
         if (errorWhere) *errorWhere = failure;
         ShowOpenFileError();
         return false;
+    }
+    // No open file goes without a user-1 passcode (the default file ships none).
+    if (gobjUser1 && gobjUser1->GetPasscode().isEmpty()) {
+        if (const std::optional<QString> passcode = DefaultSetupPasscode()) {
+            gobjUser1->ChangePasscode(*passcode);
+        } else {
+            ShowMissingDefaultPasscode();
+        }
     }
     if (upgrade && result.version != UnitFileVersion::V3_4) {
         MessageBoxes().Show(GetLabelText(QStringLiteral("00000134")) + u' ' +

@@ -52,15 +52,16 @@ struct UnitReadResult {
 
 // Reads every section of `document` into `context.set` in the readers' order. Shows nothing and
 // writes no log (a section's own model may still show its message).
-UnitReadResult ReadUnitDocument(const pugi::xml_document& document,
-                                const UnitReadContext& context);
+UnitReadResult ReadUnitDocument(const pugi::xml_document& document, const UnitReadContext& context);
 
 class clsObjectController {
   public:
     // The plain reader: File > New (with the default file as `document`) and the reopen of a
     // saved upload. Fills the global objects, every value from the document. On any fault:
     // one main-log line saying where, message 00000015, False. `errorWhere` (optional) gets the
-    // same description.
+    // same description. After a read, an empty user-1 passcode becomes the default setup
+    // passcode of "Settings.ini" (its message when that is missing; the open goes on); this
+    // holds for both readers.
     bool StoreXMLdataInObjects(const pugi::xml_document& document, QString* errorWhere = nullptr);
     // Releases every registry object, in table order. Empty rows are left alone.
     void KillAllObjects();

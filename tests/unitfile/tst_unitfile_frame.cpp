@@ -2,9 +2,9 @@
 // ".BAK", message), hostile files, and saving that either replaces the file whole or fails
 // cleanly.
 
+#include <sys/resource.h>
 #include <QtTest>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "TestSupport.h"
 #include "UnitFileTestHelpers.h"
@@ -39,8 +39,6 @@ namespace {
 
 struct Fixture {
     explicit Fixture(const QString& symbol = QStringLiteral(".")) : platform(symbol) {
-        platform.CopyDataFile(QStringLiteral("English.txt"));
-        LoadLabelStore(0);
         gobjObjectController = std::make_unique<clsObjectController>();
         gobjObjectController->CreateObjects();
     }
@@ -48,6 +46,7 @@ struct Fixture {
         gobjObjectController->KillAllObjects();
         gobjObjectController.reset();
         gstrUnitFilePath.clear();
+        gblnTemperatureUnits = false;
     }
     QString Path(const QString& name) const { return QDir(platform.folder()).filePath(name); }
     static void Write(const QString& path, const QByteArray& bytes) {
@@ -64,12 +63,12 @@ struct Fixture {
         for (const ShownMessage& m : platform.messages.shown) texts << m.text;
         return texts;
     }
-    FakePlatform platform;
+    UnitFilePlatform platform;
 };
 
 QByteArray RichFile() {
     OwnedUnitObjects owned;
-    FillSetup(owned.Set());
+    FillAll(owned.Set());
     return UnitFileBytes(owned.Set());
 }
 
@@ -95,13 +94,18 @@ void TestUnitFileFrame::registryOrderAndHooks() {
                              "gobjCommunicationProxy"};
     QMap<QString, bool> alive;
     for (const QString& name : hooked) {
-        QVERIFY(InstallRegistryHook(
-            name, {[&, name] { calls << "+" + name; alive[name] = true; },
-                   [&, name] { calls << "-" + name; alive[name] = false; },
-                   [&, name] { return alive.value(name); }}));
+        QVERIFY(InstallRegistryHook(name, {[&, name] {
+                                               calls << "+" + name;
+                                               alive[name] = true;
+                                           },
+                                           [&, name] {
+                                               calls << "-" + name;
+                                               alive[name] = false;
+                                           },
+                                           [&, name] { return alive.value(name); }}));
     }
     {
-        FakePlatform platform;
+        UnitFilePlatform platform;
         clsObjectController controller;
         controller.KillAllObjects();  // never filled: nothing happens
         QVERIFY(calls.size() == 4 && calls[0] == "-gobjShiftStartEnd");
@@ -117,7 +121,7 @@ void TestUnitFileFrame::registryOrderAndHooks() {
 }
 
 void TestUnitFileFrame::createReplacesKillReleases() {
-    FakePlatform platform;
+    UnitFilePlatform platform;
     clsObjectController controller;
     controller.CreateObjects();
     QVERIFY(GlobalUnitObjects().IsComplete());
@@ -158,10 +162,14 @@ void TestUnitFileFrame::openOlderFiles_data() {
     QTest::addColumn<QString>("path");  // the element cut short
     QTest::addColumn<int>("children");
     QTest::addColumn<QString>("version");  // empty: a current file
-    QTest::newRow("current") << "." << "Setup/PrinterOpt" << 5 << "";
-    QTest::newRow("3.2") << "." << "Setup/PrinterOpt" << 4 << "3.2/3.3";
-    QTest::newRow("3,2") << "," << "Setup/PrinterOpt" << 4 << "3,2/3,3";
-    QTest::newRow("3.0") << "." << "Setup/Defaults/Presets/Volume" << 5 << "3";
+    QTest::newRow("current") << "."
+                             << "Setup/PrinterOpt" << 5 << "";
+    QTest::newRow("3.2") << "."
+                         << "Setup/PrinterOpt" << 4 << "3.2/3.3";
+    QTest::newRow("3,2") << ","
+                         << "Setup/PrinterOpt" << 4 << "3,2/3,3";
+    QTest::newRow("3.0") << "."
+                         << "Setup/Defaults/Presets/Volume" << 5 << "3";
 }
 
 void TestUnitFileFrame::openOlderFiles() {
@@ -195,7 +203,7 @@ void TestUnitFileFrame::openOlderFiles() {
         }
     }
     QCOMPARE(gobjRelay->GetRelayValues().Item("SlowFlow").toFloat(), 1.5f);
-    QCOMPARE(QDir(f.platform.folder()).entryList(QDir::Files).size(), 4);  // no temporary left
+    QCOMPARE(QDir(f.platform.folder()).entryList(QDir::Files).size(), 6);  // no temporary left
 }
 
 void TestUnitFileFrame::openWithoutDefaultFile() {
@@ -250,12 +258,19 @@ void TestUnitFileFrame::hostileFiles_data() {
     QTest::newRow("bad reference") << QByteArray(good).replace("<Pre>2</Pre>", "<Pre>&foo;</Pre>");
     QTest::newRow("reference beyond Unicode")
         << QByteArray(good).replace("<Pre>2</Pre>", "<Pre>&#x110000;</Pre>");
-    QTest::newRow("missing section") << Mutate(good, "Setup", [](pugi::xml_node n) {
-        n.remove_child(n.child("Relay"));
-    });
-    QTest::newRow("missing group value") << Mutate(good, "Setup/Security/User2", [](pugi::xml_node n) {
-        n.remove_child(n.child("Assign"));
-    });
+    QTest::newRow("no CandC") << QByteArray(good).replace("CandC>", "CandX>");
+    QTest::newRow("NaN pulse volume") << WithText(good, "CandC/ConfigureIO/PulseVolume", "NaN");
+    QTest::newRow("1E+39 K-factor") << WithText(good, "CandC/ManualCal/ProdCal3/ECounts8", "1E+39");
+    QTest::newRow("99999999999 type")
+        << WithText(good, "CandC/Products/ProdDscrpt4/Type", "99999999999");
+    QTest::newRow("report of 10 MB")
+        << WithText(good, "CandC/Reports/Shift/Format2", QString(10 * 1024 * 1024, u'1'));
+    QTest::newRow("missing C and C section")
+        << Mutate(good, "CandC", [](pugi::xml_node n) { n.remove_child(n.child("OEM")); });
+    QTest::newRow("missing section")
+        << Mutate(good, "Setup", [](pugi::xml_node n) { n.remove_child(n.child("Relay")); });
+    QTest::newRow("missing group value") << Mutate(
+        good, "Setup/Security/User2", [](pugi::xml_node n) { n.remove_child(n.child("Assign")); });
 }
 
 void TestUnitFileFrame::hostileFiles() {
@@ -280,7 +295,7 @@ void TestUnitFileFrame::hostileFiles() {
 
 void TestUnitFileFrame::saveWritesAndReplaces() {
     Fixture f;
-    FillSetup(GlobalUnitObjects());
+    FillAll(GlobalUnitObjects());
     const QString file = f.Path("Unit.xml");
     QString reason = "stale";
     QVERIFY(SaveUnitFile(file, &reason));
@@ -297,7 +312,7 @@ void TestUnitFileFrame::saveWritesAndReplaces() {
     QVERIFY(gobjObjectController->StoreXMLdataInObjects(doc));
     QVERIFY(SaveUnitFile(file));
     const OwnedUnitObjects filled;
-    FillSetup(filled.Set());
+    FillAll(filled.Set());
     const QByteArray expected = UnitFileBytes(filled.Set());
     const qsizetype clock = expected.indexOf("<TimeDate>");
     const qsizetype afterClock = expected.indexOf("</TimeDate>");
@@ -305,7 +320,7 @@ void TestUnitFileFrame::saveWritesAndReplaces() {
     QCOMPARE(again.left(clock), expected.left(clock));
     QCOMPARE(again.mid(again.indexOf("</TimeDate>")), expected.mid(afterClock));
     QCOMPARE(QDir(f.platform.folder()).entryList(QDir::Files),
-             (QStringList{"English.txt", "Unit.xml"}));
+             (QStringList{"English.txt", "Settings.ini", "ShiftReportLabels.txt", "Unit.xml"}));
 }
 
 void TestUnitFileFrame::saveFailures_data() {
@@ -318,7 +333,7 @@ void TestUnitFileFrame::saveFailures_data() {
 void TestUnitFileFrame::saveFailures() {
     QFETCH(QString, fault);
     Fixture f;
-    FillSetup(GlobalUnitObjects());
+    FillAll(GlobalUnitObjects());
     const QString folder = f.Path("files");
     QVERIFY(QDir().mkdir(folder));
     QString file = QDir(folder).filePath("Unit.xml");

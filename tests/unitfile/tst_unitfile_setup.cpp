@@ -70,23 +70,25 @@ void TestUnitFileSetup::fileBeginsAndEnds_data() {
 void TestUnitFileSetup::fileBeginsAndEnds() {
     QFETCH(QString, symbol);
     QFETCH(QByteArray, price);
-    FakePlatform platform(symbol);
+    UnitFilePlatform platform(symbol);
     const QByteArray bytes = FileOf([](const UnitObjectSet& s) {
         s.Pricing->SetPriceCodeRecord({1, 1.5f, 0}, 0);
     });
-    QVERIFY(bytes.startsWith("\t<QDT4>\r\n\t\t<Setup>\r\n\t\t\t<Pricing>\r\n\t\t\t\t<Price1>" + price +
-                             "</Price1>\r\n\t\t\t\t<TDCode1>0</TDCode1>\r\n"));
+    QVERIFY(bytes.startsWith("\t<QDT4>\r\n\t\t<Setup>\r\n\t\t\t<Pricing>\r\n\t\t\t\t<Price1>" +
+                             price + "</Price1>\r\n\t\t\t\t<TDCode1>0</TDCode1>\r\n"));
     QVERIFY(bytes.endsWith("\r\n\t</QDT4>\r\n"));
     QVERIFY(bytes.contains("\t\t\t\t<IBNum/>\r\n"));  // an empty value
     QVERIFY(bytes.contains("\t\t\t\t<TDCode7>\r\n\t\t\t\t\t<Line1>\r\n\t\t\t\t\t\t<Item>0</Item>"));
     QVERIFY(!bytes.contains('\n' + QByteArray("<")));  // every line indented
     // Saving the same objects twice gives the same bytes.
-    QCOMPARE(FileOf([](const UnitObjectSet& s) { s.Pricing->SetPriceCodeRecord({1, 1.5f, 0}, 0); }),
+    QCOMPARE(FileOf([](const UnitObjectSet& s) {
+                 s.Pricing->SetPriceCodeRecord({1, 1.5f, 0}, 0);
+             }),
              bytes);
 }
 
 void TestUnitFileSetup::textsAreWrittenExactly() {
-    FakePlatform platform;
+    UnitFilePlatform platform;
     OwnedUnitObjects owned;
     FillSetup(owned.Set());
     const QByteArray version = SectionBytes(owned.Set(), "Version");
@@ -101,16 +103,20 @@ void TestUnitFileSetup::textsAreWrittenExactly() {
 void TestUnitFileSetup::roundTrip_data() {
     QTest::addColumn<QString>("writeSymbol");
     QTest::addColumn<QString>("readSymbol");
-    QTest::newRow(". to .") << "." << ".";
-    QTest::newRow(", to ,") << "," << ",";
-    QTest::newRow(". to ,") << "." << ",";
-    QTest::newRow(", to .") << "," << ".";
+    QTest::newRow(". to .") << "."
+                            << ".";
+    QTest::newRow(", to ,") << ","
+                            << ",";
+    QTest::newRow(". to ,") << "."
+                            << ",";
+    QTest::newRow(", to .") << ","
+                            << ".";
 }
 
 void TestUnitFileSetup::roundTrip() {
     QFETCH(QString, writeSymbol);
     QFETCH(QString, readSymbol);
-    FakePlatform platform(writeSymbol);
+    UnitFilePlatform platform(writeSymbol);
     OwnedUnitObjects original;
     FillSetup(original.Set());
     const QByteArray bytes = UnitFileBytes(original.Set());
@@ -123,7 +129,9 @@ void TestUnitFileSetup::roundTrip() {
 
     platform.decimal.symbol = writeSymbol;
     for (const UnitSectionRow& row : UnitFileSections()) {
-        if (QByteArrayView(row.name) == "TimeDate") continue;  // never read back
+        if (QByteArrayView(row.group) != "Setup" || QByteArrayView(row.name) == "TimeDate") {
+            continue;  // the clock is never read back
+        }
         QCOMPARE(SectionBytes(read.Set(), row.name), SectionBytes(original.Set(), row.name));
     }
     for (int k = 0; k < clsPricing::kCodeCount; ++k) {
@@ -139,6 +147,7 @@ void TestUnitFileSetup::roundTrip() {
     QCOMPARE(read.Set().VersionNumber->GetVersionNumber().Item("IBNo").toString(), kMarkup);
     // Written again, the file is the same, byte for byte (the clock section apart).
     auto withoutClock = [](QByteArray b) {
+        b.truncate(b.indexOf("\t\t<CandC>"));  // the C and C part has a round trip of its own
         const qsizetype from = b.indexOf("<TimeDate>");
         return b.remove(from, b.indexOf("</TimeDate>") - from);
     };
@@ -151,14 +160,22 @@ void TestUnitFileSetup::taxDiscountEdges_data() {
     QTest::addColumn<bool>("reads");
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("assign");
-    QTest::newRow("item -1") << "Item" << "-1" << true << 99 << "000000";
-    QTest::newRow("item 7") << "Item" << "7" << true << 255 << "000000";
-    QTest::newRow("item 256") << "Item" << "256" << false << 0 << "";
-    QTest::newRow("assign 11") << "Assign" << "11" << true << 0 << "110000";
-    QTest::newRow("assign empty") << "Assign" << "" << true << 0 << "000000";
-    QTest::newRow("assign 6") << "Assign" << "101011" << true << 0 << "101011";
-    QTest::newRow("assign 7") << "Assign" << "1000000" << false << 0 << "";
-    QTest::newRow("assign blank") << "Assign" << "1 1" << false << 0 << "";
+    QTest::newRow("item -1") << "Item"
+                             << "-1" << true << 99 << "000000";
+    QTest::newRow("item 7") << "Item"
+                            << "7" << true << 255 << "000000";
+    QTest::newRow("item 256") << "Item"
+                              << "256" << false << 0 << "";
+    QTest::newRow("assign 11") << "Assign"
+                               << "11" << true << 0 << "110000";
+    QTest::newRow("assign empty") << "Assign"
+                                  << "" << true << 0 << "000000";
+    QTest::newRow("assign 6") << "Assign"
+                              << "101011" << true << 0 << "101011";
+    QTest::newRow("assign 7") << "Assign"
+                              << "1000000" << false << 0 << "";
+    QTest::newRow("assign blank") << "Assign"
+                                  << "1 1" << false << 0 << "";
 }
 
 void TestUnitFileSetup::taxDiscountEdges() {
@@ -167,8 +184,9 @@ void TestUnitFileSetup::taxDiscountEdges() {
     QFETCH(bool, reads);
     QFETCH(int, item);
     QFETCH(QString, assign);
-    FakePlatform platform;
-    const QByteArray bytes = WithText(FileOf(nullptr), "Setup/TaxDiscount/TDCode7/Line2/" + element, text);
+    UnitFilePlatform platform;
+    const QByteArray bytes =
+        WithText(FileOf(nullptr), "Setup/TaxDiscount/TDCode7/Line2/" + element, text);
     OwnedUnitObjects read;
     const UnitReadResult result = ReadInto(bytes, read.Set());
     QCOMPARE(result.ok, reads);
@@ -199,7 +217,7 @@ void TestUnitFileSetup::userAssignEdges_data() {
 void TestUnitFileSetup::userAssignEdges() {
     QFETCH(QString, text);
     QFETCH(bool, reads);
-    FakePlatform platform;
+    UnitFilePlatform platform;
     const QByteArray bytes = WithText(FileOf(nullptr), "Setup/Security/User3/Assign", text);
     OwnedUnitObjects read;
     QCOMPARE(ReadInto(bytes, read.Set()).ok, reads);
@@ -234,7 +252,7 @@ void TestUnitFileSetup::volumeCompletion() {
     QFETCH(int, verdict);
     QFETCH(float, tankLoad);
     QFETCH(float, product8);
-    FakePlatform platform;
+    UnitFilePlatform platform;
     OwnedUnitObjects owned;
     FillSetup(owned.Set());
     const QByteArray bytes =
@@ -268,10 +286,11 @@ void TestUnitFileSetup::printerOptCompletion() {
     QFETCH(bool, upgrade);
     QFETCH(int, verdict);
     QFETCH(int, font);
-    FakePlatform platform;
+    UnitFilePlatform platform;
     OwnedUnitObjects owned;
     FillSetup(owned.Set());
-    const QByteArray bytes = WithChildCount(UnitFileBytes(owned.Set()), "Setup/PrinterOpt", children);
+    const QByteArray bytes =
+        WithChildCount(UnitFileBytes(owned.Set()), "Setup/PrinterOpt", children);
     OwnedUnitObjects read;
     const UnitReadResult result = ReadInto(bytes, read.Set(), upgrade ? TestDefaults() : nullptr);
     QCOMPARE(result.ok, verdict != 0);
@@ -288,33 +307,40 @@ void TestUnitFileSetup::conversions_data() {
     QTest::addColumn<bool>("reads");
     QTest::addColumn<QString>("section");  // the section written back
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("type 256") << "Setup/PrinterOpt/Type" << "256" << false << "" << QByteArray();
-    QTest::newRow("type x") << "Setup/PrinterOpt/Type" << "x" << false << "" << QByteArray();
-    QTest::newRow("type 2.5") << "Setup/PrinterOpt/Type" << "2.5" << true << "PrinterOpt"
-                              << QByteArray("<Type>2</Type>");
-    QTest::newRow("type 3,5") << "Setup/PrinterOpt/Type" << "3,5" << true << "PrinterOpt"
-                              << QByteArray("<Type>4</Type>");
-    QTest::newRow("pre 3") << "Setup/Defaults/Pre" << "3" << true << "Defaults"
-                           << QByteArray("<Pre>3</Pre>");
-    QTest::newRow("pre 256") << "Setup/Defaults/Pre" << "256" << false << "" << QByteArray();
-    QTest::newRow("delay -5") << "Setup/TDelay/Display" << "-5" << true << "TDelay"
-                              << QByteArray("<Display>-5</Display>");
-    QTest::newRow("delay 40000") << "Setup/TDelay/Display" << "40000" << false << ""
-                                 << QByteArray();
-    QTest::newRow("price 1E+39") << "Setup/Pricing/Price2" << "1E+39" << false << ""
-                                 << QByteArray();
-    QTest::newRow("price NaN") << "Setup/Pricing/Price2" << "NaN" << false << "" << QByteArray();
-    QTest::newRow("code 99999999999") << "Setup/Pricing/TDCode2" << "99999999999" << false << ""
-                                      << QByteArray();
-    QTest::newRow("relay empty") << "Setup/Relay/Slow" << "" << false << "" << QByteArray();
-    QTest::newRow("enable TRUE") << "Setup/Defaults/Presets/Currency/Enable" << "TRUE" << true
-                                 << "Defaults" << QByteArray("<Enable>True</Enable>\r\n\t\t\t\t<P1>");
-    QTest::newRow("user1 empty") << "Setup/Security/User1" << "" << true << "Security"
-                                 << QByteArray("<User1/>");
-    QTest::newRow("version empty") << "Setup/Version/IBNum" << "" << true << "Version"
-                                   << QByteArray("<IBNum/>");
-    QTest::newRow("entity text") << "Setup/Version/IBNum" << "&amp;" << true << "Version"
-                                   << QByteArray("<IBNum>&amp;amp;</IBNum>");
+    QTest::newRow("type 256") << "Setup/PrinterOpt/Type"
+                              << "256" << false << "" << QByteArray();
+    QTest::newRow("type x") << "Setup/PrinterOpt/Type"
+                            << "x" << false << "" << QByteArray();
+    QTest::newRow("type 2.5") << "Setup/PrinterOpt/Type"
+                              << "2.5" << true << "PrinterOpt" << QByteArray("<Type>2</Type>");
+    QTest::newRow("type 3,5") << "Setup/PrinterOpt/Type"
+                              << "3,5" << true << "PrinterOpt" << QByteArray("<Type>4</Type>");
+    QTest::newRow("pre 3") << "Setup/Defaults/Pre"
+                           << "3" << true << "Defaults" << QByteArray("<Pre>3</Pre>");
+    QTest::newRow("pre 256") << "Setup/Defaults/Pre"
+                             << "256" << false << "" << QByteArray();
+    QTest::newRow("delay -5") << "Setup/TDelay/Display"
+                              << "-5" << true << "TDelay" << QByteArray("<Display>-5</Display>");
+    QTest::newRow("delay 40000") << "Setup/TDelay/Display"
+                                 << "40000" << false << "" << QByteArray();
+    QTest::newRow("price 1E+39") << "Setup/Pricing/Price2"
+                                 << "1E+39" << false << "" << QByteArray();
+    QTest::newRow("price NaN") << "Setup/Pricing/Price2"
+                               << "NaN" << false << "" << QByteArray();
+    QTest::newRow("code 99999999999") << "Setup/Pricing/TDCode2"
+                                      << "99999999999" << false << "" << QByteArray();
+    QTest::newRow("relay empty") << "Setup/Relay/Slow"
+                                 << "" << false << "" << QByteArray();
+    QTest::newRow("enable TRUE") << "Setup/Defaults/Presets/Currency/Enable"
+                                 << "TRUE" << true << "Defaults"
+                                 << QByteArray("<Enable>True</Enable>\r\n\t\t\t\t<P1>");
+    QTest::newRow("user1 empty") << "Setup/Security/User1"
+                                 << "" << true << "Security" << QByteArray("<User1/>");
+    QTest::newRow("version empty") << "Setup/Version/IBNum"
+                                   << "" << true << "Version" << QByteArray("<IBNum/>");
+    QTest::newRow("entity text") << "Setup/Version/IBNum"
+                                 << "&amp;" << true << "Version"
+                                 << QByteArray("<IBNum>&amp;amp;</IBNum>");
 }
 
 void TestUnitFileSetup::conversions() {
@@ -323,7 +349,7 @@ void TestUnitFileSetup::conversions() {
     QFETCH(bool, reads);
     QFETCH(QString, section);
     QFETCH(QByteArray, written);
-    FakePlatform platform;
+    UnitFilePlatform platform;
     const QByteArray bytes = WithText(FileOf(nullptr), path, text);
     OwnedUnitObjects read;
     const UnitReadResult result = ReadInto(bytes, read.Set());
@@ -337,7 +363,7 @@ void TestUnitFileSetup::conversions() {
 }
 
 void TestUnitFileSetup::timeDateIsNotRead() {
-    FakePlatform platform;
+    UnitFilePlatform platform;
     OwnedUnitObjects owned;
     FillSetup(owned.Set());
     const QByteArray bytes = UnitFileBytes(owned.Set());
@@ -354,7 +380,7 @@ void TestUnitFileSetup::timeDateIsNotRead() {
 }
 
 void TestUnitFileSetup::positionsNotNames() {
-    FakePlatform platform;
+    UnitFilePlatform platform;
     OwnedUnitObjects owned;
     FillSetup(owned.Set());
     // Swap HeadAdd and IBAdd, and rename every group of the tax/discount section.

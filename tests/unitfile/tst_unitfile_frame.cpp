@@ -30,6 +30,7 @@ class TestUnitFileFrame : public QObject {
     void backupThatCannotBeWritten();
     void hostileFiles_data();
     void hostileFiles();
+    void corpusReplay();
     void saveWritesAndReplaces();
     void saveFailures_data();
     void saveFailures();
@@ -290,6 +291,28 @@ void TestUnitFileFrame::hostileFiles() {
         QVERIFY(!where.isEmpty());
         QCOMPARE(f.Messages(), QStringList{GetLabelText("00000015")});
         QVERIFY(!QFile::exists(gstrUnitFilePath + ".BAK"));
+    }
+}
+
+// The reader's seed files: "bad-" files fail both readers, "good-" files (older layouts among
+// them) open with upgrade from the shipped default file.
+void TestUnitFileFrame::corpusReplay() {
+    UnitFilePlatform platform;
+    pugi::xml_document defaults;
+    QFile shipped(QStringLiteral(QDT_DATA_DIR "/Default.xml"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QVERIFY(ParseUnitFileText(shipped.readAll(), defaults));
+    const QDir corpus(QStringLiteral(QDT_SOURCE_DIR "/tests/unitfile/corpus"));
+    const QStringList names = corpus.entryList({"good-*", "bad-*"}, QDir::Files);
+    QVERIFY(names.size() >= 10);
+    for (const QString& name : names) {
+        QFile file(corpus.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        OwnedUnitObjects plain, upgraded;
+        const bool good = name.startsWith("good-");
+        QVERIFY2(ReadInto(bytes, upgraded.Set(), &defaults).ok == good, qPrintable(name));
+        if (!good) QVERIFY2(!ReadInto(bytes, plain.Set()).ok, qPrintable(name));
     }
 }
 

@@ -34,6 +34,7 @@
 #include "model/clsUser2.h"
 #include "model/clsUser3.h"
 #include "model/clsVersionNumber.h"
+#include "transfer/clsCommunicationProxy.h"
 #include "unitfile/UnitFileSave.h"
 
 std::unique_ptr<clsObjectController> gobjObjectController;
@@ -46,6 +47,7 @@ namespace {
 struct RegistryRow {
     RegistryEntry entry;
     RegistryHook hook;
+    RegistryHook builtIn;  // what an empty hook restores
 };
 
 template <typename T>
@@ -54,13 +56,22 @@ RegistryHook ModelHook(std::unique_ptr<T>& global) {
             [&global] { return global != nullptr; }};
 }
 
-#define QDT_MODEL_ROW(cls, global)                                                    \
-    RegistryRow {                                                                     \
-        {QStringLiteral(#global), QStringLiteral(#cls), true}, ModelHook<cls>(global) \
-    }
-#define QDT_HOOK_ROW(cls, global)                                               \
-    RegistryRow {                                                               \
-        {QStringLiteral(#global), QStringLiteral(#cls), false}, RegistryHook {} \
+template <typename T>
+RegistryRow ModelRow(const char* className, const char* globalName, bool inUnitFile,
+                     std::unique_ptr<T>& global) {
+    return {{QString::fromLatin1(globalName), QString::fromLatin1(className), inUnitFile},
+            ModelHook(global),
+            ModelHook(global)};
+}
+
+// A settings area, held in the unit file.
+#define QDT_MODEL_ROW(cls, global) ModelRow<cls>(#cls, #global, true, global)
+// An object the unit file does not hold, built here.
+#define QDT_OBJECT_ROW(cls, global) ModelRow<cls>(#cls, #global, false, global)
+// An object of a library later in the build order: its hook is installed at start-up.
+#define QDT_HOOK_ROW(cls, global)                                      \
+    RegistryRow {                                                      \
+        {QStringLiteral(#global), QStringLiteral(#cls), false}, {}, {} \
     }
 
 QList<RegistryRow>& Rows() {
@@ -97,13 +108,14 @@ QList<RegistryRow>& Rows() {
         QDT_MODEL_ROW(clsSystemAddress, gobjSystemAddress),
         QDT_HOOK_ROW(clsRetrieveRecords, gobjRetrieveRecords),
         QDT_MODEL_ROW(clsVersionNumber, gobjVersionNumber),
-        QDT_HOOK_ROW(clsCommunicationProxy, gobjCommunicationProxy),
+        QDT_OBJECT_ROW(clsCommunicationProxy, gobjCommunicationProxy),
     };
     return rows;
 }
 
 #undef QDT_MODEL_ROW
 #undef QDT_HOOK_ROW
+#undef QDT_OBJECT_ROW
 
 }  // namespace
 
@@ -119,7 +131,7 @@ const QList<RegistryEntry>& ObjectRegistry() {
 bool InstallRegistryHook(const QString& globalName, RegistryHook hook) {
     for (RegistryRow& row : Rows()) {
         if (row.entry.globalName == globalName && !row.entry.inUnitFile) {
-            row.hook = std::move(hook);
+            row.hook = hook.create ? std::move(hook) : row.builtIn;
             return true;
         }
     }

@@ -3,10 +3,10 @@
 // released together), the three menus that follow the unit's options, and the two readers that
 // move a unit file into the global objects.
 //
-// The registry is an ordered table of 33 rows. The settings-area rows are built in; the four
-// rows whose classes live in later libraries (the shift data, the shift reports, the transaction
-// records and the transfer object) are filled through hooks those libraries install with
-// InstallRegistryHook, so this library needs none of them. A row without a hook is skipped.
+// The registry is an ordered table of 33 rows. The settings-area rows and the transfer object
+// are built in; the three rows whose classes live in a later library (the shift data, the shift
+// reports, the transaction records) are filled through hooks the application installs with
+// InstallRegistryHook at start-up. A row without a hook is skipped.
 //
 // Reading: ReadUnitDocument fills any object set and answers what happened, without messages
 // (the comparison uses it on its own set). The controller's two readers fill the global objects
@@ -36,9 +36,10 @@ struct RegistryHook {
 
 // The 33 rows in creation order.
 const QList<RegistryEntry>& ObjectRegistry();
-// Installs (or, with an empty hook, removes) the hook of the row named `globalName`
-// ("gobjCommunicationProxy", "gobjShiftStartEnd", "gobjShiftReportInSetUp",
-// "gobjRetrieveRecords"). False for any other name.
+// Installs the hook of the row named `globalName` ("gobjShiftStartEnd",
+// "gobjShiftReportInSetUp", "gobjRetrieveRecords"; "gobjCommunicationProxy" may be replaced,
+// e.g. by a test). A hook without `create` restores the row's own (none for the record rows).
+// False for a settings-area row or an unknown name.
 bool InstallRegistryHook(const QString& globalName, RegistryHook hook);
 // Whether the row's global variable holds an object now (False for a hook row without hook).
 bool RegistryObjectExists(const QString& globalName);

@@ -13,6 +13,7 @@
 #include "model/clsLanguageLabels.h"
 #include "model/clsSecurityEnable.h"
 #include "model/clsSystemOptions.h"
+#include "transfer/clsCommunicationProxy.h"
 
 using namespace unitfile_test;
 
@@ -126,6 +127,7 @@ void TestUnitFileFrame::createReplacesKillReleases() {
     clsObjectController controller;
     controller.CreateObjects();
     QVERIFY(GlobalUnitObjects().IsComplete());
+    QVERIFY(gobjCommunicationProxy);  // the transfer object lives while a file is open
     gobjPricing->SetPriceCodeRecord({1, 9.5f, 2}, 0);
     clsPricing* old = gobjPricing.get();
     controller.CreateObjects();
@@ -133,6 +135,7 @@ void TestUnitFileFrame::createReplacesKillReleases() {
     QCOMPARE(gobjPricing->GetPriceCodeRecord(0).Price, 0.0f);
     controller.KillAllObjects();
     QVERIFY(!gobjPricing && !gobjSystemAddress && !gobjVersionNumber && !gobjLanguageLabels);
+    QVERIFY(!gobjCommunicationProxy);
     controller.KillAllObjects();
 }
 

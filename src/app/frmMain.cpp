@@ -2,6 +2,7 @@
 
 #include "app/FileCommands.h"
 #include "app/UnitFileDialog.h"
+#include "app/UnitFileStore.h"
 #include "app/frmNew.h"
 #include "core/MenuCommands.h"
 #include "model/FileState.h"
@@ -61,7 +62,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(m_statusBar);
     setCentralWidget(central);
 
-    m_ownStore = std::make_unique<clsNoUnitFileStore>();
+    m_ownStore = std::make_unique<clsUnitFileStore>();
     m_ownDialog = std::make_unique<clsUnitFileDialog>(this);
     m_store = m_ownStore.get();
     m_dialog = m_ownDialog.get();

@@ -4,6 +4,7 @@
 #include "app/UnitFileDialog.h"
 #include "app/UnitFileStore.h"
 #include "app/frmNew.h"
+#include "review/frmValueDisplay.h"
 #include "core/MenuCommands.h"
 #include "model/FileState.h"
 
@@ -78,6 +79,11 @@ void frmMain::RebuildFileCommands() {
         gstrUnitFilePath.clear();
         close();
         ProgramEnd().EndProgram(1);
+    };
+    // The review sheet runs Close itself when its user refuses the file.
+    m_fileCommands->showValueReview = [this] {
+        ShowValueDisplay(this, [this] { mnuClose_Click(); });
+        return true;
     };
     SetFileCommands(m_fileCommands.get());
 }

@@ -79,6 +79,7 @@ void tst_FileCommands::init() {
     m_main->SetUnitFileStore(&m_store);
     m_main->SetUnitFileDialog(&m_dialog);
     m_main->FileCommandsObject().closeWaitMs = 0;
+    m_main->FileCommandsObject().showValueReview = nullptr;
     SetApplicationState(*m_main, AppState::NoFile);
 }
 
@@ -398,6 +399,7 @@ void tst_FileCommands::realUnitFilesRoundTrip() {
     QVERIFY(m_platform->CopyDataFile(QStringLiteral("DeliveryReportLabels.txt")));
     m_main->SetUnitFileStore(nullptr);
     m_main->FileCommandsObject().closeWaitMs = 0;
+    m_main->FileCommandsObject().showValueReview = nullptr;
     QTemporaryDir work;
     const NewFileResult result =
         m_main->FileCommandsObject().CreateNewFile(QStringLiteral("real"), work.path());

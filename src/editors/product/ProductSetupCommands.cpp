@@ -1,8 +1,10 @@
 #include "editors/product/ProductSetupCommands.h"
 
 #include "core/MenuCommands.h"
+#include "editors/product/frmManualCalibration.h"
 #include "editors/product/frmProductSetup.h"
 
 void RegisterProductEditorCommands() {
     RegisterMenuCommand(QStringLiteral("mnuProductSetup"), [] { ShowProductSetup(); });
+    RegisterMenuCommand(QStringLiteral("mnuMCalibration"), [] { ShowManualCalibration(); });
 }

@@ -3,8 +3,11 @@
 #include "core/MenuCommands.h"
 #include "editors/product/frmManualCalibration.h"
 #include "editors/product/frmProductSetup.h"
+#include "editors/product/frmTemperature.h"
 
 void RegisterProductEditorCommands() {
     RegisterMenuCommand(QStringLiteral("mnuProductSetup"), [] { ShowProductSetup(); });
+    RegisterMenuCommand(QStringLiteral("mnuTemperatureCalibration"),
+                        [] { ShowTemperatureSettings(); });
     RegisterMenuCommand(QStringLiteral("mnuMCalibration"), [] { ShowManualCalibration(); });
 }

@@ -28,6 +28,7 @@ class tst_ManualCalibration : public QObject {
     void okWritesAllSlots();
     void okAsksLoginWhenChanged();
     void editorPath();
+    void layoutFits();
 };
 
 namespace {
@@ -311,6 +312,33 @@ void tst_ManualCalibration::editorPath() {
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     QCOMPARE(gobjCalibration->GetSingleCalbValue(0, 0).FlowRate, 5.5f);
     QCOMPARE(gobjCalibration->GetSingleCalbValue(0, 1).FlowRate, 10.0f);
+}
+
+// Both windows at 1280 x 800: they fit and no caption is cut. With QDT_SCREENSHOT_DIR set they
+// are saved there as pictures.
+void tst_ManualCalibration::layoutFits() {
+    ProductSheetFixture f;
+    StoreTable(0, {{10, 1000}, {20.5f, 1001.5f}, {30, 1002}});
+    frmManualCalibration editor;
+    editor.LoadSheet();
+    frmFlowRateInput point;
+    point.Prepare(0, 1, editor.Rules().objCalibPoints);
+    const QString folder = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
+    for (QDialog* dialog : {static_cast<QDialog*>(&editor), static_cast<QDialog*>(&point)}) {
+        dialog->resize(dialog->sizeHint());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(dialog->width() <= 1280 && dialog->height() <= 800);
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->wordWrap()) continue;
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->objectName()));
+        if (!folder.isEmpty())
+            QVERIFY(dialog->grab().save(folder + u'/' + dialog->objectName() + ".png"));
+    }
 }
 
 QTEST_MAIN(tst_ManualCalibration)

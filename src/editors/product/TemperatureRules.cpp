@@ -228,6 +228,7 @@ Result clsTemperatureRules::OK() {
 void clsTemperatureRules::SetBusy(bool busy) {
     m_busy = busy;
     unitButtonsEnabled = !busy && TemperatureUnitOperations().IsPortOpen();
+    if (onBusyChanged) onBusyChanged();
 }
 
 void clsTemperatureRules::Download() {

@@ -4,6 +4,7 @@
 // login, and the two unit operations.
 
 #include <QString>
+#include <functional>
 
 namespace temperature_dialog {
 
@@ -55,6 +56,8 @@ class clsTemperatureRules {
     // The dialog refuses to close while a unit operation runs.
     bool CanClose() const { return !m_busy; }
     bool IsBusy() const { return m_busy; }
+    // Told when a unit operation starts and ends, so the window can show it at once.
+    std::function<void()> onBusyChanged;
 
     // What the window shows.
     int cboUnits = 0;

@@ -128,6 +128,7 @@ frmTemperature::frmTemperature(QWidget* parent) : QDialog(parent) {
     });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { m_rules.ShowHelp(); });
+    m_rules.onBusyChanged = [this] { Refresh(); };
 }
 
 void frmTemperature::SetupBox(EntryLineEdit* edit, Box box) {

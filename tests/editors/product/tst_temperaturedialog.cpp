@@ -39,6 +39,7 @@ namespace {
 struct FakeOperations : ITemperatureUnitOperations {
     bool IsPortOpen() const override { return portOpen; }
     bool DownloadTemperature() override {
+        busySeen = rules && rules->IsBusy() && !rules->unitButtonsEnabled && !rules->CanClose();
         sent << gobjTemperature->GetTemperatureValues().Item("CalbTemp").toFloat();
         return answer;
     }
@@ -55,6 +56,8 @@ struct FakeOperations : ITemperatureUnitOperations {
     float probe = 25.2f;
     QList<float> sent;
     int uploads = 0;
+    const clsTemperatureRules* rules = nullptr;
+    bool busySeen = false;
 };
 
 FakeOperations* gFake = nullptr;
@@ -372,9 +375,12 @@ void tst_TemperatureDialog::unitOperations() {
     rules.Load();
     QVERIFY(rules.unitButtonsEnabled);
     if (change) rules.SelectUnits(1);
+    gFake->rules = &rules;
     if (operation == QLatin1String("down")) {
         rules.Download();
         QCOMPARE(gFake->sent, sent);
+        // While the unit works the dialog cannot close and its operations are disabled.
+        QCOMPARE(gFake->busySeen, !sent.isEmpty());
     } else {
         rules.Upload();
         QCOMPARE(gFake->uploads, 1);

@@ -308,6 +308,13 @@ void tst_ManualCalibration::editorPath() {
     QVERIFY(editor.cmdCalibrationRates[2]->isEnabled());
     QTest::keyClick(editor.cboCalibrationNum, Qt::Key_Down);
     QCOMPARE(editor.lblFlowRate[0]->text(), QStringLiteral("20"));
+    // Cancel writes nothing; a second editor then writes the same edit with OK.
+    const CalibTable before = gobjCalibration->GetCalibTable(0);
+    editor.cmdCancel->click();
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(gobjCalibration->GetCalibTable(0), before);
+    editor.LoadSheet();
+    editor.cmdCalibrationRates[1]->click();
     editor.cmdOK->click();
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     QCOMPARE(gobjCalibration->GetSingleCalbValue(0, 0).FlowRate, 5.5f);

@@ -30,6 +30,7 @@ class tst_TemperatureDialog : public QObject {
     void unitOperations_data();
     void unitOperations();
     void windowPath();
+    void cancelAndCloseStoreNothing();
 };
 
 namespace {
@@ -428,6 +429,30 @@ void tst_TemperatureDialog::windowPath() {
     const KeyedCollection after = gobjTemperature->GetTemperatureValues();
     QCOMPARE(after.Item("Units").toBool(), true);
     QCOMPARE(after.Item("CalbTemp").toFloat(), 70.5f);
+}
+
+void tst_TemperatureDialog::cancelAndCloseStoreNothing() {
+    ProductSheetFixture f;
+    SetModel(false, 15.55f, 20.0f);
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    for (bool closeBox : {false, true}) {
+        frmTemperature dialog;
+        dialog.LoadSheet();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.txtRefTemp->text(), QStringLiteral("15.5"));
+        dialog.cboUnits->setFocus();
+        QTest::keyClick(dialog.cboUnits, Qt::Key_Down);
+        if (closeBox)
+            dialog.close();
+        else
+            QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(gobjTemperature->GetTemperatureValues().Item("Units").toBool(), false);
+        QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 15.55f);
+    }
+    QCOMPARE(f.platform.window.ccLoginShown, 0);
 }
 
 QTEST_MAIN(tst_TemperatureDialog)

@@ -70,3 +70,13 @@ void LoadDefaultPrinterLabels() {
     labels.SetPrinterLabel(98, GetLabelText(QStringLiteral("03080219")));
     labels.SetPrinterLabel(99, GetLabelText(QStringLiteral("30000030")));
 }
+
+QStringList DefaultPrinterLabelIds() {
+    QStringList ids;
+    for (int i = 22160113; i <= 22160176; ++i) ids << QString::number(i);
+    for (int i = 22160178; i <= 22160181; ++i) ids << QString::number(i);
+    for (int id : {30000004, 30000008, 30000012, 30000016, 30000020, 30000024, 30000028})
+        ids << QString::number(id);
+    ids << QStringLiteral("03080219") << QStringLiteral("30000030");
+    return ids;
+}

@@ -579,7 +579,13 @@ void frmCandCConfiguration::Refresh() {
 void frmCandCConfiguration::AfterOutcome(const CandCOutcome& outcome) {
     Refresh();
     if (!outcome.focus.isEmpty())
-        if (QWidget* w = m_widgets.value(outcome.focus)) w->setFocus(Qt::OtherFocusReason);
+        if (QWidget* w = m_widgets.value(outcome.focus)) {
+            // The box that loses the focus to the failed one is not checked for it, so two
+            // failing boxes cannot take the focus from each other for ever.
+            m_returningFocus = true;
+            w->setFocus(Qt::OtherFocusReason);
+            m_returningFocus = false;
+        }
 }
 
 void frmCandCConfiguration::CheckOnLeaving(const QString& name, Qt::FocusReason reason) {
@@ -620,7 +626,8 @@ bool frmCandCConfiguration::eventFilter(QObject* watched, QEvent* event) {
                 });
         } else if (name == QLatin1String("chkRemdisp")) {
             if (tab && m_rules.Value(name) == 0) m_ok->setFocus(Qt::TabFocusReason);
-        } else if (m_widgets.contains(name) && qobject_cast<QLineEdit*>(watched)) {
+        } else if (m_widgets.contains(name) && qobject_cast<QLineEdit*>(watched) &&
+                   !m_returningFocus) {
             // Checked once the focus change is over, so a message box cannot start a loop.
             QPointer<frmCandCConfiguration> self(this);
             QTimer::singleShot(0, this, [self, name, reason] {
@@ -668,6 +675,21 @@ void frmCandCConfiguration::ShowHelp() {
     const QString topic = HelpTopic(m_tabs->currentIndex());
     if (topic.isEmpty()) return;
     ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), topic);
+}
+
+QList<QPair<QString, QString>> frmCandCConfiguration::CaptionLabelIds() {
+    QList<QPair<QString, QString>> ids;
+    for (const QList<Caption>* table : {&kCaptionsMain, &kCaptionsSyntaxSecurity, &kCaptionsIO})
+        for (const Caption& c : *table)
+            ids.append({QString::fromLatin1(c.name), QString::fromLatin1(c.id)});
+    return ids;
+}
+
+QList<QPair<QString, QString>> frmCandCConfiguration::ToolTipLabelIds() {
+    QList<QPair<QString, QString>> ids;
+    for (const Caption& c : kToolTips)
+        ids.append({QString::fromLatin1(c.name), QString::fromLatin1(c.id)});
+    return ids;
 }
 
 void mnuBasicSetup_Click() {

@@ -29,6 +29,9 @@ class frmCandCConfiguration : public QDialog {
     void ShowHelp();
     // The topic of a tab, empty for tab 3.
     static QString HelpTopic(int tab);
+    // The captions and tool tips the load sets: object name and label ID.
+    static QList<QPair<QString, QString>> CaptionLabelIds();
+    static QList<QPair<QString, QString>> ToolTipLabelIds();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -48,7 +51,8 @@ class frmCandCConfiguration : public QDialog {
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     bool m_syncing = false;
-    bool m_checkFailed = false;  // a check on leaving a box failed since OK was pressed
+    bool m_checkFailed = false;     // a check on leaving a box failed since OK was pressed
+    bool m_returningFocus = false;  // a failed check is giving the focus back to its box
 };
 
 // C and C > Basic Setup: loads the sheet of this run and shows it modally.

@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -400,6 +402,7 @@ void frmCandCConfiguration::Build() {
     // ---- The tab control, the buttons and the scrolling pane ----
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabCandCConfig"));
+    m_tabs->setUsesScrollButtons(false);
     m_tabs->addTab(tab0, QStringLiteral("Language Labels"));
     m_tabs->addTab(tab1, QStringLiteral("C and C Configuration "));
     m_tabs->addTab(tab2, QStringLiteral("Display Syntax Options"));
@@ -427,7 +430,6 @@ void frmCandCConfiguration::Build() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    resize(900, 600);
 
     // Fixed captions of the layout.
     pre->setTitle(QStringLiteral("Pre-Delivery Fields"));
@@ -496,6 +498,28 @@ void frmCandCConfiguration::Form_Load() {
         box->addItems(Rules::SyntaxItems(list));
     }
     Refresh();
+    FitToScreen();
+}
+
+void frmCandCConfiguration::FitToScreen() {
+    // As large as the content wants with its captions, within the screen; the pane scrolls
+    // beyond that. The size is taken from the tab control itself, whose hint follows its pages
+    // while the sheet is still hidden.
+    for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("VScroll1"));
+    const QLayout* pane = scroll->widget()->layout();
+    const QMargins m = pane->contentsMargins();
+    QSize tabs = m_tabs->sizeHint();
+    tabs.setWidth(std::max(tabs.width(), m_tabs->tabBar()->sizeHint().width() + 8));
+    QSize size(
+        tabs.width() + m.left() + m.right() + scroll->verticalScrollBar()->sizeHint().width(),
+        tabs.height() + pane->spacing() + m_ok->sizeHint().height() + m.top() + m.bottom());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(40, 60);
+        size = size.boundedTo(room);
+    }
+    resize(size);
 }
 
 void frmCandCConfiguration::LoadCandCLabels() {

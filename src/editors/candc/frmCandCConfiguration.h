@@ -41,6 +41,7 @@ class frmCandCConfiguration : public QDialog {
     void Build();
     void LoadCandCLabels();
     void Refresh();
+    void FitToScreen();
     void Connect();
     void AfterOutcome(const CandCOutcome& outcome);
     void CheckOnLeaving(const QString& name, Qt::FocusReason reason);

@@ -1,4 +1,4 @@
-#include "candc/CandCConfigurationRules.h"
+#include "editors/candc/CandCConfigurationRules.h"
 
 #include <QFileInfo>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "candc/frmCandCConfiguration.h"
+#include "editors/candc/frmCandCConfiguration.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QPointer>
 
-#include "candc/CandCConfigurationRules.h"
+#include "editors/candc/CandCConfigurationRules.h"
 
 class QTabWidget;
 class QPushButton;

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "CandCFixture.h"
-#include "candc/frmCandCConfiguration.h"
+#include "editors/candc/frmCandCConfiguration.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 

@@ -9,7 +9,7 @@
 
 #include "CandCFixture.h"
 #include "TestSupport.h"
-#include "candc/CandCConfigurationRules.h"
+#include "editors/candc/CandCConfigurationRules.h"
 #include "core/clsAllLabels.h"
 #include "core/modDecimalThousand.h"
 #include "link/modCommunications.h"

@@ -15,7 +15,7 @@
 
 #include "CandCFixture.h"
 #include "TestSupport.h"
-#include "candc/frmCandCConfiguration.h"
+#include "editors/candc/frmCandCConfiguration.h"
 #include "core/clsAllLabels.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "app/AppMenuCommands.h"
 
 #include "core/MenuCommands.h"
+#include "editors/candc/frmCandCConfiguration.h"
 #include "editors/device/frmDeviceSpecifics.h"
 #include "editors/product/ProductSetupCommands.h"
 #include "printout/frmPrint.h"
@@ -9,5 +10,6 @@ void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
     RegisterPrintoutMenuCommands();
     RegisterDeviceSpecificsCommands();
+    RegisterCandCMenuCommands();
     RegisterProductEditorCommands();
 }

@@ -107,3 +107,10 @@ bool LoadDefaultPrinterLabels() {
     }
     return true;
 }
+
+QStringList DefaultPrinterLabelIds() {
+    QStringList ids;
+    for (const DefaultText& text : DefaultTexts(false))
+        if (!text.labelId.isEmpty() && !ids.contains(text.labelId)) ids << text.labelId;
+    return ids;
+}

@@ -40,3 +40,5 @@ extern std::unique_ptr<clsPrinterLabels> gobjPrinterLabels;
 // Every label ID is checked first: when the store lacks one, no label changes, the missing ID is
 // shown and logged, and the answer is False.
 bool LoadDefaultPrinterLabels();
+// The label IDs LoadDefaultPrinterLabels reads.
+QStringList DefaultPrinterLabelIds();

@@ -84,3 +84,59 @@ QString MenuCaptionText(const QString& caption) {
     }
     return text;
 }
+
+QString AssignmentText(const std::array<quint8, 6>& assign) {
+    QStringList lines;
+    for (size_t k = 0; k < assign.size(); ++k)
+        if (assign[k] == 1) lines << QString::number(k);
+    return lines.join(QLatin1Char(','));
+}
+
+QString TaxItemLabelId(int item) {
+    if (item == 6) return QStringLiteral("03080219");
+    if (item == 255) return QStringLiteral("03080218");
+    return CodeLabelId(3080207, item, 0, 5);
+}
+
+QString StartModeLabelId(int element, int code) {
+    if (element == 0) return CodeLabelId(4070504, code, 0, 2);
+    if (element == 1) return CodeLabelId(4070508, code, 0, 2);
+    return QString();
+}
+
+QString DateFormatLabelId(int choice, int code) {
+    switch (choice) {
+        case 0:
+            return code == 0 ? QStringLiteral("12070709") : QStringLiteral("12070708");
+        case 1:
+            return code == 0 ? QStringLiteral("12070711") : QStringLiteral("12070710");
+        case 2:
+            return code == 0   ? QStringLiteral("12070712")
+                   : code == 1 ? QStringLiteral("12070713")
+                               : QStringLiteral("12070714");
+        case 3:
+            return code == 0   ? QStringLiteral("12070717")
+                   : code == 1 ? QStringLiteral("12070715")
+                               : QStringLiteral("12070716");
+        default:
+            return QString();
+    }
+}
+
+const QStringList& RightLabelIds() {
+    static const QStringList ids = {"06120107", "06120108", "06120109", "06120110", "06120112",
+                                    "06120117", "06120118", "06120111", "06120115", "06120113",
+                                    "06120119", "06120116", "06120114"};
+    return ids;
+}
+
+QList<int> GrantedRights(const std::array<qint16, 13>& flags) {
+    QList<int> granted;
+    for (size_t k = 0; k < flags.size(); ++k)
+        if (flags[k] == 1) granted << static_cast<int>(k);
+    return granted;
+}
+
+QString PrinterTypeLabelId(int type) {
+    return CodeLabelId(7070208, type, 0, 2);
+}

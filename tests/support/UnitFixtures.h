@@ -1,0 +1,119 @@
+#pragma once
+// Unit-file fixtures for the printout, review and comparison tests: a set of new objects is the
+// minimal fixture; FillFullFixture gives every area the values whose texts the outputs choose
+// by code, including codes outside their ranges.
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include "model/UnitObjectSet.h"
+#include "model/clsDateFormat.h"
+#include "model/clsDefaults.h"
+#include "model/clsDisplaySyntax.h"
+#include "model/clsPricing.h"
+#include "model/clsPrinterOptions.h"
+#include "model/clsSecurityEnable.h"
+#include "model/clsSystemAddress.h"
+#include "model/clsSystemOptions.h"
+#include "model/clsTaxDiscount.h"
+#include "model/clsTimeDelays.h"
+#include "model/clsUser1.h"
+#include "model/clsUser2.h"
+#include "model/clsUser3.h"
+#include "model/clsVersionNumber.h"
+
+// The Setup areas of the full fixture, with the unit's "," decimal and "." thousands symbols.
+inline void FillFullSetup(const UnitObjectSet& s) {
+    KeyedCollection syntax = s.DisplaySyntax->GetDisplaySyntax();
+    syntax.Add(QStringLiteral("DecimalSymbol"), 1);
+    syntax.Add(QStringLiteral("ThousandsSymbol"), 0);
+    s.DisplaySyntax->SetDisplaySyntax(syntax);
+
+    const float prices[] = {1234.5f, 12345.75f, 123456.5f, 1234567.0f};
+    for (quint8 i = 0; i < 15; ++i) {
+        PriceCodeRecord rec;
+        rec.Code = static_cast<quint8>(i + 1);
+        rec.Price = i < 4 ? prices[i] : 0.0f;
+        rec.TDCode = static_cast<quint8>(i % 3);
+        s.Pricing->SetPriceCodeRecord(rec, i);
+    }
+    const quint8 items[] = {255, 0, 6, 9, 3, 5};
+    for (quint8 i = 0; i < 90; ++i) {
+        TaxDiscountLineRecord rec;
+        rec.TDCode = static_cast<quint8>(i / 6 + 1);
+        rec.Line = static_cast<quint8>(i % 6 + 1);
+        rec.Item = items[i % 6];
+        rec.Value = i == 0 ? 0.0f : 2.5f * static_cast<float>(i);
+        rec.Assign = i == 0 ? std::array<quint8, 6>{1, 0, 1, 0, 0, 1}
+                            : std::array<quint8, 6>{0, 1, 0, 2, 1, 0};
+        s.TaxDiscount->SetTaxDiscountLine(rec, i);
+    }
+    s.Defaults->SetDefaultsValues({2, 3});
+    KeyedCollection volume = s.Defaults->GetVolPresetsValues();
+    volume.Add(QStringLiteral("Enable"), true);
+    volume.Add(QStringLiteral("Preset1"), QVariant::fromValue<float>(10.5f));
+    volume.Add(QStringLiteral("TankLoad"), QVariant::fromValue<float>(2500.0f));
+    volume.Add(QStringLiteral("Product8"), QVariant::fromValue<float>(8.25f));
+    s.Defaults->SetVolPresetsValues(volume);
+    KeyedCollection currency = s.Defaults->GetCurrPresetsValues();
+    currency.Add(QStringLiteral("Enable"), true);
+    currency.Add(QStringLiteral("Preset3"), QVariant::fromValue<float>(99.99f));
+    s.Defaults->SetCurrPresetsValues(currency);
+    s.SystemOptions->SetSystemOptions(true, false);
+
+    clsSetupUser::Assignments all{};
+    all.fill(1);
+    s.User2->ChangeAssignments(all);
+    clsSetupUser::Assignments some{};
+    some[0] = 1;
+    some[12] = 1;
+    some[1] = 2;
+    some[2] = -1;
+    s.User3->ChangeAssignments(some);
+    s.User1->ChangePasscode(QStringLiteral("135791"));
+    s.User2->ChangePasscode(QStringLiteral("246802"));
+    s.User3->ChangePasscode(QStringLiteral("975310"));
+
+    KeyedCollection printer = s.PrinterOptions->GetPrinterOptions();
+    printer.Add(QStringLiteral("Enable"), true);
+    printer.Add(QStringLiteral("PrinterType"), 3);
+    printer.Add(QStringLiteral("Advance"), 127);
+    printer.Add(QStringLiteral("PrinterFont"), 2);
+    s.PrinterOptions->SetPrinterOptions(printer);
+    s.DateFormat->SetDateFormat({3, 3, 3, 3});
+    s.TimeDelays->SetTimeDelays({999, 999, 999});
+    KeyedCollection versions;
+    versions.Add(QStringLiteral("HeadNo"), QStringLiteral("F09.12"));
+    versions.Add(QStringLiteral("HeadBootNo"), QStringLiteral("B1.0"));
+    versions.Add(QStringLiteral("IBNo"), QStringLiteral("I2.3"));
+    versions.Add(QStringLiteral("IBBootNo"), QStringLiteral("IB0.9"));
+    s.VersionNumber->SetVersionNumber(versions);
+    s.SystemAddress->SetSystemAddress({7, 255, 255});
+    s.SecurityEnable->SetSecurityProperties(true, true);
+}
+
+inline void FillFullFixture(const UnitObjectSet& s) {
+    FillFullSetup(s);
+}
+
+// Compares a text with a stored golden file under tests/<folder>/golden; with QDT_UPDATE_GOLDEN
+// set, writes the file instead.
+inline bool MatchesGolden(const QString& folder, const QString& name, const QString& actual,
+                          QString* expected) {
+    const QString path =
+        QDir(QStringLiteral(QDT_SOURCE_DIR)).filePath("tests/" + folder + "/golden/" + name);
+    if (QProcessEnvironment::systemEnvironment().contains(QStringLiteral("QDT_UPDATE_GOLDEN"))) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly)) return false;
+        out.write(actual.toUtf8());
+        *expected = actual;
+        return true;
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    *expected = QString::fromUtf8(in.readAll());
+    return *expected == actual;
+}

@@ -140,3 +140,55 @@ QList<int> GrantedRights(const std::array<qint16, 13>& flags) {
 QString PrinterTypeLabelId(int type) {
     return CodeLabelId(7070208, type, 0, 2);
 }
+
+const std::array<DisplayLabelRow, 11>& CurrencyDisplayLabels() {
+    static const std::array<DisplayLabelRow, 11> rows = {{
+        {"15130106", "PriceDollars"},
+        {"15130107", "DollarPrice"},
+        {"15130108", "PresetDollars"},
+        {"15130109", "DollarRemain"},
+        {"15130110", "DollarPreset"},
+        {"15130119", "EnterPrice"},
+        {"15130120", "ClearPrice"},
+        {"15130121", "ChangePrice"},
+        {"15130122", "PriceCode"},
+        {"15130123", "NoPriceEntry"},
+        {"15130124", "Price"},
+    }};
+    return rows;
+}
+
+const std::array<DisplayLabelRow, 4>& VolumeDisplayLabels() {
+    static const std::array<DisplayLabelRow, 4> rows = {{
+        {"15130113", "Gallons"},
+        {"15130114", "PresetGallons"},
+        {"15130115", "GallonsPreset"},
+        {"15130116", "GallonsMinute"},
+    }};
+    return rows;
+}
+
+QString LanguageLabelId(int code) {
+    return code == 0 ? QStringLiteral("15130117") : QStringLiteral("15130118");
+}
+
+QString ThousandsText(int code) {
+    switch (code) {
+        case 0:
+            return QStringLiteral(".");
+        case 1:
+            return QStringLiteral(",");
+        case 2:
+            return QStringLiteral("NIL");
+        default:
+            return QString();
+    }
+}
+
+QString DirectionLabelId(bool direction) {
+    return direction ? QStringLiteral("17140127") : QStringLiteral("17140126");
+}
+
+QString ProductTypeLabelId(int type, int lastType) {
+    return CodeLabelId(17140128, type, 0, lastType);
+}

@@ -83,3 +83,22 @@ QString PrinterTypeLabelId(int type);
 inline int PortNumber(quint8 stored) {
     return static_cast<int>(stored) + 1;
 }
+
+// --- Display, products, temperature ---
+
+// One display label: the caption's label ID and the key of its text, in the sheet's order.
+struct DisplayLabelRow {
+    const char* labelId;
+    const char* key;
+};
+// The eleven currency labels, then the four volume labels.
+const std::array<DisplayLabelRow, 11>& CurrencyDisplayLabels();
+const std::array<DisplayLabelRow, 4>& VolumeDisplayLabels();
+// The unit's language: 0 "15130117", any other code "15130118".
+QString LanguageLabelId(int code);
+// The thousands symbol: 0 ".", 1 ",", 2 "NIL", any other code empty.
+QString ThousandsText(int code);
+// The count direction: False "17140126", True "17140127".
+QString DirectionLabelId(bool direction);
+// The product type: "17140128" + type for types 0 to `lastType`, else an empty ID.
+QString ProductTypeLabelId(int type, int lastType);

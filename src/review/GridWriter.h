@@ -62,6 +62,9 @@ int CalibrationRows(GridWriter& g, int r);
 int SecurityRows(GridWriter& g, int r);
 int PrinterLabelRows(GridWriter& g, int r);
 
+// The four meter rows of the product block, from its meter information.
+void MeterRows(GridWriter& g, int r, const KeyedCollection& meter);
+
 const std::vector<GridBlock>& SetupGridBlocks();
 const std::vector<GridBlock>& CandCGridBlocks();
 // The frame with the given blocks: the label table fetched once, R from 0, the Setup grid

@@ -5,11 +5,10 @@
 
 #include "TestSupport.h"
 #include "UnitFixtures.h"
+#include "printout/ReportWriter.h"
 #include "printout/SettingsReport.h"
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString Pad(const QString& label) {
     QString text = label;
@@ -36,6 +35,15 @@ class ReportSectionsTest : public QObject {
     void priceAndTaxDiscountLines();
     void securityOffStillListsUsersAndSecurity();
     void passcodesAreNeverShown();
+    void temperatures_data();
+    void temperatures();
+    void displayCases_data();
+    void displayCases();
+    void meterLines_data();
+    void meterLines();
+    void productCodes_data();
+    void productCodes();
+    void calibrationTablesInUse();
 
   private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -50,7 +58,7 @@ void ReportSectionsTest::goldens_data() {
 void ReportSectionsTest::goldens() {
     QFETCH(bool, full);
     OwnedUnitObjects objects;
-    if (full) FillFullFixture(objects.Set());
+    full ? FillFullFixture(objects.Set()) : MakeMinimal(objects.Set());
     const QString report = Report(objects.Set(), full ? "," : ".");
     QString expected;
     const bool same =
@@ -100,6 +108,178 @@ void ReportSectionsTest::passcodesAreNeverShown() {
     const QString report = Report(objects.Set(), ",");
     for (const char* passcode : {"135791", "246802", "975310"}) QVERIFY(!report.contains(passcode));
     QCOMPARE(report.count(kPasscodeMask), 3);
+}
+
+void ReportSectionsTest::temperatures_data() {
+    QTest::addColumn<QString>("pcSymbol");
+    QTest::addColumn<bool>("unitComma");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QString>("probe");
+    for (const char* pc : {".", ","}) {
+        const QString p = QLatin1String(pc);
+        QTest::addRow("pc %s, 21.75", pc) << p << false << 21.75f << "21.7"
+                                          << "21" + p + "75";
+        QTest::addRow("pc %s, 21.75, unit comma", pc) << p << true << 21.75f << "21,7"
+                                                      << "21" + p + "75";
+        QTest::addRow("pc %s, 60", pc) << p << false << 60.0f << "60"
+                                       << "60";
+        QTest::addRow("pc %s, -21.75", pc) << p << false << -21.75f << "-21.7"
+                                           << "-21" + p + "75";
+    }
+}
+
+void ReportSectionsTest::temperatures() {
+    QFETCH(QString, pcSymbol);
+    QFETCH(bool, unitComma);
+    QFETCH(float, value);
+    QFETCH(QString, cut);
+    QFETCH(QString, probe);
+    FakePlatform platform(pcSymbol);
+    OwnedUnitObjects objects;
+    MakeMinimal(objects.Set());
+    KeyedCollection syntax = objects.Set().DisplaySyntax->GetDisplaySyntax();
+    syntax.Add("DecimalSymbol", unitComma ? 1 : 0);
+    objects.Set().DisplaySyntax->SetDisplaySyntax(syntax);
+    KeyedCollection temperature = objects.Set().Temperature->GetTemperatureValues();
+    for (const char* key : {"RefTemp", "CalbTemp", "ProbeTemp"})
+        temperature.Add(key, QVariant::fromValue<float>(value));
+    objects.Set().Temperature->SetTemperatureValues(temperature);
+    const QString report = Report(objects.Set());
+    QVERIFY(report.contains(ValueLine("23170103", cut) + ValueLine("23170104", cut) +
+                            ValueLine("23170106", probe) + kCrLf));
+}
+
+void ReportSectionsTest::displayCases_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("thousands");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("totalizer");
+    QTest::addColumn<QString>("languageText");
+    QTest::addColumn<QString>("thousandsText");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("totalizerMask");
+    QTest::newRow("0") << 0 << 0 << 0 << 0 << "15130117"
+                       << "."
+                       << "888888"
+                       << "88888888";
+    QTest::newRow("1") << 1 << 1 << 1 << 1 << "15130118"
+                       << ","
+                       << "88888.8"
+                       << "8888888.8";
+    QTest::newRow("2") << 2 << 2 << 2 << 2 << "15130118"
+                       << "NIL"
+                       << "8888.88"
+                       << "888888.88";
+    QTest::newRow("3") << 0 << 3 << 3 << 3 << "15130117"
+                       << ""
+                       << "888.888"
+                       << "";
+    QTest::newRow("5") << 0 << 0 << 5 << 0 << "15130117"
+                       << "."
+                       << "8.88888"
+                       << "88888888";
+    QTest::newRow("6") << 0 << 0 << 6 << 0 << "15130117"
+                       << "."
+                       << ""
+                       << "88888888";
+}
+
+void ReportSectionsTest::displayCases() {
+    QFETCH(int, language);
+    QFETCH(int, thousands);
+    QFETCH(int, resolution);
+    QFETCH(int, totalizer);
+    QFETCH(QString, languageText);
+    QFETCH(QString, thousandsText);
+    QFETCH(QString, mask);
+    QFETCH(QString, totalizerMask);
+    OwnedUnitObjects objects;
+    MakeMinimal(objects.Set());
+    objects.Set().LanguageLabels->SetLanguage(static_cast<qint16>(language));
+    KeyedCollection syntax = objects.Set().DisplaySyntax->GetDisplaySyntax();
+    syntax.Add("ThousandsSymbol", thousands);
+    syntax.Add("RegisterRate", resolution);
+    syntax.Add("Totalizer", totalizer);
+    objects.Set().DisplaySyntax->SetDisplaySyntax(syntax);
+    // The decimal line shows the unit's symbol as given; the masks keep their ".".
+    const QString report = Report(objects.Set(), ",");
+    QVERIFY(report.contains(ValueLine("15130103", languageText)));
+    QVERIFY(report.contains(ValueLine("16130303", ",") + ValueLine("16130304", thousandsText)));
+    QVERIFY(report.contains(ValueLine("16130311", mask)));
+    QVERIFY(report.contains(ValueLine("16130308", totalizerMask) + kCrLf + "17140100"));
+}
+
+void ReportSectionsTest::meterLines_data() {
+    QTest::addColumn<int>("inputType");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("0") << 0
+                       << ValueLine("17140104", "17140120") + ValueLine("17140202", "17140127");
+    QTest::newRow("5") << 5 << ValueLine("17140104", "17140125") + Pad("17140202") + kCrLf;
+    QTest::newRow("6") << 6 << ValueLine("17140104", "6") + Pad("17140202") + kCrLf;
+}
+
+void ReportSectionsTest::meterLines() {
+    QFETCH(int, inputType);
+    QFETCH(QString, lines);
+    OwnedUnitObjects objects;
+    KeyedCollection meter;
+    meter.Add("MeterID", "M1");
+    meter.Add("InputType", inputType);
+    meter.Add("Direction", true);
+    ReportWriter w(IdLabelLookup(), objects.Set(), ".");
+    WriteMeterLines(w, meter);
+    QCOMPARE(w.Text(), ValueLine("17140101", "M1") + lines);
+}
+
+void ReportSectionsTest::productCodes_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("typeText");
+    QTest::addColumn<QString>("formatText");
+    QTest::newRow("type 3, format 0") << 3 << 0 << "17140131"
+                                      << "171401391";
+    QTest::newRow("type 10, format 1") << 10 << 1 << "10"
+                                       << "171401392";
+    QTest::newRow("type 8, format 2") << 8 << 2 << "17140136"
+                                      << "171401392";
+}
+
+void ReportSectionsTest::productCodes() {
+    QFETCH(int, type);
+    QFETCH(int, format);
+    QFETCH(QString, typeText);
+    QFETCH(QString, formatText);
+    OwnedUnitObjects objects;
+    MakeMinimal(objects.Set());
+    ProductRecord product;
+    product.Type = static_cast<quint8>(type);
+    product.PFormat = static_cast<quint8>(format);
+    product.CalNumber = 3;
+    objects.Set().ProductSetUp->SetProductRecord(product, 1);
+    const QString report = Report(objects.Set());
+    QVERIFY(report.contains("\r\n171401062\r\n" + ValueLine("17140107", typeText) +
+                            ValueLine("10100102", "") + ValueLine("17140110", "False") +
+                            ValueLine("17140108", "17140138 4") +
+                            ValueLine("17140109", formatText)));
+    // A slot of type 10 counts as in use: its table 3 is listed.
+    QVERIFY(report.contains("24190103\r\n171401084\r\n24190104\r\n"));
+}
+
+void ReportSectionsTest::calibrationTablesInUse() {
+    OwnedUnitObjects minimal;
+    MakeMinimal(minimal.Set());
+    QVERIFY(Report(minimal.Set()).contains("24190103\r\n26130205\r\n\r\n"));
+
+    // Products 1, 3 and 4 use tables 2, 2 and 0: table 2 under 3, then table 0 under 1.
+    OwnedUnitObjects full;
+    FillFullFixture(full.Set());
+    const QString report = Report(full.Set(), ",");
+    const qsizetype heading = report.indexOf("24190103\r\n171401083\r\n24190104\r\n");
+    QVERIFY(heading > 0);
+    const qsizetype second = report.indexOf("\r\n\r\n171401081\r\n24190104\r\n");
+    QVERIFY(second > heading);
+    QCOMPARE(report.count("24190104\r\n"), 2);
 }
 
 QTEST_GUILESS_MAIN(ReportSectionsTest)

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "UnitFixtures.h"
+#include "review/GridWriter.h"
 #include "review/ValueGrids.h"
 
 namespace {
@@ -43,6 +44,13 @@ class GridBlocksTest : public QObject {
     void setupRowMap();
     void setupCellsChosenByCodes();
     void passcodesAreNeverShown();
+    void candcRowMap();
+    void displayCases_data();
+    void displayCases();
+    void meterRows_data();
+    void meterRows();
+    void productAndTemperatureCells_data();
+    void productAndTemperatureCells();
 
   private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -57,7 +65,7 @@ void GridBlocksTest::goldens_data() {
 void GridBlocksTest::goldens() {
     QFETCH(bool, full);
     OwnedUnitObjects objects;
-    if (full) FillFullFixture(objects.Set());
+    full ? FillFullFixture(objects.Set()) : MakeMinimal(objects.Set());
     const Grids grids(objects.Set());
     const QString dump = "Setup\n" + Dump(grids.setup) + "C and C\n" + Dump(grids.candc);
     QString expected;
@@ -139,6 +147,170 @@ void GridBlocksTest::passcodesAreNeverShown() {
     const QString dump = Dump(grids.setup) + Dump(grids.candc);
     for (const char* passcode : {"135791", "246802", "975310"}) QVERIFY(!dump.contains(passcode));
     QCOMPARE(dump.count(kPasscodeMask), 3);
+}
+
+void GridBlocksTest::candcRowMap() {
+    OwnedUnitObjects minimal;
+    MakeMinimal(minimal.Set());
+    const Grids m(minimal.Set());
+    QCOMPARE(m.candc.rowCountChanges.first().rows, 750);
+    QCOMPARE(m.candc.rowCountChanges.first().textsWrittenBefore, 0);
+    QCOMPARE(m.candc.Text(1, 0), QStringLiteral("15130101"));
+    QCOMPARE(m.candc.Text(15, 1), QStringLiteral("15130111"));
+    QCOMPARE(m.candc.Text(19, 2), QStringLiteral("15130116"));
+    QCOMPARE(m.candc.Text(20, 0), QStringLiteral("16130302"));
+    for (const int empty : {23, 27, 32})
+        for (int column = 0; column < 4; ++column) QVERIFY(m.candc.Text(empty, column).isEmpty());
+    QCOMPARE(m.candc.Text(33, 2), QStringLiteral("16130308"));
+    QCOMPARE(m.candc.Text(34, 0), QStringLiteral("17140100"));
+    QCOMPARE(m.candc.Text(37, 2), QStringLiteral("17140202"));
+    QCOMPARE(m.candc.Text(38, 1), QString());
+
+    // Products 1, 3 and 4: +10 for compensated product 1, +6 for product 3, +10 for product 4.
+    OwnedUnitObjects objects;
+    FillFullFixture(objects.Set());
+    const Grids g(objects.Set());
+    QCOMPARE(g.candc.Text(38, 1), QStringLiteral("171401061"));
+    QCOMPARE(g.candc.Text(46, 2), QStringLiteral("17140117"));
+    QCOMPARE(g.candc.Text(48, 1), QStringLiteral("171401063"));
+    QCOMPARE(g.candc.Text(54, 1), QStringLiteral("171401064"));
+    QCOMPARE(g.candc.Text(62, 2), QStringLiteral("17140117"));
+
+    // Slots 1 and 2 unused: product 3's heading on row 38.
+    OwnedUnitObjects third;
+    MakeMinimal(third.Set());
+    ProductRecord product;
+    product.Type = 3;
+    third.Set().ProductSetUp->SetProductRecord(product, 2);
+    const Grids t(third.Set());
+    QCOMPARE(t.candc.Text(38, 1), QStringLiteral("171401063"));
+}
+
+void GridBlocksTest::displayCases_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("decimal");
+    QTest::addColumn<int>("thousands");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("totalizer");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("0") << 0 << 0 << 0 << 0 << 0
+                       << QStringList{"15130117", ".", ".", "888888", "88888888"};
+    QTest::newRow("1") << 1 << 1 << 1 << 1 << 1
+                       << QStringList{"15130118", ",", ",", "88888.8", "8888888.8"};
+    QTest::newRow("2") << 2 << 255 << 2 << 2 << 2
+                       << QStringList{"15130118", ",", "NIL", "8888.88", "888888.88"};
+    QTest::newRow("3") << 0 << 0 << 3 << 5 << 3 << QStringList{"15130117", ".", "", "8.88888", ""};
+    QTest::newRow("6") << 0 << 0 << 0 << 6 << 0
+                       << QStringList{"15130117", ".", ".", "", "88888888"};
+}
+
+void GridBlocksTest::displayCases() {
+    QFETCH(int, language);
+    QFETCH(int, decimal);
+    QFETCH(int, thousands);
+    QFETCH(int, resolution);
+    QFETCH(int, totalizer);
+    QFETCH(QStringList, texts);
+    OwnedUnitObjects objects;
+    MakeMinimal(objects.Set());
+    objects.Set().LanguageLabels->SetLanguage(static_cast<qint16>(language));
+    KeyedCollection syntax = objects.Set().DisplaySyntax->GetDisplaySyntax();
+    syntax.Add("DecimalSymbol", decimal);
+    syntax.Add("ThousandsSymbol", thousands);
+    syntax.Add("RegisterRate", resolution);
+    syntax.Add("Totalizer", totalizer);
+    objects.Set().DisplaySyntax->SetDisplaySyntax(syntax);
+    const Grids g(objects.Set());
+    QCOMPARE((QStringList{g.candc.Text(2, 3), g.candc.Text(21, 3), g.candc.Text(22, 3),
+                          g.candc.Text(30, 3), g.candc.Text(33, 3)}),
+             texts);
+}
+
+void GridBlocksTest::meterRows_data() {
+    QTest::addColumn<int>("inputType");
+    QTest::addColumn<QString>("inputText");
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("0") << 0 << "17140120"
+                       << "17140127";
+    QTest::newRow("5") << 5 << "17140125"
+                       << "";
+    QTest::newRow("6") << 6 << "6"
+                       << "17140127";
+}
+
+void GridBlocksTest::meterRows() {
+    QFETCH(int, inputType);
+    QFETCH(QString, inputText);
+    QFETCH(QString, direction);
+    OwnedUnitObjects objects;
+    KeyedCollection meter;
+    meter.Add("MeterID", "M1");
+    meter.Add("InputType", inputType);
+    meter.Add("Direction", true);
+    RecordingCellSink grid;
+    grid.SetRowCount(50);
+    GridWriter g(IdLabelLookup(), objects.Set());
+    g.SetGrid(grid);
+    MeterRows(g, 33, meter);
+    QCOMPARE(grid.Text(35, 3), QStringLiteral("M1"));
+    QCOMPARE(grid.Text(36, 3), inputText);
+    QCOMPARE(grid.Text(37, 2), QStringLiteral("17140202"));
+    QCOMPARE(grid.Text(37, 3), direction);
+}
+
+void GridBlocksTest::productAndTemperatureCells_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("fahrenheit");
+    QTest::addColumn<bool>("compensation");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("type 3, format 0, Celsius")
+        << 3 << 0 << false << false << QStringList{"17140131", "22150111", "23170105", "23170112"};
+    QTest::newRow("type 10, format 1, Fahrenheit")
+        << 10 << 1 << true << true << QStringList{"10", "22150112", "23170107", "23170113"};
+    QTest::newRow("type 8, format 2")
+        << 8 << 2 << false << true << QStringList{"17140136", "2", "23170105", "23170113"};
+}
+
+void GridBlocksTest::productAndTemperatureCells() {
+    QFETCH(int, type);
+    QFETCH(int, format);
+    QFETCH(bool, fahrenheit);
+    QFETCH(bool, compensation);
+    QFETCH(QStringList, texts);
+    OwnedUnitObjects objects;
+    MakeMinimal(objects.Set());
+    ProductRecord product;
+    product.Type = static_cast<quint8>(type);
+    product.PFormat = static_cast<quint8>(format);
+    objects.Set().ProductSetUp->SetProductRecord(product, 0);
+    KeyedCollection temperature = objects.Set().Temperature->GetTemperatureValues();
+    temperature.Add("Units", fahrenheit);
+    temperature.Add("TempComp", compensation);
+    temperature.Add("RefTemp", QVariant::fromValue<float>(15.56f));
+    temperature.Add("CalbTemp", QVariant::fromValue<float>(15.56f));
+    temperature.Add("ProbeTemp", QVariant::fromValue<float>(0.35f));
+    objects.Set().Temperature->SetTemperatureValues(temperature);
+    const Grids g(objects.Set());
+    int temperatureRow = -1;
+    for (int row = 44; row < g.candc.RowCount() && temperatureRow < 0; ++row)
+        if (g.candc.Text(row, 0) == QStringLiteral("23170100")) temperatureRow = row;
+    QVERIFY(temperatureRow > 0);
+    QCOMPARE(
+        (QStringList{g.candc.Text(39, 3), g.candc.Text(43, 3), g.candc.Text(temperatureRow + 1, 3),
+                     g.candc.Text(temperatureRow + 2, 3)}),
+        texts);
+    // Ref unrounded; Calb and Probe rounded to one decimal, halves to even.
+    QCOMPARE(g.candc.Text(temperatureRow + 3, 3), QStringLiteral("15.56"));
+    QCOMPARE(g.candc.Text(temperatureRow + 4, 3), QStringLiteral("15.6"));
+    QCOMPARE(g.candc.Text(temperatureRow + 5, 3), QStringLiteral("0.4"));
+    // The calibration tables: heading, then tables every 20 rows; 81 rows in all.
+    const int calibration = temperatureRow + 7;
+    QCOMPARE(g.candc.Text(calibration, 0), QStringLiteral("24190103"));
+    for (int t = 0; t < 4; ++t)
+        QCOMPARE(g.candc.Text(calibration + 1 + 20 * t, 1),
+                 QStringLiteral("18180214 %1").arg(t + 1));
+    QCOMPARE(g.candc.Text(calibration + 79, 2), QStringLiteral("18180205 8"));
 }
 
 QTEST_GUILESS_MAIN(GridBlocksTest)

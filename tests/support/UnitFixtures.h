@@ -9,15 +9,19 @@
 #include <QString>
 
 #include "model/UnitObjectSet.h"
+#include "model/clsCalibration.h"
 #include "model/clsDateFormat.h"
 #include "model/clsDefaults.h"
 #include "model/clsDisplaySyntax.h"
+#include "model/clsLanguageLabels.h"
 #include "model/clsPricing.h"
 #include "model/clsPrinterOptions.h"
+#include "model/clsProductSetUp.h"
 #include "model/clsSecurityEnable.h"
 #include "model/clsSystemAddress.h"
 #include "model/clsSystemOptions.h"
 #include "model/clsTaxDiscount.h"
+#include "model/clsTemperature.h"
 #include "model/clsTimeDelays.h"
 #include "model/clsUser1.h"
 #include "model/clsUser2.h"
@@ -94,8 +98,77 @@ inline void FillFullSetup(const UnitObjectSet& s) {
     s.SecurityEnable->SetSecurityProperties(true, true);
 }
 
+// The minimal fixture: new objects with every product slot unused.
+inline void MakeMinimal(const UnitObjectSet& s) {
+    for (quint8 slot = 0; slot < kProductSlotCount; ++slot) {
+        ProductRecord unused;
+        unused.Type = kProductTypeUnused;
+        s.ProductSetUp->SetProductRecord(unused, slot);
+    }
+}
+
+// Display labels and syntax, products, temperature and calibration of the full fixture.
+inline void FillFullCandC(const UnitObjectSet& s) {
+    s.LanguageLabels->SetLanguage(2);
+    KeyedCollection labels = s.LanguageLabels->GetLanguageLabels();
+    labels.Add(QStringLiteral("PriceDollars"), QStringLiteral("PRIX \u00c9T\u00c9"));
+    labels.Add(QStringLiteral("DollarPrice"), QString());
+    labels.Add(QStringLiteral("Gallons"), QStringLiteral("LITRES"));
+    s.LanguageLabels->SetLanguageLabels(labels);
+    KeyedCollection syntax = s.DisplaySyntax->GetDisplaySyntax();
+    syntax.Add(QStringLiteral("PresetVol"), 5);
+    syntax.Add(QStringLiteral("PresetCur"), 6);
+    syntax.Add(QStringLiteral("RegisterVol"), 2);
+    syntax.Add(QStringLiteral("Totalizer"), 2);
+    s.DisplaySyntax->SetDisplaySyntax(syntax);
+
+    MakeMinimal(s);
+    ProductRecord first;
+    first.ProductName = QStringLiteral("DIESEL");
+    first.Type = 2;
+    first.TC = true;
+    for (int row = 0; row < 12; ++row)
+        first.TempTable << TemperatureTableEntry{0.8325f + 0.001f * static_cast<float>(row),
+                                                 0.00085f, 15.0f + 5.0f * static_cast<float>(row)};
+    first.CalNumber = 2;
+    first.PFormat = 0;
+    s.ProductSetUp->SetProductRecord(first, 0);
+    ProductRecord third;
+    third.ProductName = QStringLiteral("GAS") + QChar(0) + QStringLiteral("OIL");
+    third.Type = 3;
+    third.CalNumber = 2;
+    third.PFormat = 1;
+    s.ProductSetUp->SetProductRecord(third, 2);
+    ProductRecord fourth;
+    fourth.ProductName = QStringLiteral("KEROSENE");
+    fourth.Type = 5;
+    fourth.TC = true;
+    fourth.TempTable << TemperatureTableEntry{1234.5f, 0.5f, -21.75f};
+    fourth.CalNumber = 0;
+    fourth.PFormat = 1;
+    s.ProductSetUp->SetProductRecord(fourth, 3);
+
+    KeyedCollection temperature = s.Temperature->GetTemperatureValues();
+    temperature.Add(QStringLiteral("Units"), true);
+    temperature.Add(QStringLiteral("TempComp"), true);
+    temperature.Add(QStringLiteral("RefTemp"), QVariant::fromValue<float>(-21.75f));
+    temperature.Add(QStringLiteral("CalbTemp"), QVariant::fromValue<float>(15.56f));
+    temperature.Add(QStringLiteral("ProbeTemp"), QVariant::fromValue<float>(21.75f));
+    s.Temperature->SetTemperatureValues(temperature);
+
+    for (quint8 t = 0; t < 4; ++t) {
+        CalibTable table;
+        for (int p = 0; p < 8; ++p) {
+            table.CalbRate[static_cast<size_t>(p)] = 10.0f * static_cast<float>(t * 8 + p + 1);
+            table.KFactor[static_cast<size_t>(p)] = 1000.25f + static_cast<float>(t * 100 + p);
+        }
+        s.Calibration->SetCalibTable(table, t);
+    }
+}
+
 inline void FillFullFixture(const UnitObjectSet& s) {
     FillFullSetup(s);
+    FillFullCandC(s);
 }
 
 // Compares a text with a stored golden file under tests/<folder>/golden; with QDT_UPDATE_GOLDEN

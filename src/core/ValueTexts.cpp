@@ -192,3 +192,47 @@ QString DirectionLabelId(bool direction) {
 QString ProductTypeLabelId(int type, int lastType) {
     return CodeLabelId(17140128, type, 0, lastType);
 }
+
+QString InterlockLabelId(bool enabled, int lockType) {
+    if (!enabled) return QStringLiteral("19130231");
+    return CodeLabelId(19130221, lockType, 0, 2);
+}
+
+QString DisplaySourceLabelId(int source) {
+    return CodeLabelId(19130229, source, 0, 1);
+}
+
+const std::array<CustomFieldRow, 7>& CustomFieldRows() {
+    static const std::array<CustomFieldRow, 7> rows = [] {
+        std::array<CustomFieldRow, 7> r{};
+        static const char* const kIds[7][4] = {
+            {"30000001", "30000002", "30000004", "30000005"},
+            {"30000006", "30000007", "30000008", "30000009"},
+            {"30000010", "30000011", "30000012", "30000013"},
+            {"30000014", "30000015", "30000016", "30000017"},
+            {"30000018", "30000019", "30000020", "30000021"},
+            {"30000022", "30000023", "30000024", "30000025"},
+            {"30000026", "30000027", "30000028", "30000029"},
+        };
+        for (int n = 0; n < 7; ++n) {
+            r[static_cast<size_t>(n)] = {kIds[n][0],
+                                         kIds[n][1],
+                                         kIds[n][2],
+                                         kIds[n][3],
+                                         QStringLiteral("CustomField%1Enable").arg(n + 1),
+                                         QStringLiteral("CustomField%1").arg(n + 1),
+                                         QStringLiteral("CF%1").arg(n + 1)};
+        }
+        return r;
+    }();
+    return rows;
+}
+
+QList<quint8> LayoutItems(const QList<quint8>& items, int positions) {
+    QList<quint8> listed;
+    for (int i = 0; i < positions && i < items.size(); ++i) {
+        listed << items[i];
+        if (items[i] == 0) break;
+    }
+    return listed;
+}

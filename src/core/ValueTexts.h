@@ -102,3 +102,28 @@ QString ThousandsText(int code);
 QString DirectionLabelId(bool direction);
 // The product type: "17140128" + type for types 0 to `lastType`, else an empty ID.
 QString ProductTypeLabelId(int type, int lastType);
+
+// --- I/O, options, report layouts ---
+
+// The interlock value: "19130231" while the interlock is off, else "19130221" + lock type for
+// lock types 0 to 2; an empty ID for another lock type.
+QString InterlockLabelId(bool enabled, int lockType);
+// The remote display's source: "19130229" + source for sources 0 and 1, else an empty ID.
+QString DisplaySourceLabelId(int source);
+
+// One custom field of the delivery options: its group heading, the labels of its enable, name
+// and default, and the keys of their values.
+struct CustomFieldRow {
+    const char* groupId;
+    const char* enableId;
+    const char* nameId;
+    const char* defaultId;
+    QString enableKey;
+    QString nameKey;
+    QString defaultKey;
+};
+const std::array<CustomFieldRow, 7>& CustomFieldRows();
+
+// The items a report layout lists: positions 0 to `positions` - 1 of its item list, up to and
+// including the first 0.
+QList<quint8> LayoutItems(const QList<quint8>& items, int positions);

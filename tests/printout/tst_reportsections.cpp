@@ -1,10 +1,12 @@
 // The report's sections, with label texts equal to their IDs: whole-report goldens of a minimal
 // and a full fixture, and the lines whose text a code or an option chooses.
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "TestSupport.h"
 #include "UnitFixtures.h"
+#include "core/clsAllLabels.h"
 #include "printout/ReportWriter.h"
 #include "printout/SettingsReport.h"
 
@@ -44,6 +46,14 @@ class ReportSectionsTest : public QObject {
     void productCodes_data();
     void productCodes();
     void calibrationTablesInUse();
+    void optionCases_data();
+    void optionCases();
+    void oemAndDeliveryLines();
+    void layouts_data();
+    void layouts();
+    void printerLabels();
+    void shippedLanguageFiles_data();
+    void shippedLanguageFiles();
 
   private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -280,6 +290,145 @@ void ReportSectionsTest::calibrationTablesInUse() {
     const qsizetype second = report.indexOf("\r\n\r\n171401081\r\n24190104\r\n");
     QVERIFY(second > heading);
     QCOMPARE(report.count("24190104\r\n"), 2);
+}
+
+void ReportSectionsTest::optionCases_data() {
+    QTest::addColumn<bool>("interlock");
+    QTest::addColumn<int>("lockType");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("tankControl");
+    QTest::addColumn<QString>("interlockText");
+    QTest::addColumn<QString>("sourceText");
+    QTest::newRow("off, lock 2") << false << 2 << 1 << 0 << "19130231"
+                                 << "19130230";
+    QTest::newRow("on, lock 0") << true << 0 << 2 << 1 << "19130221"
+                                << "2";
+    QTest::newRow("on, lock 1") << true << 1 << 0 << 2 << "19130222"
+                                << "19130229";
+    QTest::newRow("on, lock 2") << true << 2 << 0 << 3 << "19130223"
+                                << "19130229";
+    QTest::newRow("on, lock 3") << true << 3 << 0 << 0 << "3"
+                                << "19130229";
+}
+
+void ReportSectionsTest::optionCases() {
+    QFETCH(bool, interlock);
+    QFETCH(int, lockType);
+    QFETCH(int, source);
+    QFETCH(int, tankControl);
+    QFETCH(QString, interlockText);
+    QFETCH(QString, sourceText);
+    OwnedUnitObjects objects;
+    MakeMinimal(objects.Set());
+    KeyedCollection io = objects.Set().ConfigureIO->GetConfigureIOValues();
+    io.Add("InterlockEnable", interlock);
+    io.Add("LockType", lockType);
+    io.Add("RemoteDisplay", true);  // the source is stored while the remote display is on
+    io.Add("DisplaySource", source);
+    io.Add("Address", 1);
+    QVERIFY(objects.Set().ConfigureIO->SetConfigureIOValues(io));
+    io.Add("RemoteDisplay", false);
+    QVERIFY(objects.Set().ConfigureIO->SetConfigureIOValues(io));
+    KeyedCollection delivery = objects.Set().DeliveryOptions->GetDeliveryOptions();
+    delivery.Add("TankIDPINCtrlEnable", tankControl);
+    QVERIFY(objects.Set().DeliveryOptions->SetDeliveryOptions(delivery));
+    const QString report = Report(objects.Set());
+    QVERIFY(report.contains(ValueLine("19130220", interlockText)));
+    QVERIFY(report.contains(ValueLine("19130226", "False") + ValueLine("19130227", sourceText)));
+    QVERIFY(report.contains(ValueLine("21130212", QString::number(tankControl))));
+}
+
+void ReportSectionsTest::oemAndDeliveryLines() {
+    OwnedUnitObjects minimal;
+    MakeMinimal(minimal.Set());
+    minimal.Set().OEMMessage->SetOEMEnable(true);
+    QVERIFY(Report(minimal.Set())
+                .contains(Pad("20130215") + "\t\r\n" + "20130215\t07070203" + QString(14, ' ') +
+                          "\tTrue\r\n\r\n21130208\r\n\r\n"));
+
+    OwnedUnitObjects full;
+    FillFullFixture(full.Set());
+    const QString report = Report(full.Set(), ",");
+    QVERIFY(report.contains(ValueLine("20130215", "WELCOME")));
+    QVERIFY(report.contains(ValueLine("21130215", "1.234") + ValueLine("21130216", "5")));
+    // A disabled field keeps its texts; an empty one ends at the TAB.
+    QVERIFY(report.contains(ValueLine("30000002", "False") + ValueLine("30000004", "DRIVER") +
+                            ValueLine("30000005", "NONE") + ValueLine("30000007", "False") +
+                            ValueLine("30000008", "") + ValueLine("30000009", "")));
+    QVERIFY(report.contains(ValueLine("30000029", "") + kCrLf + ValueLine("30000031", "False") +
+                            kCrLf + ValueLine("30000033", "False") + kCrLf));
+    QVERIFY(report.contains(ValueLine("30000038", "True") + kCrLf + "27010123\r\n\r\n"));
+    QVERIFY(!report.contains("4321"));
+}
+
+void ReportSectionsTest::layouts_data() {
+    QTest::addColumn<bool>("firstShiftEmpty");
+    QTest::addColumn<QStringList>("counts");
+    QTest::newRow("items 1 to 11, no 0, first 0, no 0")
+        << true << QStringList{"12", "75", "1", "50"};
+    QTest::newRow("shift format 1 without 0") << false << QStringList{"12", "75", "50", "50"};
+}
+
+void ReportSectionsTest::layouts() {
+    QFETCH(bool, firstShiftEmpty);
+    QFETCH(QStringList, counts);
+    OwnedUnitObjects objects;
+    MakeMinimal(objects.Set());
+    FillLayouts(objects.Set(), firstShiftEmpty);
+    const QString report = Report(objects.Set());
+    const qsizetype start = report.indexOf("27010123\r\n\r\n");
+    const qsizetype end = report.indexOf("23170100\r\n");
+    QVERIFY(start > 0 && end > start);
+    const QStringList lines = report.mid(start, end - start).split(kCrLf);
+    QStringList found;
+    int items = 0;
+    for (const QString& line : lines.mid(2)) {
+        if (line.startsWith("2701012")) {
+            if (!found.isEmpty() || items) found << QString::number(items);
+            items = 0;
+        } else if (line.startsWith(Pad("") + "\t")) {
+            ++items;
+        }
+    }
+    found << QString::number(items);
+    QCOMPARE(found, counts);
+    QVERIFY(report.contains("270101251\r\n" + ValueLine("", "1") + ValueLine("", "2")));
+    QVERIFY(report.contains(ValueLine("", "11") + ValueLine("", "0") + "270101252\r\n"));
+}
+
+void ReportSectionsTest::printerLabels() {
+    OwnedUnitObjects minimal;
+    MakeMinimal(minimal.Set());
+    QString empty;
+    for (int n = 0; n < 100; ++n) empty += ValueLine("", "");
+    QVERIFY(Report(minimal.Set()).endsWith("\r\n27010124\r\n" + empty));
+
+    OwnedUnitObjects full;
+    FillFullFixture(full.Set());
+    const QString report = Report(full.Set(), ",");
+    QVERIFY(report.contains("27010124\r\n" + ValueLine("", "END") + ValueLine("", "TICKET")));
+    QVERIFY(report.endsWith(ValueLine("", "") + ValueLine("", "LAST")));
+}
+
+void ReportSectionsTest::shippedLanguageFiles_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("French") << 1;
+}
+
+void ReportSectionsTest::shippedLanguageFiles() {
+    QFETCH(int, language);
+    QVERIFY(m_platform->CopyDataFile("English.txt"));
+    QVERIFY(m_platform->CopyDataFile("French.txt"));
+    QVERIFY(LoadLabelStore(static_cast<qint16>(language)));
+    OwnedUnitObjects objects;
+    FillFullFixture(objects.Set());
+    const QString report = BuildSettingsReport(StoreLabelLookup(), objects.Set(), ",");
+    const QRegularExpression labelId(QStringLiteral("(^|[^0-9])[0-9]{8}([^0-9]|$)"));
+    for (const QString& line : report.split(kCrLf))
+        QVERIFY2(!labelId.match(line).hasMatch(), qPrintable(line));
+    QVERIFY(!report.contains(QRegularExpression(QStringLiteral("&[^&]"))));
+    ResetLabelStartUp();
 }
 
 QTEST_GUILESS_MAIN(ReportSectionsTest)

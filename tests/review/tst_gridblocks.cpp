@@ -3,8 +3,11 @@
 
 #include <QtTest>
 
+#include <QRegularExpression>
+
 #include "TestSupport.h"
 #include "UnitFixtures.h"
+#include "core/clsAllLabels.h"
 #include "review/GridWriter.h"
 #include "review/ValueGrids.h"
 
@@ -51,6 +54,13 @@ class GridBlocksTest : public QObject {
     void meterRows();
     void productAndTemperatureCells_data();
     void productAndTemperatureCells();
+    void gridCuts_data();
+    void gridCuts();
+    void optionCases_data();
+    void optionCases();
+    void oemDeliveryAndLayoutCells();
+    void shippedLanguageFiles_data();
+    void shippedLanguageFiles();
 
   private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -311,6 +321,178 @@ void GridBlocksTest::productAndTemperatureCells() {
         QCOMPARE(g.candc.Text(calibration + 1 + 20 * t, 1),
                  QStringLiteral("18180214 %1").arg(t + 1));
     QCOMPARE(g.candc.Text(calibration + 79, 2), QStringLiteral("18180205 8"));
+}
+
+void GridBlocksTest::gridCuts_data() {
+    QTest::addColumn<bool>("maximal");
+    QTest::addColumn<int>("setupRows");
+    QTest::addColumn<int>("candcRows");
+    QTest::newRow("minimal") << false << 557 << 291;
+    QTest::newRow("maximal") << true << 583 << 617;
+}
+
+void GridBlocksTest::gridCuts() {
+    QFETCH(bool, maximal);
+    QFETCH(int, setupRows);
+    QFETCH(int, candcRows);
+    OwnedUnitObjects objects;
+    MakeMinimal(objects.Set());
+    if (maximal) {
+        clsSetupUser::Assignments all{};
+        all.fill(1);
+        objects.Set().User2->ChangeAssignments(all);
+        objects.Set().User3->ChangeAssignments(all);
+        for (quint8 slot = 0; slot < 8; ++slot) {
+            ProductRecord product;
+            product.Type = 1;
+            product.TC = true;
+            product.TempTable << TemperatureTableEntry{};
+            objects.Set().ProductSetUp->SetProductRecord(product, slot);
+        }
+        FillLayouts(objects.Set(), false);
+        for (quint8 i = 0; i < 76; ++i)
+            objects.Set().DeliveryReportFormat1->SetDeliveryReport(4, i);
+    }
+    const Grids g(objects.Set());
+    QCOMPARE(g.setup.RowCount(), setupRows);
+    QCOMPARE(g.candc.RowCount(), candcRows);
+    QCOMPARE(g.candc.rowCountChanges.size(), 2);
+    for (int column = 0; column < 4; ++column) {
+        QVERIFY(g.setup.Text(setupRows - 1, column).isEmpty());
+        QVERIFY(g.candc.Text(candcRows - 1, column).isEmpty());
+    }
+    const int labels = candcRows - 102;  // the printer-label heading
+    QCOMPARE(g.candc.Text(labels, 0), QStringLiteral("22240101"));
+    QCOMPARE(g.candc.Text(labels + 1, 2), QStringLiteral("0"));
+    QCOMPARE(g.candc.Text(labels + 1, 3), QStringLiteral("<End of Report>"));
+    QCOMPARE(g.candc.Text(labels + 100, 2), QStringLiteral("99"));
+    // Security, off in both, on the three rows before the printer labels.
+    QCOMPARE(g.candc.Text(labels - 3, 0), QStringLiteral("26130205"));
+    QCOMPARE(g.candc.Text(labels - 2, 3), QStringLiteral("False"));
+    QCOMPARE(g.candc.Text(labels - 1, 3), QStringLiteral("False"));
+    if (!maximal) {
+        QCOMPARE(labels - 3, 186);
+        for (const int row : {106, 126, 146, 166})
+            QVERIFY(g.candc.Text(row, 1).startsWith("18180214 "));
+    }
+}
+
+void GridBlocksTest::optionCases_data() {
+    QTest::addColumn<bool>("interlock");
+    QTest::addColumn<int>("lockType");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("tankControl");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("off, lock 2") << false << 2 << 1 << 0
+                                 << QStringList{"19130231", "19130230", "19130231"};
+    QTest::newRow("on, lock 0") << true << 0 << 2 << 1 << QStringList{"19130221", "2", "21130212"};
+    QTest::newRow("on, lock 1") << true << 1 << 0 << 2
+                                << QStringList{"19130222", "19130229", "21130217"};
+    QTest::newRow("on, lock 2") << true << 2 << 0 << 3
+                                << QStringList{"19130223", "19130229", "N/A"};
+    QTest::newRow("on, lock 3") << true << 3 << 0 << 0 << QStringList{"3", "19130229", "19130231"};
+}
+
+void GridBlocksTest::optionCases() {
+    QFETCH(bool, interlock);
+    QFETCH(int, lockType);
+    QFETCH(int, source);
+    QFETCH(int, tankControl);
+    QFETCH(QStringList, texts);
+    OwnedUnitObjects objects;
+    MakeMinimal(objects.Set());
+    KeyedCollection io = objects.Set().ConfigureIO->GetConfigureIOValues();
+    io.Add("InterlockEnable", interlock);
+    io.Add("LockType", lockType);
+    io.Add("RemoteDisplay", true);  // the source is stored while the remote display is on
+    io.Add("DisplaySource", source);
+    io.Add("Address", 1);
+    QVERIFY(objects.Set().ConfigureIO->SetConfigureIOValues(io));
+    io.Add("RemoteDisplay", false);
+    QVERIFY(objects.Set().ConfigureIO->SetConfigureIOValues(io));
+    KeyedCollection delivery = objects.Set().DeliveryOptions->GetDeliveryOptions();
+    delivery.Add("TankIDPINCtrlEnable", tankControl);
+    QVERIFY(objects.Set().DeliveryOptions->SetDeliveryOptions(delivery));
+    const Grids g(objects.Set());
+    // Minimal fixture: I/O on rows 38 to 46, delivery options from row 53.
+    QCOMPARE(g.candc.Text(38, 0), QStringLiteral("19130216"));
+    QCOMPARE(g.candc.Text(44, 3), QStringLiteral("False"));
+    QCOMPARE((QStringList{g.candc.Text(41, 3), g.candc.Text(45, 3), g.candc.Text(58, 3)}), texts);
+}
+
+void GridBlocksTest::oemDeliveryAndLayoutCells() {
+    OwnedUnitObjects minimal;
+    MakeMinimal(minimal.Set());
+    const Grids m(minimal.Set());
+    QCOMPARE(m.candc.Text(50, 0), QStringLiteral("20130215"));
+    QCOMPARE(m.candc.Text(51, 2), QString());
+    QCOMPARE(m.candc.Text(51, 3), QString());
+    QCOMPARE(m.candc.Text(52, 2), QStringLiteral("20130216"));
+    QCOMPARE(m.candc.Text(87, 2), QStringLiteral("21130218"));
+    // Every layout starting with 0: one item row each; shift group shares its row.
+    QCOMPARE(m.candc.Text(88, 0), QStringLiteral("27010123"));
+    QCOMPARE(m.candc.Text(89, 1), QStringLiteral("27010125"));
+    QCOMPARE(m.candc.Text(90, 2), QStringLiteral("22160111"));
+    QCOMPARE(m.candc.Text(91, 3), QStringLiteral("0"));
+    QCOMPARE(m.candc.Text(92, 2), QStringLiteral("22160112"));
+    QCOMPARE(m.candc.Text(94, 1), QStringLiteral("27010126"));
+    QCOMPARE(m.candc.Text(94, 2), QStringLiteral("22160111"));
+    QCOMPARE(m.candc.Text(97, 3), QStringLiteral("0"));
+    QCOMPARE(m.candc.Text(98, 0), QStringLiteral("23170100"));
+
+    OwnedUnitObjects objects;
+    FillFullFixture(objects.Set());
+    const Grids g(objects.Set());
+    // Full fixture: products end on row 63; I/O 64 to 72, options, OEM, delivery from 79.
+    QCOMPARE(g.candc.Text(77, 3), QStringLiteral("WELCOME"));
+    QCOMPARE(g.candc.Text(78, 3), QStringLiteral("True"));
+    QCOMPARE(g.candc.Text(81, 3), QStringLiteral("1.234"));
+    QCOMPARE(g.candc.Text(87, 1), QStringLiteral("30000001"));
+    QCOMPARE(g.candc.Text(87, 3), QStringLiteral("False"));
+    QCOMPARE(g.candc.Text(88, 3), QStringLiteral("DRIVER"));
+    QCOMPARE(g.candc.Text(91, 3), QString());
+    QCOMPARE(g.candc.Text(112, 2), QStringLiteral("30000039"));
+    QCOMPARE(g.candc.Text(112, 3), QStringLiteral("True"));
+    QCOMPARE(g.candc.Text(113, 3), QStringLiteral("True"));
+    // Items 1 to 11 then 0: twelve rows, then the next label row directly.
+    QCOMPARE(g.candc.Text(117, 3), QStringLiteral("1"));
+    QCOMPARE(g.candc.Text(128, 3), QStringLiteral("0"));
+    QCOMPARE(g.candc.Text(129, 2), QStringLiteral("22160112"));
+    QCOMPARE(g.candc.Text(204, 3), QStringLiteral("7"));
+    QCOMPARE(g.candc.Text(205, 1), QStringLiteral("27010126"));
+    const int labels = g.candc.RowCount() - 102;
+    QCOMPARE(g.candc.Text(labels + 1, 3), QStringLiteral("<End of Report>"));
+    QCOMPARE(g.candc.Text(labels + 2, 3), QStringLiteral("TICKET"));
+    QCOMPARE(g.candc.Text(labels + 100, 3), QStringLiteral("LAST"));
+    const QString dump = Dump(g.candc);
+    QVERIFY(!dump.contains("4321"));
+}
+
+void GridBlocksTest::shippedLanguageFiles_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("French") << 1;
+}
+
+void GridBlocksTest::shippedLanguageFiles() {
+    QFETCH(int, language);
+    QVERIFY(m_platform->CopyDataFile("English.txt"));
+    QVERIFY(m_platform->CopyDataFile("French.txt"));
+    QVERIFY(LoadLabelStore(static_cast<qint16>(language)));
+    OwnedUnitObjects objects;
+    FillFullFixture(objects.Set());
+    RecordingCellSink setup;
+    RecordingCellSink candc;
+    FillValueGrids(StoreLabelLookup(), objects.Set(), setup, candc);
+    const QRegularExpression labelId(QStringLiteral("(^|[^0-9])[0-9]{8}([^0-9]|$)"));
+    for (const RecordingCellSink* grid : {&setup, &candc})
+        for (int row = 0; row < grid->RowCount(); ++row)
+            for (int column = 0; column < 4; ++column) {
+                const QString text = grid->Text(row, column);
+                QVERIFY2(!labelId.match(text).hasMatch(), qPrintable(text));
+                QVERIFY2(!text.contains(QRegularExpression("&[^&]")), qPrintable(text));
+            }
+    ResetLabelStartUp();
 }
 
 QTEST_GUILESS_MAIN(GridBlocksTest)

@@ -7,17 +7,24 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include "model/UnitObjectSet.h"
 #include "model/clsCalibration.h"
+#include "model/clsConfigureIO.h"
 #include "model/clsDateFormat.h"
 #include "model/clsDefaults.h"
+#include "model/clsDeliveryOptions.h"
+#include "model/clsDeliveryReportFormat.h"
 #include "model/clsDisplaySyntax.h"
 #include "model/clsLanguageLabels.h"
+#include "model/clsOEMMessage.h"
 #include "model/clsPricing.h"
+#include "model/clsPrinterLabels.h"
 #include "model/clsPrinterOptions.h"
 #include "model/clsProductSetUp.h"
 #include "model/clsSecurityEnable.h"
+#include "model/clsShiftReportFormat.h"
 #include "model/clsSystemAddress.h"
 #include "model/clsSystemOptions.h"
 #include "model/clsTaxDiscount.h"
@@ -98,8 +105,11 @@ inline void FillFullSetup(const UnitObjectSet& s) {
     s.SecurityEnable->SetSecurityProperties(true, true);
 }
 
-// The minimal fixture: new objects with every product slot unused.
+// The minimal fixture: new objects with every product slot unused and every report layout
+// starting with 0.
 inline void MakeMinimal(const UnitObjectSet& s) {
+    s.DeliveryReportFormat1->SetDeliveryReport(0, 0);
+    s.DeliveryReportFormat2->SetDeliveryReport(0, 0);
     for (quint8 slot = 0; slot < kProductSlotCount; ++slot) {
         ProductRecord unused;
         unused.Type = kProductTypeUnused;
@@ -166,9 +176,57 @@ inline void FillFullCandC(const UnitObjectSet& s) {
     }
 }
 
+// Layouts of delivery format 1 holding the items 1 to 11 then 0, the others with no 0, or
+// starting with 0 (shift format 1).
+inline void FillLayouts(const UnitObjectSet& s, bool firstShiftEmpty) {
+    for (quint8 i = 0; i < 11; ++i) s.DeliveryReportFormat1->SetDeliveryReport(i + 1, i);
+    s.DeliveryReportFormat1->SetDeliveryReport(0, 11);
+    for (quint8 i = 0; i < 76; ++i) s.DeliveryReportFormat2->SetDeliveryReport(7, i);
+    for (quint8 i = 0; i < 51; ++i) {
+        s.ShiftReportFormat1->SetShiftReport(firstShiftEmpty ? 0 : 5, i);
+        s.ShiftReportFormat2->SetShiftReport(3, i);
+    }
+}
+
+// I/O, options, OEM message, delivery options, layouts and printer labels of the full fixture.
+inline void FillFullOptions(const UnitObjectSet& s) {
+    KeyedCollection io = s.ConfigureIO->GetConfigureIOValues();
+    io.Add(QStringLiteral("EmergencyStop"), true);
+    io.Add(QStringLiteral("InterlockEnable"), true);
+    io.Add(QStringLiteral("LockType"), 2);
+    io.Add(QStringLiteral("SetPulseVolume"), QVariant::fromValue<float>(1000.5f));
+    io.Add(QStringLiteral("RemoteDisplay"), true);
+    io.Add(QStringLiteral("DisplaySource"), 1);
+    io.Add(QStringLiteral("Address"), 12);
+    s.ConfigureIO->SetConfigureIOValues(io);
+    s.OEMMessage->SetMessage(QStringLiteral("WELCOME"));
+    s.OEMMessage->SetOEMEnable(true);
+    KeyedCollection delivery = s.DeliveryOptions->GetDeliveryOptions();
+    delivery.Add(QStringLiteral("PreFlow"), 1234);
+    delivery.Add(QStringLiteral("PostFlow"), 5);
+    delivery.Add(QStringLiteral("TankIDPINCtrlEnable"), 2);
+    delivery.Add(QStringLiteral("TankID"), QStringLiteral("T1"));
+    delivery.Add(QStringLiteral("CustomField1Enable"), false);
+    delivery.Add(QStringLiteral("CustomField1"), QStringLiteral("DRIVER"));
+    delivery.Add(QStringLiteral("CF1"), QStringLiteral("NONE"));
+    delivery.Add(QStringLiteral("CustomField2"), QString());
+    delivery.Add(QStringLiteral("CF2"), QString());
+    delivery.Add(QStringLiteral("TankLoad"), QStringLiteral("4321"));
+    delivery.Add(QStringLiteral("MultipleDeliveryEnable"), true);
+    delivery.Add(QStringLiteral("AuthorizationRequired"), true);
+    s.DeliveryOptions->SetDeliveryOptions(delivery);
+    FillLayouts(s, true);
+    QStringList printerLabels(100);
+    printerLabels[0] = QStringLiteral("END");
+    printerLabels[1] = QStringLiteral("TICKET");
+    printerLabels[99] = QStringLiteral("LAST");
+    s.PrinterLabels->LoadPrinterLabels(printerLabels);
+}
+
 inline void FillFullFixture(const UnitObjectSet& s) {
     FillFullSetup(s);
     FillFullCandC(s);
+    FillFullOptions(s);
 }
 
 // Compares a text with a stored golden file under tests/<folder>/golden; with QDT_UPDATE_GOLDEN

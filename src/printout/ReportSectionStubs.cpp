@@ -1,8 +1,0 @@
-#include "printout/ReportWriter.h"
-
-void WriteConfigureIO(ReportWriter&) {}
-void WriteSystemOptions(ReportWriter&) {}
-void WriteOEMMessage(ReportWriter&) {}
-void WriteDeliveryOptions(ReportWriter&) {}
-void WriteReportFormats(ReportWriter&) {}
-void WritePrinterLabels(ReportWriter&) {}

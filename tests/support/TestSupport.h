@@ -82,8 +82,12 @@ public:
         return ccLoginAnswer ? ccLoginAnswer() : false;
     }
 
+    void SetWindowTitle(const QString& text) override { title = text; }
+    QString WindowTitle() const override { return title; }
+
     QMap<QString, bool> menus;
     QMap<QString, bool> visibleMenus;
+    QString title;
     QMap<int, QString> panels;
     bool progressVisible = false;
     int progressMin = 0, progressMax = 0, progressValue = 0;

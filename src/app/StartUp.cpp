@@ -48,7 +48,6 @@ bool clsStartUp::Run(int& exitCode) {
     RegisterAppMenuCommands();
     InstallAppRegistryHooks();
     m_main = std::make_unique<frmMain>();
-    m_main->SetValueReview(ValueReviewHook(*m_main));
     SetMainWindow(m_main.get());
     m_main->Load();
     for (const QString& name : NoFileDisabledMenus()) m_main->SetMenuEnabled(name, false);

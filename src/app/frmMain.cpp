@@ -78,13 +78,7 @@ void frmMain::RebuildFileCommands() {
         close();
         ProgramEnd().EndProgram(1);
     };
-    m_fileCommands->showValueReview = m_valueReview;
     SetFileCommands(m_fileCommands.get());
-}
-
-void frmMain::SetValueReview(std::function<bool()> review) {
-    m_valueReview = std::move(review);
-    m_fileCommands->showValueReview = m_valueReview;
 }
 
 void frmMain::SetUnitFileStore(IUnitFileStore* store) {

@@ -48,8 +48,6 @@ class frmMain : public QMainWindow, public IMainWindow {
     // Replaces the unit-file layer and the file dialog the file commands use (tests, start-up).
     void SetUnitFileStore(IUnitFileStore* store);
     void SetUnitFileDialog(IUnitFileDialog* dialog);
-    // The value review that ends Open and New (start-up installs it; unset, none is shown).
-    void SetValueReview(std::function<bool()> review);
     // Re-applies every item's state after commands were registered.
     void RefreshMenuCommandStates();
 
@@ -100,7 +98,6 @@ class frmMain : public QMainWindow, public IMainWindow {
     std::unique_ptr<IUnitFileStore> m_ownStore;
     std::unique_ptr<IUnitFileDialog> m_ownDialog;
     std::unique_ptr<clsFileCommands> m_fileCommands;
-    std::function<bool()> m_valueReview;
     IUnitFileStore* m_store = nullptr;
     IUnitFileDialog* m_dialog = nullptr;
     void RebuildFileCommands();

@@ -6,8 +6,10 @@
 // A code outside its range never selects another setting's label: it shows its decimal digits.
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 
 #include "core/KeyedCollection.h"
@@ -56,3 +58,72 @@ inline const QString kPasscodeMask = QStringLiteral("******");
 
 // A menu caption as plain text: the access-key "&" dropped, "&&" kept as one "&".
 QString MenuCaptionText(const QString& caption);
+
+// --- Setup areas ---
+
+// The lines a tax/discount line is assigned to: the indexes 0 to 5 of the elements equal to
+// exactly 1, joined by commas ("0,2,5"); empty when none is.
+QString AssignmentText(const std::array<quint8, 6>& assign);
+// The name of a tax/discount item: 0..5 "03080207".."03080212", 6 "03080219", 255 (no item)
+// "03080218"; any other code an empty ID.
+QString TaxItemLabelId(int item);
+// The text of a start mode: element 0 codes 0..2 "04070504".."04070506", element 1 codes 0..2
+// "04070508".."04070510"; any other code an empty ID.
+QString StartModeLabelId(int element, int code);
+// The text of a date-format choice (0 year, 1 month, 2 sequence, 3 separator) for its code;
+// a code above the last choice takes the last one.
+QString DateFormatLabelId(int choice, int code);
+// The names of the rights of assignment flags 0 to 12, in flag order.
+const QStringList& RightLabelIds();
+// The flags (0 to 12) whose value is exactly 1, in flag order.
+QList<int> GrantedRights(const std::array<qint16, 13>& flags);
+// The name of a printer type: 0..2 "07070208".."07070210"; any other type an empty ID.
+QString PrinterTypeLabelId(int type);
+// The port number shown for a stored port (0 is port 1): the byte plus one, 255 giving 256.
+inline int PortNumber(quint8 stored) {
+    return static_cast<int>(stored) + 1;
+}
+
+// --- Display, products, temperature ---
+
+// One display label: the caption's label ID and the key of its text, in the sheet's order.
+struct DisplayLabelRow {
+    const char* labelId;
+    const char* key;
+};
+// The eleven currency labels, then the four volume labels.
+const std::array<DisplayLabelRow, 11>& CurrencyDisplayLabels();
+const std::array<DisplayLabelRow, 4>& VolumeDisplayLabels();
+// The unit's language: 0 "15130117", any other code "15130118".
+QString LanguageLabelId(int code);
+// The thousands symbol: 0 ".", 1 ",", 2 "NIL", any other code empty.
+QString ThousandsText(int code);
+// The count direction: False "17140126", True "17140127".
+QString DirectionLabelId(bool direction);
+// The product type: "17140128" + type for types 0 to `lastType`, else an empty ID.
+QString ProductTypeLabelId(int type, int lastType);
+
+// --- I/O, options, report layouts ---
+
+// The interlock value: "19130231" while the interlock is off, else "19130221" + lock type for
+// lock types 0 to 2; an empty ID for another lock type.
+QString InterlockLabelId(bool enabled, int lockType);
+// The remote display's source: "19130229" + source for sources 0 and 1, else an empty ID.
+QString DisplaySourceLabelId(int source);
+
+// One custom field of the delivery options: its group heading, the labels of its enable, name
+// and default, and the keys of their values.
+struct CustomFieldRow {
+    const char* groupId;
+    const char* enableId;
+    const char* nameId;
+    const char* defaultId;
+    QString enableKey;
+    QString nameKey;
+    QString defaultKey;
+};
+const std::array<CustomFieldRow, 7>& CustomFieldRows();
+
+// The items a report layout lists: positions 0 to `positions` - 1 of its item list, up to and
+// including the first 0.
+QList<quint8> LayoutItems(const QList<quint8>& items, int positions);

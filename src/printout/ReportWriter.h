@@ -76,6 +76,9 @@ void WriteCalibration(ReportWriter& w);
 void WriteSecurityEnable(ReportWriter& w);
 void WritePrinterLabels(ReportWriter& w);
 
+// The meter's lines of the product section, from its meter information.
+void WriteMeterLines(ReportWriter& w, const KeyedCollection& meter);
+
 using ReportSection = void (*)(ReportWriter&);
 // The 24 sections in report order.
 const std::vector<ReportSection>& ReportSections();

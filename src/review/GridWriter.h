@@ -21,6 +21,7 @@ class GridWriter {
     void SetGrid(ICellSink& grid) { m_grid = &grid; }
 
     QString L(const char* id) const { return m_labels.Text(QLatin1String(id)); }
+    QString L(const QString& id) const { return m_labels.Text(id); }
     QString L(int id) const { return m_labels.Text(LabelIdText(id)); }
     QString Number(const QVariant& value) const { return FormatWithSymbols(m_display, value); }
     void Set(int row, int column, const QString& text) const { m_grid->SetText(row, column, text); }
@@ -60,6 +61,9 @@ int TemperatureRows(GridWriter& g, int r);
 int CalibrationRows(GridWriter& g, int r);
 int SecurityRows(GridWriter& g, int r);
 int PrinterLabelRows(GridWriter& g, int r);
+
+// The four meter rows of the product block, from its meter information.
+void MeterRows(GridWriter& g, int r, const KeyedCollection& meter);
 
 const std::vector<GridBlock>& SetupGridBlocks();
 const std::vector<GridBlock>& CandCGridBlocks();

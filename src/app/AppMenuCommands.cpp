@@ -1,7 +1,9 @@
 #include "app/AppMenuCommands.h"
 
+#include "app/frmRestart.h"
 #include "core/MenuCommands.h"
 
 void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
+    RegisterRestartMenuCommand();
 }

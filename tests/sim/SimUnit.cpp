@@ -110,6 +110,21 @@ void AddSettingsImage(SimUnitState& s) {
         product += Byte(slot % 4) + Byte(1 + slot % 2);
         put(QByteArray("E\x11", 2) + Byte(slot), product);
     }
+    // Shift reports: shift and product bytes, then values of their own.
+    for (int shift = 1; shift <= 4; ++shift) {
+        for (int p = 1; p <= 8; ++p) {
+            QByteArray report = Byte(shift) + Byte(p);
+            while (report.size() < 134) report += Byte((shift * 16 + p + report.size()) & 0x7F);
+            put(QByteArray("E\x0C", 2) + Byte(shift) + Byte(p), report);
+        }
+    }
+    // Calibration points: table and point as asked, a flow rate and a K-factor.
+    for (int table = 0; table < 4; ++table)
+        for (int p = 1; p <= 8; ++p)
+            put(QByteArray("E\x13", 2) + Byte(table) + Byte(p),
+                Byte(table) + Byte(p) + SingleToBytes(20.0f * float(p)) +
+                    SingleToBytes(500.0f + float(10 * table + p)));
+    put("Gt", SingleToBytes(68.5f));
     put("E\x08", Byte(1));
     put("E\x20", f == 1 ? Text("METER 42", 15) + Byte(1)
                         : Text(Number("METER 4", f), 20) + Byte(0) + Byte(1));
@@ -132,6 +147,7 @@ SimUnitState MakeUnit(const QString& family) {
     s.image.insert(QByteArrayLiteral("E\x1C\x01"), UserRecord(1, "271828", 0x01, 0x01));
     s.image.insert(QByteArrayLiteral("E\x1C\x02"), UserRecord(2, "161803", 0x01, 0x10));
     AddSettingsImage(s);
+    s.factoryImage = s.image;
     return s;
 }
 
@@ -268,6 +284,8 @@ QByteArray SimUnit::ReadData(const OBCUploadCommand& row, int variant,
         return QByteArray(1, static_cast<char>(m_state.candcMode ? 0x80 : 0x00));
     if (code == QByteArrayLiteral("T\x02"))
         return QByteArray(1, static_cast<char>(m_state.printerStatus));
+    if (code == QByteArray("J\x00", 2))
+        return QByteArray(1, static_cast<char>(m_state.transactionCount)) + QByteArray(1, '\0');
     // Deterministic filler of the row's length, different for every request.
     QByteArray data;
     unsigned seed = 0;
@@ -277,8 +295,28 @@ QByteArray SimUnit::ReadData(const OBCUploadCommand& row, int variant,
     return data;
 }
 
+quint8 SimUnit::SetAck(const QByteArray& codeAndSub, const QByteArray& data) const {
+    if (m_ackCode != 0) return m_ackCode;
+    // Printing is refused while the printer reports a fault.
+    if ((codeAndSub == QByteArrayLiteral("D\x1F") || codeAndSub == QByteArrayLiteral("D\x0C")) &&
+        m_state.printerStatus != 0)
+        return 2;
+    // The system options take their guard code first.
+    if (codeAndSub == QByteArrayLiteral("Z\x01") && data.left(6) != m_state.systemOptionsCode)
+        return 2;
+    return 0;
+}
+
 void SimUnit::StoreSet(const QByteArray& codeAndSub, const QByteArray& data) {
     m_state.received[codeAndSub].append(data);
+    if (codeAndSub == QByteArrayLiteral("D\x1B")) {
+        if (data == QByteArray(1, '\x01')) m_state.image = m_state.factoryImage;
+        return;
+    }
+    if (codeAndSub == QByteArrayLiteral("Z\x01")) {
+        m_state.image.insert(QByteArray("Z\x00", 2), data.mid(6, 2));
+        return;
+    }
     if (codeAndSub == QByteArrayLiteral("D\x1C") && data.size() >= 1) {
         // A user record: sent as 0, 3, 6, read back as 0, 1, 2.
         const quint8 index = static_cast<quint8>(U8(data.at(0)) / 3);
@@ -305,6 +343,10 @@ QList<QByteArray> SimUnit::Answer(const SimRequest& request) {
     if ((request.address & 0x80) != 0 && !m_state.hasInterfaceBoard) return {};
     const quint8 third = request.address;
     const QByteArray codeAndSub = request.command.left(2);
+    if (codeAndSub == QByteArrayLiteral("T\x02") && m_state.printerSilent) {
+        TakeFault(request);
+        return {};
+    }
 
     QByteArray echo;
     QByteArray data;
@@ -335,8 +377,9 @@ QList<QByteArray> SimUnit::Answer(const SimRequest& request) {
         }
         echo = QByteArrayLiteral("A");
         if (isSet) {
-            StoreSet(codeAndSub, request.command.mid(2));
-            data = QByteArray(1, static_cast<char>(m_ackCode));
+            const quint8 ack = SetAck(codeAndSub, request.command.mid(2));
+            if (ack == 0) StoreSet(codeAndSub, request.command.mid(2));
+            data = QByteArray(1, static_cast<char>(ack));
         } else {
             data = QByteArray(1, '\x01');  // not understood
         }

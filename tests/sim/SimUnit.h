@@ -24,7 +24,12 @@ struct SimUnitState {
     quint8 headAddress = 1;      // the unit answers requests to this head address only
     bool candcMode = true;       // bit 7 of the C and C mode reply
     quint8 printerStatus = 0;
-    bool hasInterfaceBoard = true;  // without one, requests to the board get no answer
+    bool hasInterfaceBoard = true;            // without one, requests to the board get no answer
+    bool printerSilent = false;               // the printer status request gets no answer
+    quint8 transactionCount = 3;              // records stored; record i reads as its own 214 bytes
+    QByteArray systemOptionsCode = "271828";  // a set of the system options needs it
+    // The image a restart that initializes the stored data ("D 1B 01") goes back to.
+    QHash<QByteArray, QByteArray> factoryImage;
     // Read replies by request bytes (code, sub-code, parameters): what a read returns. Reads
     // that are not here get deterministic filler of the row's length.
     QHash<QByteArray, QByteArray> image;
@@ -93,6 +98,9 @@ class SimUnit {
     QList<QByteArray> Answer(const SimRequest& request);
     QByteArray ReadData(const OBCUploadCommand& row, int variant, const QByteArray& key) const;
     void StoreSet(const QByteArray& codeAndSub, const QByteArray& data);
+    // The acknowledgement code of a set command: the chosen code, else 0 unless the unit
+    // refuses it (printing with a printer fault, system options with a wrong code: 2).
+    quint8 SetAck(const QByteArray& codeAndSub, const QByteArray& data) const;
     SimFault TakeFault(const SimRequest& request);
 
     mutable std::mutex m_mutex;

@@ -15,6 +15,7 @@
 #include "core/KeyedCollection.h"
 #include "link/clsCommunicationOBC.h"
 #include "model/UnitObjectSet.h"
+#include "transfer/DownloadAreas.h"
 
 struct UploadOption;
 struct UploadRequest;
@@ -91,6 +92,10 @@ class clsCommunicationProxy {
     // The unit state last determined.
     quint8 UnitStateCode() const { return mbytUnitState; }
 
+    // Writes the selected areas (element i == 1 selects area i) from the open file's objects
+    // to the unit. True when every request was acknowledged.
+    bool Download(const DownloadSelection& SelectiveDownload);
+
     // ---- Single operations. Reads go to the open file's objects (the globals). Every gated
     // operation sends nothing and fails unless the unit is ready; any operation started while
     // another runs sends nothing and fails.
@@ -155,6 +160,7 @@ class clsCommunicationProxy {
     qint16 ShowUploadProgress(int& bytStep, const QString& strLabelID);
     bool UploadOptionRun(const UploadOption& option, int& step, QString& detail);
     void UploadBoardVersion(const UploadOption& option);
+    int ShowDownloadProgress(int& bytCounter, int maximum, const QString& areaText);
     QString FailurePrefix(const UploadOption& option, const UploadRequest& request) const;
 
     bool SendSet(quint8 row, const QByteArray& data, QString* error = nullptr);

@@ -76,6 +76,9 @@ class SimUnit {
     void SetFaultAtPosition(int position, SimFault fault);
     // The code of the next acknowledgements (0 = success).
     void SetAckCode(quint8 code);
+    // The acknowledgement code of one set command only: the first one whose command (code,
+    // sub-code and data) starts with `prefix`.
+    void SetAckCodeFor(const QByteArray& prefix, quint8 code);
     void SetPauseMs(int ms);
     int PauseMs() const;
 
@@ -100,7 +103,7 @@ class SimUnit {
     void StoreSet(const QByteArray& codeAndSub, const QByteArray& data);
     // The acknowledgement code of a set command: the chosen code, else 0 unless the unit
     // refuses it (printing with a printer fault, system options with a wrong code: 2).
-    quint8 SetAck(const QByteArray& codeAndSub, const QByteArray& data) const;
+    quint8 SetAck(const QByteArray& codeAndSub, const QByteArray& data);
     SimFault TakeFault(const SimRequest& request);
 
     mutable std::mutex m_mutex;
@@ -114,6 +117,7 @@ class SimUnit {
     int m_faultCount = 0;
     QHash<QByteArray, SimFault> m_faultsByCommand;
     QHash<int, SimFault> m_faultsByPosition;
+    QList<QPair<QByteArray, quint8>> m_acksByPrefix;
     int m_seen = 0;  // requests recorded since construction
     quint8 m_ackCode = 0;
     int m_pauseMs = 30;

@@ -7,6 +7,8 @@
 #include "UnitFingerprint.h"
 #include "core/FirmwareFamily.h"
 #include "transfer/DownloadAreas.h"
+#include "transfer/DownloadDialogRules.h"
+#include "transfer/TransferGuard.h"
 #include "transfer/UploadOptions.h"
 
 Q_DECLARE_METATYPE(DownloadSelection)
@@ -89,6 +91,9 @@ class TestDownload : public QObject {
     void failures();
     void silenceDisconnects();
     void refusedState();
+    void dialogFlags_data();
+    void dialogFlags();
+    void dialogHoldsTheUnit();
 };
 
 void TestDownload::eachAreaAlone_data() {
@@ -306,6 +311,73 @@ void TestDownload::refusedState() {
     QCOMPARE(bench.Commands().size(), 2);
     QVERIFY(!bench.window.progressShown);
     QVERIFY(!bench.Log("QDT4Cmds.txt").contains("DOWNLOAD"));
+}
+
+void TestDownload::dialogFlags_data() {
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<bool>("compensation");
+    QTest::addColumn<QList<int>>("flags");  // empty: nothing to send
+    QTest::newRow("nothing") << false << QList<int>{} << true << QList<int>{};
+    QTest::newRow("products, compensation on")
+        << false << QList<int>{16} << true << QList<int>{10, 16};
+    QTest::newRow("products, compensation off")
+        << false << QList<int>{16} << false << QList<int>{16};
+    QTest::newRow("some") << false << QList<int>{0, 7, 19} << true << QList<int>{0, 7, 19};
+    QTest::newRow("all, compensation off")
+        << true << QList<int>{} << false
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+}
+
+void TestDownload::dialogFlags() {
+    QFETCH(bool, all);
+    QFETCH(QList<int>, selected);
+    QFETCH(bool, compensation);
+    QFETCH(QList<int>, flags);
+    FakePlatform platform;
+    GlobalObjects globals;
+    gobjSystemOptions->SetSystemOptions(compensation, false);
+    DownloadDialogRules rules;
+    for (int entry : selected) rules.SetSelected(entry, true);
+    if (all) rules.ChooseAll();
+    const std::optional<DownloadSelection> built = rules.BuildFlags();
+    QCOMPARE(built.has_value(), !flags.isEmpty());
+    if (!built) return;
+    for (int i = 0; i < kDownloadAreaCount; ++i) {
+        QCOMPARE((*built)[size_t(i)], quint8(flags.contains(i) ? 1 : 0));
+        QCOMPARE(rules.IsSelected(i), flags.contains(i));  // the added entry shows selected
+    }
+    // Selective again: nothing selected.
+    rules.ChooseSelective();
+    QVERIFY(!rules.BuildFlags());
+}
+
+void TestDownload::dialogHoldsTheUnit() {
+    TransferBench bench(MakeF09Unit());
+    FillOpenFile("F09");
+    {
+        DownloadDialogRules rules;
+        for (const char* menu : {"mnuFile", "mnuFileSheets", "mnuCandC", "mnuHelp"})
+            QVERIFY(!bench.window.IsMenuEnabled(menu));
+        // No other unit operation while the dialog is open.
+        QVERIFY(!bench.proxy->Upload());
+        QVERIFY(bench.Commands().isEmpty());
+        // No to the confirmation sends nothing.
+        rules.SetSelected(3, true);
+        bench.platform.messages.answers = {MsgResult::No};
+        QVERIFY(!rules.Download(*bench.proxy));
+        QVERIFY(bench.Commands().isEmpty());
+        QCOMPARE(bench.platform.messages.shown.last().title, Label("00000069"));
+        // Yes: its own download goes through.
+        bench.platform.messages.answers = {MsgResult::Yes};
+        QVERIFY(rules.Download(*bench.proxy));
+        QCOMPARE(bench.Commands().last().left(2), QByteArray("D\x07"));
+        QVERIFY(!bench.proxy->Upload());
+        QVERIFY(rules.RequestClose());
+        for (const char* menu : {"mnuFile", "mnuFileSheets", "mnuCandC", "mnuHelp"})
+            QVERIFY(bench.window.IsMenuEnabled(menu));
+    }
+    QVERIFY(!IsTransferBusy());
 }
 
 QTEST_MAIN(TestDownload)

@@ -36,6 +36,7 @@ class TestDownloadDialog : public QObject {
     void allThenSelective();
     void noSelectionAndNo();
     void closeRefusedWhileDownloading();
+    void lostConnectionResetsTheBar();
     void layoutAtScreenSize();
 };
 
@@ -123,6 +124,23 @@ void TestDownloadDialog::closeRefusedWhileDownloading() {
     // Afterwards Esc closes it.
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestDownloadDialog::lostConnectionResetsTheBar() {
+    DialogBench d;
+    // The state check is answered, the defaults' three attempts are not.
+    for (int position : {2, 3, 4})
+        d.bench.server.Unit().SetFaultAtPosition(position, SimFault::NoAnswer);
+    frmDownload dialog;
+    dialog.show();
+    Child<QListWidget>(dialog, "lstDownLoad")->item(2)->setSelected(true);
+    d.bench.platform.messages.answers = {MsgResult::Yes};
+    QTest::mouseClick(Child<QPushButton>(dialog, "cmdDownload"), Qt::LeftButton);
+    QVERIFY(d.bench.platform.messages.shown.last().text.endsWith(" NO RESPONSE"));
+    QCOMPARE(bytQDTMode, quint8(0));
+    QCOMPARE(d.bench.window.progressValue, 0);
+    QVERIFY(!d.bench.window.progressVisible);
+    QVERIFY(Child<QPushButton>(dialog, "cmdDownload")->isEnabled());
 }
 
 void TestDownloadDialog::layoutAtScreenSize() {

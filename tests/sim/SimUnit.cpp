@@ -312,7 +312,8 @@ quint8 SimUnit::SetAck(const QByteArray& codeAndSub, const QByteArray& data) {
         m_state.printerStatus != 0)
         return 2;
     // The system options take their guard code first.
-    if (codeAndSub == QByteArrayLiteral("Z\x01") && data.left(6) != m_state.systemOptionsCode)
+    if (codeAndSub == QByteArrayLiteral("Z\x01") && !m_state.systemOptionsCode.isEmpty() &&
+        data.left(6) != m_state.systemOptionsCode)
         return 2;
     return 0;
 }
@@ -324,7 +325,8 @@ void SimUnit::StoreSet(const QByteArray& codeAndSub, const QByteArray& data) {
         return;
     }
     if (codeAndSub == QByteArrayLiteral("Z\x01")) {
-        m_state.image.insert(QByteArray("Z\x00", 2), data.mid(6, 2));
+        // The option word follows the six code digits.
+        if (data.size() >= 8) m_state.image.insert(QByteArray("Z\x00", 2), data.mid(6, 2));
         return;
     }
     if (codeAndSub == QByteArrayLiteral("D\x1C") && data.size() >= 1) {

@@ -24,10 +24,10 @@ struct SimUnitState {
     quint8 headAddress = 1;      // the unit answers requests to this head address only
     bool candcMode = true;       // bit 7 of the C and C mode reply
     quint8 printerStatus = 0;
-    bool hasInterfaceBoard = true;            // without one, requests to the board get no answer
-    bool printerSilent = false;               // the printer status request gets no answer
-    quint8 transactionCount = 3;              // records stored; record i reads as its own 214 bytes
-    QByteArray systemOptionsCode = "271828";  // a set of the system options needs it
+    bool hasInterfaceBoard = true;  // without one, requests to the board get no answer
+    bool printerSilent = false;     // the printer status request gets no answer
+    quint8 transactionCount = 3;    // records stored; record i reads as its own 214 bytes
+    QByteArray systemOptionsCode;   // when set, a set of the system options must carry it
     // The image a restart that initializes the stored data ("D 1B 01") goes back to.
     QHash<QByteArray, QByteArray> factoryImage;
     // Read replies by request bytes (code, sub-code, parameters): what a read returns. Reads

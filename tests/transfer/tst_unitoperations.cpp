@@ -395,7 +395,9 @@ void TestUnitOperations::gateRefuses() {
 
 void TestUnitOperations::systemOptions() {
     for (const char* family : {"F08", "F09", "F0A"}) {
-        TransferBench bench(MakeUnit(QString::fromLatin1(family)));
+        SimUnitState unit = MakeUnit(QString::fromLatin1(family));
+        unit.systemOptionsCode = "271828";
+        TransferBench bench(unit);
         QVERIFY(bench.platform.CopyDataFile(QStringLiteral("Settings.ini")));
         QVERIFY(LogInCandC(bench.platform));
         // Reading: the global options take the unit's (both on in its image).

@@ -1,5 +1,5 @@
-// bench_transfer: a full upload per firmware family against the simulated unit, paced as a
-// 9600-baud line with a fixed unit delay of 20 ms before each reply.
+// bench_transfer: a full upload and a download of all areas per firmware family against the
+// simulated unit, paced as a 9600-baud line with a fixed unit delay of 20 ms before each reply.
 //   bench_transfer [--delay MS]
 // Prints, per family, the requests, the bytes each way, the wire-limited time (every byte at
 // 10 bits / 9600 baud plus the unit's delays), the measured time and limit / measured, which
@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "SimPtyServer.h"
+#include "UnitFingerprint.h"
 #include "core/Platform.h"
 #include "core/modLog.h"
 #include "link/modCommunications.h"
@@ -34,7 +35,8 @@ struct Figures {
     bool ok = false;
 };
 
-Figures UploadOnce(const QString& family, int delayMs) {
+// A full upload (download false) or a download of all areas from the open file's objects.
+Figures RunOnce(const QString& family, int delayMs, bool download) {
     Figures f;
     SimPtyServer server(MakeUnit(family));
     server.SetPacing(true, delayMs);
@@ -48,9 +50,11 @@ Figures UploadOnce(const QString& family, int delayMs) {
     server.Unit().ClearRequests();
     server.ResetByteCounts();
 
+    DownloadSelection all{};
+    all.fill(1);
     QElapsedTimer timer;
     timer.start();
-    f.ok = proxy.Upload();
+    f.ok = download ? proxy.Download(all) : proxy.Upload();
     f.measured = double(timer.nsecsElapsed()) / 1e9;
     f.requests = int(server.Unit().Requests().size());
     f.toUnit = server.BytesIn();
@@ -76,25 +80,34 @@ int main(int argc, char** argv) {
     QFile::copy(QStringLiteral(QDT_DATA_DIR "/ShiftReportLabels.txt"),
                 QDir(folder.path()).filePath(QStringLiteral("ShiftReportLabels.txt")));
     StartLogging();
-    gobjSystemAddress = std::make_unique<clsSystemAddress>();
-    gobjSystemAddress->SetSystemAddress({1, 2, 1});
-    gobjLanguageLabels = std::make_unique<clsLanguageLabels>();
+    GlobalObjects globals;
+    SetLinkLoginGate([] { return true; });
 
     bool met = true;
-    std::printf("full upload, 9600 baud, unit delay %d ms\n", delayMs);
-    for (const char* family : {"F0A", "F09", "F08"}) {
-        const Figures f = UploadOnce(QString::fromLatin1(family), delayMs);
-        const double ratio = f.measured > 0 ? f.limit / f.measured : 0.0;
-        std::printf("%s: %s, %d requests, %llu bytes to the unit, %llu bytes from it\n", family,
-                    f.ok ? "complete" : "FAILED", f.requests,
-                    static_cast<unsigned long long>(f.toUnit),
-                    static_cast<unsigned long long>(f.fromUnit));
-        std::printf("  wire-limited %.3f s, measured %.3f s, limit / measured %.3f\n", f.limit,
-                    f.measured, ratio);
-        met = met && f.ok && ratio >= kGoal;
+    for (bool download : {false, true}) {
+        std::printf("%s, 9600 baud, unit delay %d ms\n",
+                    download ? "download of all areas" : "full upload", delayMs);
+        for (const char* family : {"F0A", "F09", "F08"}) {
+            if (download) {
+                // The open file holds a unit's settings, every product sendable.
+                FillFromImage(GlobalUnitObjects(), MakeUnit(QString::fromLatin1(family)), false);
+                for (quint8 t = 0; t < 4; ++t)
+                    gobjCalibration->SetCalibTable(gobjManualCalibration->GetManualCalibRecord(t),
+                                                   t);
+            }
+            const Figures f = RunOnce(QString::fromLatin1(family), delayMs, download);
+            const double ratio = f.measured > 0 ? f.limit / f.measured : 0.0;
+            std::printf("%s: %s, %d requests, %llu bytes to the unit, %llu bytes from it\n", family,
+                        f.ok ? "complete" : "FAILED", f.requests,
+                        static_cast<unsigned long long>(f.toUnit),
+                        static_cast<unsigned long long>(f.fromUnit));
+            std::printf("  wire-limited %.3f s, measured %.3f s, limit / measured %.3f\n", f.limit,
+                        f.measured, ratio);
+            met = met && f.ok && ratio >= kGoal;
+        }
     }
     EndLogging();
-    std::printf("goal: limit / measured at least %.2f for every family: %s\n", kGoal,
+    std::printf("goal: limit / measured at least %.2f for every family and direction: %s\n", kGoal,
                 met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "app/AppMenuCommands.h"
 
+#include "app/frmDownload.h"
+#include "app/frmRestart.h"
 #include "core/MenuCommands.h"
 #include "editors/candc/frmCandCConfiguration.h"
 #include "editors/device/frmDeviceSpecifics.h"
@@ -12,4 +14,6 @@ void RegisterAppMenuCommands() {
     RegisterDeviceSpecificsCommands();
     RegisterCandCMenuCommands();
     RegisterProductEditorCommands();
+    RegisterDownloadMenuCommand();
+    RegisterRestartMenuCommand();
 }

@@ -21,13 +21,6 @@ const QString kBadData = QStringLiteral(" (Bad Data)");
 
 }  // namespace
 
-clsCommunicationProxy::clsCommunicationProxy() {
-    RenewUploadSet();
-    mbytUnitState = IsCommPortOpen() ? kUnitPortOpen : kUnitPortClosed;
-}
-
-clsCommunicationProxy::~clsCommunicationProxy() = default;
-
 void clsCommunicationProxy::RenewUploadSet() {
     m_uploadSet = std::make_unique<OwnedUnitObjects>();
     const UnitObjectSet& s = m_uploadSet->Set();

@@ -102,14 +102,30 @@ void AddSettingsImage(SimUnitState& s) {
         put(QByteArray("E\x19", 2) + Byte(n), Byte(n) + Text(Number("PRINTER LABEL ", n), 25));
     for (int slot = 0; slot < 8; ++slot) {
         const int type = slot % 3 == 0 ? 2 : 1 + slot % 3;
+        // Every product temperature-compensated: the unit keeps a table only for those.
         QByteArray product =
-            Byte(slot) + Byte(type) + Text(Number("PRODUCT ", slot + 1), 15) + Byte(slot % 2);
+            Byte(slot) + Byte(type) + Text(Number("PRODUCT ", slot + 1), 15) + Byte(1);
         for (int j = 0; j < 12; ++j)
             product += SingleToBytes(0.80f + 0.01f * float(j + slot)) +
                        SingleToBytes(40.0f + 5.0f * float(j));
         product += Byte(slot % 4) + Byte(1 + slot % 2);
         put(QByteArray("E\x11", 2) + Byte(slot), product);
     }
+    // Shift reports: shift and product bytes, then values of their own.
+    for (int shift = 1; shift <= 4; ++shift) {
+        for (int p = 1; p <= 8; ++p) {
+            QByteArray report = Byte(shift) + Byte(p);
+            while (report.size() < 134) report += Byte((shift * 16 + p + report.size()) & 0x7F);
+            put(QByteArray("E\x0C", 2) + Byte(shift) + Byte(p), report);
+        }
+    }
+    // Calibration points: table and point as asked, a flow rate and a K-factor.
+    for (int table = 0; table < 4; ++table)
+        for (int p = 1; p <= 8; ++p)
+            put(QByteArray("E\x13", 2) + Byte(table) + Byte(p),
+                Byte(table) + Byte(p) + SingleToBytes(20.0f * float(p)) +
+                    SingleToBytes(500.0f + float(10 * table + p)));
+    put("Gt", SingleToBytes(68.5f));
     put("E\x08", Byte(1));
     put("E\x20", f == 1 ? Text("METER 42", 15) + Byte(1)
                         : Text(Number("METER 4", f), 20) + Byte(0) + Byte(1));
@@ -132,6 +148,7 @@ SimUnitState MakeUnit(const QString& family) {
     s.image.insert(QByteArrayLiteral("E\x1C\x01"), UserRecord(1, "271828", 0x01, 0x01));
     s.image.insert(QByteArrayLiteral("E\x1C\x02"), UserRecord(2, "161803", 0x01, 0x10));
     AddSettingsImage(s);
+    s.factoryImage = s.image;
     return s;
 }
 
@@ -164,6 +181,11 @@ void SimUnit::SetFaultAt(const QByteArray& command, SimFault fault) {
 void SimUnit::SetFaultAtPosition(int position, SimFault fault) {
     std::lock_guard lock(m_mutex);
     m_faultsByPosition.insert(m_seen + position, fault);
+}
+
+void SimUnit::SetAckCodeFor(const QByteArray& prefix, quint8 code) {
+    std::lock_guard lock(m_mutex);
+    m_acksByPrefix.append({prefix, code});
 }
 
 void SimUnit::SetAckCode(quint8 code) {
@@ -268,6 +290,8 @@ QByteArray SimUnit::ReadData(const OBCUploadCommand& row, int variant,
         return QByteArray(1, static_cast<char>(m_state.candcMode ? 0x80 : 0x00));
     if (code == QByteArrayLiteral("T\x02"))
         return QByteArray(1, static_cast<char>(m_state.printerStatus));
+    if (code == QByteArray("J\x00", 2))
+        return QByteArray(1, static_cast<char>(m_state.transactionCount)) + QByteArray(1, '\0');
     // Deterministic filler of the row's length, different for every request.
     QByteArray data;
     unsigned seed = 0;
@@ -277,8 +301,34 @@ QByteArray SimUnit::ReadData(const OBCUploadCommand& row, int variant,
     return data;
 }
 
+quint8 SimUnit::SetAck(const QByteArray& codeAndSub, const QByteArray& data) {
+    for (qsizetype i = 0; i < m_acksByPrefix.size(); ++i) {
+        if ((codeAndSub + data).startsWith(m_acksByPrefix.at(i).first))
+            return m_acksByPrefix.takeAt(i).second;
+    }
+    if (m_ackCode != 0) return m_ackCode;
+    // Printing is refused while the printer reports a fault.
+    if ((codeAndSub == QByteArrayLiteral("D\x1F") || codeAndSub == QByteArrayLiteral("D\x0C")) &&
+        m_state.printerStatus != 0)
+        return 2;
+    // The system options take their guard code first.
+    if (codeAndSub == QByteArrayLiteral("Z\x01") && !m_state.systemOptionsCode.isEmpty() &&
+        data.left(6) != m_state.systemOptionsCode)
+        return 2;
+    return 0;
+}
+
 void SimUnit::StoreSet(const QByteArray& codeAndSub, const QByteArray& data) {
     m_state.received[codeAndSub].append(data);
+    if (codeAndSub == QByteArrayLiteral("D\x1B")) {
+        if (data == QByteArray(1, '\x01')) m_state.image = m_state.factoryImage;
+        return;
+    }
+    if (codeAndSub == QByteArrayLiteral("Z\x01")) {
+        // The option word follows the six code digits.
+        if (data.size() >= 8) m_state.image.insert(QByteArray("Z\x00", 2), data.mid(6, 2));
+        return;
+    }
     if (codeAndSub == QByteArrayLiteral("D\x1C") && data.size() >= 1) {
         // A user record: sent as 0, 3, 6, read back as 0, 1, 2.
         const quint8 index = static_cast<quint8>(U8(data.at(0)) / 3);
@@ -288,7 +338,75 @@ void SimUnit::StoreSet(const QByteArray& codeAndSub, const QByteArray& data) {
                              record);
         return;
     }
-    if (codeAndSub.at(0) != 'D') return;
+    if (codeAndSub.at(0) != 'D' || data.isEmpty()) return;
+    // Each area reads back in its reply layout.
+    const char sub = codeAndSub.at(1);
+    const QByteArray first = data.left(1);
+    const bool f08 = m_state.family == QLatin1String("F08");
+    const auto text = [](const QByteArray& bytes, int width) {
+        QByteArray t = bytes.left(width);
+        if (t.endsWith('\0')) t.chop(1);
+        return t.leftJustified(width, '\0', true);
+    };
+    switch (sub) {
+        case 0x00:  // price code, by its code
+        case 0x01:  // tax/discount code
+        case 0x11:  // product, by its slot
+        case 0x12:  // manual calibration table
+        {
+            QByteArray record = data;
+            // An F08 unit reports the temperature-compensation byte the other way round.
+            if (sub == 0x11 && f08 && record.size() > 17)
+                record[17] = static_cast<char>(record.at(17) == 0 ? 1 : 0);
+            m_state.image.insert(QByteArray("E", 1) + sub + first, record);
+            return;
+        }
+        case 0x09:  // printer options: the reply has no test print
+            m_state.image.insert("E\x09", data.left(4));
+            return;
+        case 0x1D: {  // printer type
+            QByteArray options = m_state.image.value("E\x09", QByteArray(4, '\0'));
+            options[1] = data.size() > 1 ? data.at(1) : '\0';
+            m_state.image.insert("E\x09", options);
+            return;
+        }
+        case 0x16:  // OEM message: enable and 24 text bytes
+            m_state.image.insert("E\x16", first + text(data.mid(1), 24));
+            return;
+        case 0x17:  // delivery options part 1 and part 2 share one reply
+        case 0x24: {
+            QByteArray reply = m_state.image.value("E\x17", QByteArray(212, '\0'));
+            reply.replace(sub == 0x17 ? 0 : 128, static_cast<int>(data.size()), data);
+            m_state.image.insert("E\x17", reply.left(212));
+            return;
+        }
+        case 0x25:  // delivery options part 5: the authorization flag
+            m_state.image.insert("T\x05", first);
+            return;
+        case 0x18:  // report format, by its number: the items up to the first 0
+            m_state.image.insert(QByteArray("E\x18", 2) + first, text(data.mid(1), 75));
+            return;
+        case 0x19:  // printer label, by its number
+            m_state.image.insert(QByteArray("E\x19", 2) + first, first + text(data.mid(1), 25));
+            return;
+        case 0x20:  // meter record
+            m_state.image.insert("E\x20",
+                                 f08 ? data : data.left(20) + QByteArray(1, '\0') + data.right(1));
+            return;
+        case 0x08:  // security: the reply carries the enable only
+            m_state.image.insert("E\x08", first);
+            return;
+        case 0x0F: {  // display label, by its mask without the language bit
+            if (data.size() < 2) return;
+            QByteArray key = data.left(2);
+            key[0] = static_cast<char>(key.at(0) & 0xFE);
+            m_state.image.insert(QByteArray("E\x0F", 2) + key,
+                                 data.left(2) + text(data.mid(2), 24));
+            return;
+        }
+        default:
+            break;
+    }
     // Any other area whose read row takes no parameter reads back what was set.
     for (const OBCUploadCommand& row : m_read) {
         if (row.ReqCode == QByteArrayLiteral("E") && row.ReqSub[0] == codeAndSub.mid(1, 1) &&
@@ -305,6 +423,10 @@ QList<QByteArray> SimUnit::Answer(const SimRequest& request) {
     if ((request.address & 0x80) != 0 && !m_state.hasInterfaceBoard) return {};
     const quint8 third = request.address;
     const QByteArray codeAndSub = request.command.left(2);
+    if (codeAndSub == QByteArrayLiteral("T\x02") && m_state.printerSilent) {
+        TakeFault(request);
+        return {};
+    }
 
     QByteArray echo;
     QByteArray data;
@@ -335,8 +457,9 @@ QList<QByteArray> SimUnit::Answer(const SimRequest& request) {
         }
         echo = QByteArrayLiteral("A");
         if (isSet) {
-            StoreSet(codeAndSub, request.command.mid(2));
-            data = QByteArray(1, static_cast<char>(m_ackCode));
+            const quint8 ack = SetAck(codeAndSub, request.command.mid(2));
+            if (ack == 0) StoreSet(codeAndSub, request.command.mid(2));
+            data = QByteArray(1, static_cast<char>(ack));
         } else {
             data = QByteArray(1, '\x01');  // not understood
         }

@@ -25,6 +25,11 @@ struct SimUnitState {
     bool candcMode = true;       // bit 7 of the C and C mode reply
     quint8 printerStatus = 0;
     bool hasInterfaceBoard = true;  // without one, requests to the board get no answer
+    bool printerSilent = false;     // the printer status request gets no answer
+    quint8 transactionCount = 3;    // records stored; record i reads as its own 214 bytes
+    QByteArray systemOptionsCode;   // when set, a set of the system options must carry it
+    // The image a restart that initializes the stored data ("D 1B 01") goes back to.
+    QHash<QByteArray, QByteArray> factoryImage;
     // Read replies by request bytes (code, sub-code, parameters): what a read returns. Reads
     // that are not here get deterministic filler of the row's length.
     QHash<QByteArray, QByteArray> image;
@@ -71,6 +76,9 @@ class SimUnit {
     void SetFaultAtPosition(int position, SimFault fault);
     // The code of the next acknowledgements (0 = success).
     void SetAckCode(quint8 code);
+    // The acknowledgement code of one set command only: the first one whose command (code,
+    // sub-code and data) starts with `prefix`.
+    void SetAckCodeFor(const QByteArray& prefix, quint8 code);
     void SetPauseMs(int ms);
     int PauseMs() const;
 
@@ -93,6 +101,9 @@ class SimUnit {
     QList<QByteArray> Answer(const SimRequest& request);
     QByteArray ReadData(const OBCUploadCommand& row, int variant, const QByteArray& key) const;
     void StoreSet(const QByteArray& codeAndSub, const QByteArray& data);
+    // The acknowledgement code of a set command: the chosen code, else 0 unless the unit
+    // refuses it (printing with a printer fault, system options with a wrong code: 2).
+    quint8 SetAck(const QByteArray& codeAndSub, const QByteArray& data);
     SimFault TakeFault(const SimRequest& request);
 
     mutable std::mutex m_mutex;
@@ -106,6 +117,7 @@ class SimUnit {
     int m_faultCount = 0;
     QHash<QByteArray, SimFault> m_faultsByCommand;
     QHash<int, SimFault> m_faultsByPosition;
+    QList<QPair<QByteArray, quint8>> m_acksByPrefix;
     int m_seen = 0;  // requests recorded since construction
     quint8 m_ackCode = 0;
     int m_pauseMs = 30;

@@ -147,6 +147,8 @@ struct TransferBench {
         qputenv("QDT4_SERIAL_PORTS", server.DevicePath().toLocal8Bit());
         SetCommReplyTimeout(kTestReplyTimeoutMs);
         clsCommunicationOBC::SetSingleReadTimeout(kTestReplyTimeoutMs);
+        // A setup user is taken as logged in: the open file's security may be on.
+        SetLinkLoginGate([] { return true; });
         StartLogging();
         bytQDTMode = 0;
         gbytCommPort = 0;
@@ -164,6 +166,7 @@ struct TransferBench {
         qunsetenv("QDT4_SERIAL_PORTS");
         SetCommReplyTimeout(0);
         clsCommunicationOBC::SetSingleReadTimeout(0);
+        SetLinkLoginGate({});
         SetMainWindow(&platform.window);
     }
     static SimUnitState PrepareState(SimUnitState state, quint8 headAddress) {

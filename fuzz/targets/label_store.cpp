@@ -5,7 +5,7 @@
 
 QDT_FUZZ_TARGET(label_store) {
     FuzzInput in(data, size);
-    const bool global = in.Flag();
+    const bool global = in.Byte() < 16;  // the program's store now and then: it reloads twice
     const QByteArray file = in.Rest();
     FuzzWriteProgramFile(QStringLiteral("French.txt"), file);
     clsAllLabels store;

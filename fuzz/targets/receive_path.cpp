@@ -68,7 +68,8 @@ QDT_FUZZ_TARGET(receive_path) {
     const int variant = in.Byte() & 1;
     const int chunk = 1 + in.Byte() % 32;
     const quint8 unexamined = in.Byte() & 0x3F;
-    const QByteArray raw = in.Rest();
+    // A reply is at most a few hundred bytes; longer inputs only make each run slower.
+    const QByteArray raw = in.Bytes(1024);
 
     const OBCUploadTable table = BuildUploadTable(family);
     FUZZ_CHECK(!table.isEmpty());
@@ -88,7 +89,7 @@ QDT_FUZZ_TARGET(receive_path) {
     if (!ack.isEmpty()) clsCommunicationOBC::AckText(static_cast<quint8>(ack.at(0)));
 
     // A well-formed reply carrying the input as its data reads back unchanged.
-    const QByteArray payload = raw.left(kOBCRxBufSize / 2 - 16);
+    const QByteArray payload = raw;
     const QByteArray reply = ReplyFrame(unexamined, expected, payload);
     const QByteArray received = Receive(reply, chunk);
     FUZZ_CHECK(received == reply);

@@ -2,8 +2,12 @@
 
 #include "core/MenuCommands.h"
 #include "editors/device/frmDeviceSpecifics.h"
+#include "editors/product/ProductSetupCommands.h"
+#include "printout/frmPrint.h"
 
 void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
+    RegisterPrintoutMenuCommands();
     RegisterDeviceSpecificsCommands();
+    RegisterProductEditorCommands();
 }

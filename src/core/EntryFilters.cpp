@@ -45,8 +45,8 @@ EntryRule UpperCaseRule() {
 EntryRule DigitsRule() {
     return {EntryKind::Digits, u'.', false};
 }
-EntryRule DecimalRule(QChar decimalSymbol, bool allowMinus) {
-    return {EntryKind::DecimalNumber, decimalSymbol, allowMinus};
+EntryRule DecimalRule(QChar decimalSymbol, bool allowMinus, bool pastedMinus) {
+    return {EntryKind::DecimalNumber, decimalSymbol, allowMinus, pastedMinus};
 }
 
 QChar UnitDecimalChar() {
@@ -154,9 +154,10 @@ EntryEdit ApplyEntryRule(const EntryRule& rule, const QString& before, const QSt
     QString text = before;
     text.replace(start, replacedLength, taken);
     if (wholeNumber) {
-        const bool plain = rule.kind == EntryKind::Digits
-                               ? std::all_of(text.cbegin(), text.cend(), IsAsciiDigit)
-                               : IsPlainNumber(text, rule.decimalSymbol, rule.allowMinus);
+        const bool plain =
+            rule.kind == EntryKind::Digits
+                ? std::all_of(text.cbegin(), text.cend(), IsAsciiDigit)
+                : IsPlainNumber(text, rule.decimalSymbol, rule.allowMinus || rule.pastedMinus);
         if (!plain) {
             return refused;
         }

@@ -26,12 +26,15 @@ struct EntryRule {
     EntryKind kind = EntryKind::DeviceText;
     QChar decimalSymbol = u'.';  // the unit's symbol ("." or ","); DecimalNumber only
     bool allowMinus = false;     // DecimalNumber only
+    // DecimalNumber only: a pasted number may start with a minus sign even where a typed minus
+    // is refused.
+    bool pastedMinus = false;
 };
 
 EntryRule DeviceTextRule();
 EntryRule UpperCaseRule();
 EntryRule DigitsRule();
-EntryRule DecimalRule(QChar decimalSymbol, bool allowMinus = false);
+EntryRule DecimalRule(QChar decimalSymbol, bool allowMinus = false, bool pastedMinus = false);
 
 // The unit's decimal symbol as a character: the first of gstrDecimalSymbol, "." while it is empty.
 QChar UnitDecimalChar();

@@ -22,12 +22,14 @@ const EntryRule kPoint = DecimalRule(u'.');
 const EntryRule kComma = DecimalRule(u',');
 const EntryRule kCommaMinus = DecimalRule(u',', true);
 const EntryRule kPointMinus = DecimalRule(u'.', true);
+const EntryRule kCommaPastedMinus = DecimalRule(u',', false, true);
 }  // namespace
 
 void TestEntryFilters::edits_data() {
     QTest::addColumn<EntryKind>("kind");
     QTest::addColumn<QChar>("symbol");
     QTest::addColumn<bool>("minus");
+    QTest::addColumn<bool>("pastedMinus");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("accepted");
@@ -36,8 +38,8 @@ void TestEntryFilters::edits_data() {
 
     auto row = [](const char* name, const EntryRule& r, const QString& before, const QString& after,
                   bool accepted, const QString& kept, int cursor) {
-        QTest::newRow(name) << r.kind << r.decimalSymbol << r.allowMinus << before << after
-                            << accepted << kept << cursor;
+        QTest::newRow(name) << r.kind << r.decimalSymbol << r.allowMinus << r.pastedMinus << before
+                            << after << accepted << kept << cursor;
     };
 
     // Device text: capitals, the refused set, codes of 128 and up, control characters.
@@ -96,19 +98,25 @@ void TestEntryFilters::edits_data() {
     row("minus paste inside", kCommaMinus, "", "12-,3", false, "", 0);
     row("minus paste alone", kCommaMinus, "", "--", false, "", 0);
     row("minus paste lone symbol", kCommaMinus, "", ",-", false, "", 0);
+    // A minus sign only in front of a pasted number.
+    row("pasted minus typed", kCommaPastedMinus, "12", "-12", false, "12", 0);
+    row("pasted minus paste", kCommaPastedMinus, "", "-12,34", true, "-12,34", 6);
+    row("pasted minus paste inside", kCommaPastedMinus, "1", "1-2", false, "1", 1);
 }
 
 void TestEntryFilters::edits() {
     QFETCH(EntryKind, kind);
     QFETCH(QChar, symbol);
     QFETCH(bool, minus);
+    QFETCH(bool, pastedMinus);
     QFETCH(QString, before);
     QFETCH(QString, after);
     QFETCH(bool, accepted);
     QFETCH(QString, kept);
     QFETCH(int, cursor);
 
-    const EntryEdit edit = ApplyEntryRule(EntryRule{kind, symbol, minus}, before, after);
+    const EntryEdit edit =
+        ApplyEntryRule(EntryRule{kind, symbol, minus, pastedMinus}, before, after);
     QCOMPARE(edit.accepted, accepted);
     QCOMPARE(edit.text, kept);
     QCOMPARE(edit.cursor, cursor);

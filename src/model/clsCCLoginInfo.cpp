@@ -12,7 +12,7 @@
 #include "core/modDecimalThousand.h"
 
 std::unique_ptr<clsCCLoginInfo> gobjCCLoginInfo;
-bool gblnLoginCancel = false;
+// gblnLoginCancel is defined with the open file's other flags (model/FileState.cpp).
 
 clsCCLoginInfo* GetCCLoginInfoObject() {
     if (!gobjCCLoginInfo) gobjCCLoginInfo = std::make_unique<clsCCLoginInfo>();

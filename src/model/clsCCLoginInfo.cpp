@@ -12,7 +12,7 @@
 #include "core/modDecimalThousand.h"
 
 std::unique_ptr<clsCCLoginInfo> gobjCCLoginInfo;
-// gblnLoginCancel is defined with the open file's other flags (model/FileState.cpp).
+bool gblnLoginCancel = false;
 
 clsCCLoginInfo* GetCCLoginInfoObject() {
     if (!gobjCCLoginInfo) gobjCCLoginInfo = std::make_unique<clsCCLoginInfo>();

@@ -211,6 +211,9 @@ void frmDeviceSpecifics::BuildWindow() {
     tabDeviceSpecific->addTab(BuildTimeDelaysTab(), QStringLiteral("Time Delays"));
     tabDeviceSpecific->addTab(BuildDateFormatTab(), QStringLiteral("Date Format"));
     tabDeviceSpecific->addTab(BuildVersionTab(), QStringLiteral("Version Number"));
+    // Every tab caption shows in full, in any language.
+    tabDeviceSpecific->setUsesScrollButtons(false);
+    tabDeviceSpecific->setElideMode(Qt::ElideNone);
 
     cmdOK = Make<QPushButton>(QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdCancel = Make<QPushButton>(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));

@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/FileCommands.h"
+#include "app/UnitFileStore.h"
 #include "app/UnitFileDialog.h"
 #include "app/frmNew.h"
 #include "core/MenuCommands.h"
@@ -61,7 +62,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(m_statusBar);
     setCentralWidget(central);
 
-    m_ownStore = std::make_unique<clsNoUnitFileStore>();
+    m_ownStore = std::make_unique<clsUnitFileStore>();
     m_ownDialog = std::make_unique<clsUnitFileDialog>(this);
     m_store = m_ownStore.get();
     m_dialog = m_ownDialog.get();

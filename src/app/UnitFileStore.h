@@ -1,0 +1,26 @@
+#pragma once
+// The unit-file layer behind the file commands: the controller of the open file, its global
+// objects, the two readers and the atomic writer.
+
+#include <pugixml.hpp>
+
+#include "app/FileCommands.h"
+#include "unitfile/UploadSave.h"
+
+class clsUnitFileStore : public IUnitFileStore {
+  public:
+    bool LoadDocument(const QString& path) override;
+    bool ReadLoadedDocument() override;
+    bool CreateFromDefault() override;
+    bool SaveUnitFile(const QString& path) override;
+    void ReleaseAll() override;
+    void ChangeMenuStatus() override;
+
+  private:
+    pugi::xml_document m_document;
+};
+
+// The hooks with which the upload road and the comparison save an upload as a new unit file
+// (SaveUploadAsUnitFile): the shared save dialog, File > Close, the no-file state and the
+// shut-down road of these file commands.
+UploadSaveHooks FileCommandUploadSaveHooks(clsFileCommands& commands, IUnitFileDialog& dialog);

@@ -7,29 +7,30 @@
 #include "unitfile/clsObjectController.h"
 
 bool clsUnitFileStore::LoadDocument(const QString& path) {
+    m_document.reset();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_document.reset();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return false;
     return ParseUnitFileText(file.readAll(), m_document);
 }
 
 bool clsUnitFileStore::ReadLoadedDocument() {
     gobjObjectController = std::make_unique<clsObjectController>();
     gobjObjectController->CreateObjects();
-    if (gobjObjectController->StoreXMLdataInObjectsWithUpgrade(m_document)) return true;
-    ReleaseAll();
-    return false;
+    const bool read = gobjObjectController->StoreXMLdataInObjectsWithUpgrade(m_document);
+    m_document.reset();
+    if (!read) ReleaseAll();
+    return read;
 }
 
 bool clsUnitFileStore::CreateFromDefault() {
     if (!LoadDefaultFile()) return false;
     gobjObjectController = std::make_unique<clsObjectController>();
     gobjObjectController->CreateObjects();
-    if (gobjObjectController->StoreXMLdataInObjects(*gobjDefaultXml)) return true;
-    ReleaseAll();
-    return false;
+    if (!gobjObjectController->StoreXMLdataInObjects(*gobjDefaultXml)) {
+        ReleaseAll();
+        return false;
+    }
+    return true;
 }
 
 bool clsUnitFileStore::SaveUnitFile(const QString& path) {
@@ -40,7 +41,9 @@ bool clsUnitFileStore::SaveUnitFile(const QString& path) {
 }
 
 void clsUnitFileStore::ReleaseAll() {
-    if (gobjObjectController) gobjObjectController->KillAllObjects();
+    // Objects left by a controller that is already gone are released all the same.
+    clsObjectController controller;
+    (gobjObjectController ? *gobjObjectController : controller).KillAllObjects();
     gobjObjectController.reset();
 }
 

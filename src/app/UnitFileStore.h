@@ -1,6 +1,6 @@
 #pragma once
-// The unit-file layer behind the file commands: the controller of the open file, its global
-// objects, the two readers and the atomic writer.
+// The file commands' view of the unit-file layer: the controller of the open file, its two
+// readers and the writer.
 
 #include <pugixml.hpp>
 

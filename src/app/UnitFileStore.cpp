@@ -50,3 +50,15 @@ void clsUnitFileStore::ReleaseAll() {
 void clsUnitFileStore::ChangeMenuStatus() {
     if (gobjObjectController) gobjObjectController->ChangeMenuStatus();
 }
+
+UploadSaveHooks FileCommandUploadSaveHooks(clsFileCommands& commands, IUnitFileDialog& dialog) {
+    UploadSaveHooks hooks;
+    hooks.askSaveName = [&dialog](const QString& folder) { return dialog.GetSaveFileName(folder); };
+    hooks.closeOpenFile = [&commands] { return commands.mnuClose_Click(); };
+    // With no file open, Close only sets the no-file state.
+    hooks.showNoFile = [&commands] { commands.mnuClose_Click(); };
+    hooks.endProgram = [&commands] {
+        if (commands.endProgram) commands.endProgram();
+    };
+    return hooks;
+}

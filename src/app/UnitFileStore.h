@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "app/FileCommands.h"
+#include "unitfile/UploadSave.h"
 
 class clsUnitFileStore : public IUnitFileStore {
   public:
@@ -18,3 +19,8 @@ class clsUnitFileStore : public IUnitFileStore {
   private:
     pugi::xml_document m_document;
 };
+
+// The hooks with which the upload road and the comparison save an upload as a new unit file
+// (SaveUploadAsUnitFile): the shared save dialog, File > Close, the no-file state and the
+// shut-down road of these file commands.
+UploadSaveHooks FileCommandUploadSaveHooks(clsFileCommands& commands, IUnitFileDialog& dialog);

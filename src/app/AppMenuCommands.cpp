@@ -1,9 +1,15 @@
 #include "app/AppMenuCommands.h"
 
 #include "core/MenuCommands.h"
+#include "editors/device/frmDeviceSpecifics.h"
 #include "editors/pricing_reports/PricingReportsMenu.h"
+#include "editors/product/ProductSetupCommands.h"
+#include "printout/frmPrint.h"
 
 void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
+    RegisterPrintoutMenuCommands();
+    RegisterDeviceSpecificsCommands();
     RegisterPricingReportsMenuCommands();
+    RegisterProductEditorCommands();
 }

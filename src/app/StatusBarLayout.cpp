@@ -3,10 +3,6 @@
 #include <QtMath>
 #include <algorithm>
 
-int TwipsToPixels(int twips, double logicalDpi) {
-    return qRound(static_cast<double>(twips) * logicalDpi / 1440.0);
-}
-
 QRect MainWindowStartFrame(const QRect& screenGeometry, double logicalDpiY) {
     const int height = std::max(0, screenGeometry.height() - TwipsToPixels(400, logicalDpiY));
     return QRect(screenGeometry.left(), screenGeometry.top(), screenGeometry.width(), height);

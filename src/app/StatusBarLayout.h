@@ -11,6 +11,8 @@
 #include <QString>
 #include <array>
 
+#include "core/Twips.h"
+
 constexpr int kStatusPanelCount = 5;
 
 struct StatusBarGeometry {
@@ -46,9 +48,6 @@ class clsStatusBarLayout {
     double m_dpiX;
     double m_dpiY;
 };
-
-// Twips to pixels at a logical DPI, rounded to the nearest pixel.
-int TwipsToPixels(int twips, double logicalDpi);
 
 // The main window's frame at start-up: as wide as the screen, as high as the screen less 400
 // twips, at the screen's top left corner.

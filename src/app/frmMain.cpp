@@ -1,6 +1,10 @@
 #include "app/frmMain.h"
 
+#include "app/FileCommands.h"
+#include "app/UnitFileDialog.h"
+#include "app/frmNew.h"
 #include "core/MenuCommands.h"
+#include "model/FileState.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,6 +25,7 @@
 #include "app/MainStatusBar.h"
 #include "app/StatusBarLayout.h"
 #include "app/frmAbout.h"
+#include "app/frmSetupLogin.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
 #include "core/modServices.h"
@@ -56,11 +61,57 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(m_statusBar);
     setCentralWidget(central);
 
+    m_ownStore = std::make_unique<clsNoUnitFileStore>();
+    m_ownDialog = std::make_unique<clsUnitFileDialog>(this);
+    m_store = m_ownStore.get();
+    m_dialog = m_ownDialog.get();
+    RebuildFileCommands();
     BuildMenus();
+}
+
+void frmMain::RebuildFileCommands() {
+    if (FileCommands() == m_fileCommands.get()) SetFileCommands(nullptr);
+    m_fileCommands = std::make_unique<clsFileCommands>(*m_store, *m_dialog);
+    m_fileCommands->endProgram = [this] {
+        // Nothing unsaved exists here: the file has just been opened.
+        gstrUnitFilePath.clear();
+        close();
+        ProgramEnd().EndProgram(1);
+    };
+    SetFileCommands(m_fileCommands.get());
+}
+
+void frmMain::SetUnitFileStore(IUnitFileStore* store) {
+    m_store = store ? store : m_ownStore.get();
+    RebuildFileCommands();
+}
+
+void frmMain::SetUnitFileDialog(IUnitFileDialog* dialog) {
+    m_dialog = dialog ? dialog : m_ownDialog.get();
+    RebuildFileCommands();
+}
+
+void frmMain::mnuNew_Click() {
+    if (IsUnitFileOpen()) return;
+    frmNew dialog(*m_fileCommands, this);
+    dialog.exec();
+}
+
+void frmMain::mnuOpen_Click() { m_fileCommands->mnuOpen_Click(); }
+bool frmMain::mnuClose_Click() { return m_fileCommands->mnuClose_Click(); }
+void frmMain::mnuSave_Click() { m_fileCommands->mnuSave_Click(); }
+void frmMain::mnuSaveAs_Click() { m_fileCommands->mnuSaveAs_Click(); }
+
+void frmMain::RefreshMenuCommandStates() {
+    for (auto it = m_wanted.cbegin(); it != m_wanted.cend(); ++it) SetMenuEnabled(it.key(), it.value());
 }
 
 frmMain::~frmMain() {
     if (&MainWindow() == static_cast<IMainWindow*>(this)) SetMainWindow(nullptr);
+    if (FileCommands() == m_fileCommands.get()) SetFileCommands(nullptr);
+    for (const char* name : {"mnuNew", "mnuOpen", "mnuClose", "mnuSave", "mnuSaveAs", "mnuExit",
+                             "mnuContents", "mnuAbout"})
+        RegisterMenuCommand(QString::fromLatin1(name), nullptr);
 }
 
 void frmMain::BuildMenus() {
@@ -88,12 +139,18 @@ void frmMain::BuildMenus() {
             connect(action, &QAction::triggered, this, [name] { RunMenuCommand(name); });
         }
     }
-    connect(MenuAction(QStringLiteral("mnuExit")), &QAction::triggered, this,
-            &frmMain::mnuExit_Click);
-    connect(MenuAction(QStringLiteral("mnuContents")), &QAction::triggered, this,
-            &frmMain::mnuContents_Click);
-    connect(MenuAction(QStringLiteral("mnuAbout")), &QAction::triggered, this,
-            &frmMain::mnuAbout_Click);
+    RegisterMenuCommand(QStringLiteral("mnuNew"), [this] { mnuNew_Click(); });
+    RegisterMenuCommand(QStringLiteral("mnuOpen"), [this] { mnuOpen_Click(); });
+    RegisterMenuCommand(QStringLiteral("mnuClose"), [this] { mnuClose_Click(); });
+    RegisterMenuCommand(QStringLiteral("mnuSave"), [this] { mnuSave_Click(); });
+    RegisterMenuCommand(QStringLiteral("mnuSaveAs"), [this] { mnuSaveAs_Click(); });
+    RegisterMenuCommand(QStringLiteral("mnuExit"), [this] { mnuExit_Click(); });
+    RegisterMenuCommand(QStringLiteral("mnuContents"), [this] { mnuContents_Click(); });
+    RegisterMenuCommand(QStringLiteral("mnuAbout"), [this] { mnuAbout_Click(); });
+    // Every item starts as the menu table has it: an item without a command is greyed.
+    for (const MainMenuItem& item : MainMenuItems()) {
+        if (!item.parent.isEmpty() && !item.IsSeparator()) SetMenuEnabled(item.name, true);
+    }
 }
 
 void frmMain::Load() {
@@ -143,6 +200,10 @@ void frmMain::showEvent(QShowEvent* event) {
     }
 }
 
+bool frmMain::ShowSetupLogin() {
+    return RunSetupLogin(this);
+}
+
 void frmMain::ShowHelp() {
     try {
         ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("Overview.htm"));
@@ -171,7 +232,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (closeUnitFile && !closeUnitFile()) {
+    if (!mnuClose_Click()) {
         event->ignore();
         return;
     }
@@ -188,7 +249,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
 // IMainWindow
 
 void frmMain::SetMenuEnabled(const QString& menuName, bool enabled) {
-    if (QAction* action = MenuAction(menuName)) action->setEnabled(enabled);
+    QAction* action = MenuAction(menuName);
+    if (!action) return;
+    m_wanted.insert(menuName, enabled);
+    // A command item runs something only once its window has registered it.
+    const bool isCommand = !IsSubmenu(menuName);
+    action->setEnabled(enabled && (!isCommand || HasMenuCommand(menuName)));
 }
 
 bool frmMain::IsMenuEnabled(const QString& menuName) const {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 #include "core/Platform.h"
 
@@ -12,6 +13,9 @@ class QAction;
 class QMenu;
 class QToolBar;
 class clsMainStatusBar;
+class clsFileCommands;
+class IUnitFileDialog;
+class IUnitFileStore;
 
 class frmMain : public QMainWindow, public IMainWindow {
     Q_OBJECT
@@ -33,6 +37,19 @@ class frmMain : public QMainWindow, public IMainWindow {
     void mnuAbout_Click();
     void mnuContents_Click() { ShowHelp(); }
     void mnuExit_Click() { close(); }
+    // The file commands.
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    // Answers true when no unit file is open afterwards; shut-down runs it first.
+    bool mnuClose_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    clsFileCommands& FileCommandsObject() { return *m_fileCommands; }
+    // Replaces the unit-file layer and the file dialog the file commands use (tests, start-up).
+    void SetUnitFileStore(IUnitFileStore* store);
+    void SetUnitFileDialog(IUnitFileDialog* dialog);
+    // Re-applies every item's state after commands were registered.
+    void RefreshMenuCommandStates();
 
     QAction* MenuAction(const QString& name) const { return m_actions.value(name, nullptr); }
     QMenu* Menu(const QString& name) const { return m_menus.value(name, nullptr); }
@@ -40,9 +57,6 @@ class frmMain : public QMainWindow, public IMainWindow {
     // True once shut-down has run (the logs are closed and the program is ending).
     bool IsShutDown() const { return m_shutDown; }
 
-    // Runs File > Close for an open unit file at shut-down and answers whether no file is open
-    // afterwards. Unset while nothing can be open.
-    std::function<bool()> closeUnitFile;
 
     // The window's public variables, all False at load. (The unit-state code it shows is the
     // link's bytQDTMode.)
@@ -62,6 +76,10 @@ class frmMain : public QMainWindow, public IMainWindow {
     void SetCommunicationIndicator(int state) override;
     void SetStatusIndicator(int state) override;
     void RefreshMenuCaptions() override { LoadCurrentLabels(); }
+    void SetWindowTitle(const QString& title) override { setWindowTitle(title); }
+    QString WindowTitle() const override { return windowTitle(); }
+    // Shows the setup login modally; True when a setup user is logged in afterwards.
+    bool ShowSetupLogin() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,4 +94,11 @@ class frmMain : public QMainWindow, public IMainWindow {
     clsMainStatusBar* m_statusBar = nullptr;
     bool m_shutDown = false;
     bool m_placedAfterShow = false;
+    QHash<QString, bool> m_wanted;  // the state asked for, before the no-command rule
+    std::unique_ptr<IUnitFileStore> m_ownStore;
+    std::unique_ptr<IUnitFileDialog> m_ownDialog;
+    std::unique_ptr<clsFileCommands> m_fileCommands;
+    IUnitFileStore* m_store = nullptr;
+    IUnitFileDialog* m_dialog = nullptr;
+    void RebuildFileCommands();
 };

@@ -69,6 +69,9 @@ public:
     virtual bool ShowCCLogin() { return false; }
     // Refreshes every menu caption from the label store.
     virtual void RefreshMenuCaptions() {}
+    // The main window's title.
+    virtual void SetWindowTitle(const QString& /*title*/) {}
+    virtual QString WindowTitle() const { return QString(); }
 };
 
 // Shows a help topic's HTML in the program's own viewer window.

@@ -2,9 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <QRegularExpression>
+#include <QVariant>
+#include <algorithm>
 #include <limits>
 
 #include "core/Platform.h"
+#include "core/modDisplayPatterns.h"
 
 QString gstrDecimalSymbol;
 QString gstrLocaleDecimalSymbol;
@@ -422,4 +426,79 @@ QString FormatPattern(double value, const QString& pattern) {
 QString FormatPattern(float value, const QString& pattern) {
     gstrLocaleDecimalSymbol = GetLocaleDecimalSymbol();
     return PatternForm(ToDecimalText(value, 7), pattern, gstrLocaleDecimalSymbol);
+}
+
+namespace {
+
+// "-0012.300" style clean-up of a decimal text with ".": no trailing zeros after the point, no
+// lone point, no leading zeros before the integer digits, no minus on zero.
+QString TidyDecimalText(bool negative, QString integerDigits, QString decimalDigits) {
+    while (decimalDigits.endsWith(QLatin1Char('0'))) decimalDigits.chop(1);
+    while (integerDigits.size() > 1 && integerDigits.startsWith(QLatin1Char('0')))
+        integerDigits.remove(0, 1);
+    if (integerDigits.isEmpty()) integerDigits = QStringLiteral("0");
+    QString text = integerDigits;
+    if (!decimalDigits.isEmpty()) text += QLatin1Char('.') + decimalDigits;
+    const bool zero = integerDigits == QStringLiteral("0") && decimalDigits.isEmpty();
+    if (negative && !zero) text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+struct DecimalParts {
+    bool negative = false;
+    QString integerDigits;
+    QString decimalDigits;
+};
+
+DecimalParts SplitSingleText(float value) {
+    QString text = DisplayValueText(QVariant::fromValue<float>(value));
+    DecimalParts parts;
+    if (text.startsWith(QLatin1Char('-'))) {
+        parts.negative = true;
+        text.remove(0, 1);
+    }
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    parts.integerDigits = point < 0 ? text : text.left(point);
+    parts.decimalDigits = point < 0 ? QString() : text.mid(point + 1);
+    return parts;
+}
+
+}  // namespace
+
+QString CutSingleText(float value, int decimals) {
+    const DecimalParts parts = SplitSingleText(value);
+    const int kept = std::max(0, decimals);
+    return TidyDecimalText(parts.negative, parts.integerDigits, parts.decimalDigits.left(kept));
+}
+
+QString RoundSingleText(float value, int decimals) {
+    const DecimalParts parts = SplitSingleText(value);
+    const int kept = std::max(0, decimals);
+    if (parts.decimalDigits.size() <= kept)
+        return TidyDecimalText(parts.negative, parts.integerDigits, parts.decimalDigits);
+
+    QString digits = parts.integerDigits + parts.decimalDigits.left(kept);
+    const QString rest = parts.decimalDigits.mid(kept);
+    bool up = false;
+    if (rest[0] > QLatin1Char('5')) {
+        up = true;
+    } else if (rest[0] == QLatin1Char('5')) {
+        const bool moreThanHalf = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const int lastKept = digits.isEmpty() ? 0 : digits.back().digitValue();
+        up = moreThanHalf || lastKept % 2 == 1;
+    }
+    if (up) {
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0; --i) {
+            if (digits[i] == QLatin1Char('9')) {
+                digits[i] = QLatin1Char('0');
+            } else {
+                digits[i] = QChar(digits[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0) digits.prepend(QLatin1Char('1'));
+    }
+    const qsizetype integerCount = digits.size() - kept;
+    return TidyDecimalText(parts.negative, digits.left(integerCount), digits.mid(integerCount));
 }

@@ -49,3 +49,11 @@ QString DoubleToText(double value);
 // single nearest to 2.675 shows "2.68" with "0.00" and not the "2.67" of its binary value.
 QString FormatPattern(double value, const QString& pattern);
 QString FormatPattern(float value, const QString& pattern);
+
+// --- Rounding and cutting a single as the user sees it ---
+// Both work on the value's 7-significant-digit text with "." (written out without an
+// exponent), whatever the PC locale, and answer a text with "." and no trailing zeros.
+// Rounds to `decimals` decimals, a half to the even neighbour: 0.35 -> "0.4", 21.25 -> "21.2".
+QString RoundSingleText(float value, int decimals);
+// Cuts to `decimals` decimals toward zero: 21.75 -> "21.7", -21.75 -> "-21.7".
+QString CutSingleText(float value, int decimals);

@@ -15,6 +15,7 @@ LinkLoginGate gLoginGate;
 LinkAddressSource gAddressSource;
 
 constexpr int kAttempts = 3;
+int gSingleReadTimeoutMs = clsCommunicationOBC::kDefaultSingleReadTimeoutMs;
 
 char FirstChar(const QByteArray& code) {
     return code.isEmpty() ? '\0' : code.at(0);
@@ -121,6 +122,18 @@ QByteArray clsCommunicationOBC::ParseResponse(const QByteArray& raw, const QByte
 // -------------------------------------------------------------------------------
 
 bool clsCommunicationOBC::TransmitSelected(const QByteArray& strCommandData, int& bytRespBytes) {
+    return Transmit(strCommandData, bytRespBytes, false);
+}
+
+int clsCommunicationOBC::SingleReadTimeout() {
+    return gSingleReadTimeoutMs;
+}
+
+void clsCommunicationOBC::SetSingleReadTimeout(int milliseconds) {
+    gSingleReadTimeoutMs = milliseconds > 0 ? milliseconds : kDefaultSingleReadTimeoutMs;
+}
+
+bool clsCommunicationOBC::Transmit(const QByteArray& strCommandData, int& bytRespBytes, bool once) {
     bytRespBytes = 0;
     // One request at a time: a request started from an event handler while another waits
     // is refused rather than interleaved with it.
@@ -135,7 +148,9 @@ bool clsCommunicationOBC::TransmitSelected(const QByteArray& strCommandData, int
 
     const QByteArray frame = PacketizeOBCData(strCommandData);
     gblnCommTimeout = false;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const int attempts = once ? 1 : kAttempts;
+    const int timeout = once ? gSingleReadTimeoutMs : CommReplyTimeout();
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         if (!IsCommPortOpen()) return false;
         QSerialPort& port = QDTComm();
         // A cut reply of an earlier attempt must not spoil this one: the receive path starts
@@ -146,7 +161,7 @@ bool clsCommunicationOBC::TransmitSelected(const QByteArray& strCommandData, int
         port.write(frame);
         const bool written = WaitForCommWritten(CommReplyTimeout());
         if (!IsCommPortOpen()) return false;
-        if (written && WaitForCommReply()) {
+        if (written && WaitForCommReply(timeout)) {
             m_strLastResponse = gstrRxBuffer;
             gstrRxBuffer.clear();
             gblnFrameReceived = false;
@@ -156,6 +171,10 @@ bool clsCommunicationOBC::TransmitSelected(const QByteArray& strCommandData, int
         if (!IsCommPortOpen()) return false;
     }
     bytRespBytes = 0;
+    if (once) {
+        gblnCommTimeout = false;
+        return false;
+    }
     DisconnectCommPort();
     ShowConnectionStatus(0);
     return false;
@@ -164,14 +183,14 @@ bool clsCommunicationOBC::TransmitSelected(const QByteArray& strCommandData, int
 // ---- Read ---------------------------------------------------------------------------------------
 
 void clsCommunicationOBC::FormatAndTransmitUploadCmd(quint8 row, quint8 variant,
-                                                     const QByteArray& params) {
+                                                     const QByteArray& params, bool once) {
     if (row >= m_udtUploadCmds.size() || variant > 1) return;
     const OBCUploadCommand& cmd = m_udtUploadCmds.at(row);
     const QByteArray request = cmd.ReqCode + cmd.ReqSub[variant] + params;
     WriteLogLine(kCommandLog, FormatLogCommand(FirstChar(cmd.ReqCode),
                                                FirstChar(cmd.ReqSub[variant]), params, true));
     int length = 0;
-    TransmitSelected(request, length);
+    Transmit(request, length, once);
 }
 
 QByteArray clsCommunicationOBC::FormatUploadCmdAndGetData(quint8 bytFCode, quint8 bytFSubCode,
@@ -180,6 +199,20 @@ QByteArray clsCommunicationOBC::FormatUploadCmdAndGetData(quint8 bytFCode, quint
     strErrCode.clear();
     m_strLastResponse.clear();
     FormatAndTransmitUploadCmd(bytFCode, bytFSubCode, strParams);
+    return TakeUploadData(bytFCode, bytFSubCode, strErrCode);
+}
+
+QByteArray clsCommunicationOBC::FormatUploadCmdOnceAndGetData(quint8 bytFCode, quint8 bytFSubCode,
+                                                              const QByteArray& strParams,
+                                                              QString& strErrCode) {
+    strErrCode.clear();
+    m_strLastResponse.clear();
+    FormatAndTransmitUploadCmd(bytFCode, bytFSubCode, strParams, true);
+    return TakeUploadData(bytFCode, bytFSubCode, strErrCode);
+}
+
+QByteArray clsCommunicationOBC::TakeUploadData(quint8 bytFCode, quint8 bytFSubCode,
+                                               QString& strErrCode) {
     if (m_strLastResponse.isEmpty()) {
         strErrCode = QStringLiteral(" (nil)");
         return QByteArray();

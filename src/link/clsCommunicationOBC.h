@@ -38,6 +38,18 @@ class clsCommunicationOBC {
     // data bytes; empty on any failure, with the reason in strErrCode (which may be empty).
     QByteArray FormatUploadCmdAndGetData(quint8 bytFCode, quint8 bytFSubCode,
                                          const QByteArray& strParams, QString& strErrCode);
+    // Reads like FormatUploadCmdAndGetData but with a single attempt and a short time-out
+    // (SingleReadTimeout): a unit part that stays silent costs one short wait, and silence
+    // neither repeats the request nor disconnects. For parts that may be absent (the
+    // interface board).
+    QByteArray FormatUploadCmdOnceAndGetData(quint8 bytFCode, quint8 bytFSubCode,
+                                             const QByteArray& strParams, QString& strErrCode);
+    // The time-out of that single attempt, 1000 ms unless a test sets another (0 or less
+    // restores it).
+    static int SingleReadTimeout();
+    static void SetSingleReadTimeout(int milliseconds);
+    static constexpr int kDefaultSingleReadTimeoutMs = 1000;
+
     // The command-log line of a set command: 'D',$0E, the data's log text and ";".
     QString FormatLogSetCmd(quint8 bytCmdIndex, quint8 bytEIDIndex,
                             const QString& strParameters) const;
@@ -62,7 +74,10 @@ class clsCommunicationOBC {
     bool FillUploadTable(const QString& family);
     bool FillSetTable(const QString& family);
     QByteArray ParseResponse(const QByteArray& raw, const QByteArray& expected);
-    void FormatAndTransmitUploadCmd(quint8 row, quint8 variant, const QByteArray& params);
+    void FormatAndTransmitUploadCmd(quint8 row, quint8 variant, const QByteArray& params,
+                                    bool once = false);
+    bool Transmit(const QByteArray& strCommandData, int& bytRespBytes, bool once);
+    QByteArray TakeUploadData(quint8 bytFCode, quint8 bytFSubCode, QString& strErrCode);
     int TransmitSetCmdAndGetAck(const QByteArray& command);
 
     quint8 m_bytHeadAddress = 1;

@@ -348,8 +348,12 @@ bool WaitForCommWritten(int timeoutMs) {
 }
 
 bool WaitForCommReply() {
+    return WaitForCommReply(gReplyTimeoutMs);
+}
+
+bool WaitForCommReply(int timeoutMs) {
     QTimer& timer = ReplyTimer();
-    timer.start(gReplyTimeoutMs);
+    timer.start(timeoutMs);
     gblnCommTimeout = false;
     QEventLoop loop;
     QEventLoop* outer = gWaitLoop;

@@ -111,6 +111,8 @@ void LeaveCommBusy();
 // events flowing without spinning. The timer starts at the call. Answers true when a frame
 // was received (and the timer had not run out).
 bool WaitForCommReply();
+// The same wait with its own time-out in milliseconds.
+bool WaitForCommReply(int timeoutMs);
 // Waits, events flowing, until the port's output buffer is empty or `timeoutMs` passes.
 bool WaitForCommWritten(int timeoutMs);
 

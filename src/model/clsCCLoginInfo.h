@@ -38,6 +38,10 @@ class clsCCLoginInfo {
 
 extern std::unique_ptr<clsCCLoginInfo> gobjCCLoginInfo;
 
+// True when the last login dialog opened from an editor was cancelled. The editor that reads a
+// login dialog's answer clears it afterwards.
+extern bool gblnLoginCancel;
+
 // The object held in gobjCCLoginInfo, created (empty passcode, not logged in) when there is
 // none; an existing object is returned as it is, neither loaded nor reset.
 clsCCLoginInfo* GetCCLoginInfoObject();

@@ -121,14 +121,13 @@ bool clsProductSetUp::StoreUploadStringMeterId(const UploadStrings& strUpload) {
 }
 
 bool clsProductSetUp::StoreUploadStringProductInfo(const UploadStrings& strUpload,
-                                                   const clsTemperature* uploadTemperature) {
+                                                   const clsTemperature& uploadTemperature) {
     if (strUpload.isEmpty() || strUpload.at(0).isEmpty()) return false;
     const QByteArray& data = strUpload.at(0);
     const quint8 slot = BytesToByte(data, 1);
     if (slot >= kProductSlotCount) return false;
 
-    const TableSettings settings =
-        SettingsOf(uploadTemperature ? uploadTemperature : gobjTemperature.get());
+    const TableSettings settings = SettingsOf(&uploadTemperature);
     ProductRecord& rec = m_Products[slot];
     rec.Type = BytesToByte(data, 2);
     rec.ProductName = ReadUnitText(data, 3, kProductNameWidth);

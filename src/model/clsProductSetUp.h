@@ -32,11 +32,11 @@ class clsProductSetUp {
     // The reply of the meter-ID read: 16 bytes (F08) or 22 (F09, F0A). Any other length clears
     // the identity and the direction and answers False.
     bool StoreUploadStringMeterId(const UploadStrings& strUpload);
-    // One 116-byte product reply. The temperature settings of the same upload decide the table
-    // kind and units; without one given, the global settings do. A reply for a slot outside 0..7
-    // changes nothing and answers False.
+    // One 116-byte product reply. The temperature settings read in the same upload decide the
+    // table kind and units, never the open file's. A reply for a slot outside 0..7 changes
+    // nothing and answers False.
     bool StoreUploadStringProductInfo(const UploadStrings& strUpload,
-                                      const clsTemperature* uploadTemperature = nullptr);
+                                      const clsTemperature& uploadTemperature);
 
     // Rebuilds the nine type defaults in the units of the global temperature settings.
     void InitializeDefaults();

@@ -11,10 +11,14 @@
 #include <QTimer>
 
 #include "AppFixtures.h"
+#include "FakeUnitFiles.h"
+#include "model/FileState.h"
 #include "TestSupport.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "app/frmMain.h"
+#include "app/MainMenuTable.h"
+#include "core/MenuCommands.h"
 #include "app/frmSplash.h"
 #include "app/frmStart.h"
 #include "core/clsAllLabels.h"
@@ -143,7 +147,8 @@ void tst_StartUp::startsInNoFileState() {
     QVERIFY(main && main->isVisible());
     QVERIFY(!startUp.SplashForm()->isVisible());
     QCOMPARE(&MainWindow(), static_cast<IMainWindow*>(main));
-    QCOMPARE(main->IsMenuEnabled(menu), enabled);
+    // An item whose window has not registered its command stays greyed in every state.
+    QCOMPARE(main->IsMenuEnabled(menu), enabled && (IsSubmenu(menu) || HasMenuCommand(menu)));
     QVERIFY(platform.messages.shown.isEmpty());
 }
 
@@ -261,15 +266,13 @@ void tst_StartUp::shutDownKeptWhileFileStaysOpen() {
     int exitCode = -1;
     QVERIFY(RunStartUp(startUp, exitCode));
     frmMain* main = startUp.MainForm();
-    int closeRuns = 0;
-    bool fileOpen = true;
+    FakeUnitFileStore store;
+    main->SetUnitFileStore(&store);
+    gstrUnitFilePath = QDir(platform.folder()).filePath(QStringLiteral("unit.xml"));
     // The user cancels the save question: the file stays open.
-    main->closeUnitFile = [&] {
-        ++closeRuns;
-        return !fileOpen;
-    };
+    platform.messages.answers = {MsgResult::Cancel, MsgResult::No};
     QVERIFY(!main->close());
-    QCOMPARE(closeRuns, 1);
+    QCOMPARE(platform.messages.shown.size(), 1);
     QVERIFY(main->isVisible());
     QVERIFY(!main->IsShutDown());
     QVERIFY(IsLogging());
@@ -277,12 +280,15 @@ void tst_StartUp::shutDownKeptWhileFileStaysOpen() {
     QVERIFY(
         !AppFixtures::ReadFile(ProgramFile(QStringLiteral("QDT4Log.log"))).contains("End Logging"));
 
-    fileOpen = false;
     QVERIFY(main->close());
-    QCOMPARE(closeRuns, 2);
+    QCOMPARE(platform.messages.shown.size(), 2);
+    QVERIFY(gstrUnitFilePath.isEmpty());
+    QVERIFY(store.calls.contains(QStringLiteral("release")));
+    QVERIFY(!store.calls.join(' ').contains(QStringLiteral("save")));
     QVERIFY(main->IsShutDown());
     QVERIFY(
         AppFixtures::ReadFile(ProgramFile(QStringLiteral("QDT4Log.log"))).contains("End Logging"));
+    main->SetUnitFileStore(nullptr);
 }
 
 QTEST_MAIN(tst_StartUp)

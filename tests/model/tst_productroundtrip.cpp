@@ -104,7 +104,7 @@ void TestProductRoundTrip::roundTrip() {
         const QByteArray payload = gobjProductSetUp->FormatDownloadString(false, slot, newVersion);
         QCOMPARE(payload.size(), kProductRecordSize);
         QVERIFY(uplProducts.StoreUploadStringProductInfo({ProductReply(payload, newVersion)},
-                                                         &uplTemperature));
+                                                         uplTemperature));
     }
     clsManualCalibration uplManual;
     for (quint8 t = 0; t < 4; ++t) {

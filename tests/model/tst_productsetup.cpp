@@ -275,8 +275,8 @@ void TestProductSetUp::productParse() {
     QCOMPARE(reply.size(), kProductRecordSize);
 
     clsProductSetUp upload;
-    QVERIFY(upload.StoreUploadStringProductInfo({reply}));
-    QVERIFY(upload.StoreUploadStringProductInfo({reply}));  // twice is as once
+    QVERIFY(upload.StoreUploadStringProductInfo({reply}, *gobjTemperature));
+    QVERIFY(upload.StoreUploadStringProductInfo({reply}, *gobjTemperature));  // twice is as once
     const ProductRecord rec = upload.GetProductRecord(4);
     QCOMPARE(rec.ProductName, QStringLiteral("KEROSENE"));
     QCOMPARE(rec.Type, type);
@@ -303,10 +303,10 @@ void TestProductSetUp::productParseRefusesUnknownSlot() {
     rec.TempTable = QList<TemperatureTableEntry>(1);
     for (quint8 i = 0; i < 8; ++i) upload.SetProductRecord(rec, i);
     QByteArray reply = QByteArray("\x08\x00", 2) + "GAS" + Nuls(kProductRecordSize - 5);
-    QVERIFY(!upload.StoreUploadStringProductInfo({reply}));
+    QVERIFY(!upload.StoreUploadStringProductInfo({reply}, *gobjTemperature));
     reply[0] = char(255);
-    QVERIFY(!upload.StoreUploadStringProductInfo({reply}));
-    QVERIFY(!upload.StoreUploadStringProductInfo({}));
+    QVERIFY(!upload.StoreUploadStringProductInfo({reply}, *gobjTemperature));
+    QVERIFY(!upload.StoreUploadStringProductInfo({}, *gobjTemperature));
     for (quint8 n = 1; n <= 8; ++n) QCOMPARE(upload.GetProductRecord(n), rec);
 }
 
@@ -317,7 +317,7 @@ void TestProductSetUp::productParseReadsTheUploadsTemperatureSettings() {
     const QByteArray reply = QByteArray("\x00\x00", 2) + Nuls(15) + '\x01' + Pair(0.0016f, 59.0f) +
                              Nuls(88) + QByteArray(2, '\0');
     clsProductSetUp upload;
-    QVERIFY(upload.StoreUploadStringProductInfo({reply}, &uploaded));
+    QVERIFY(upload.StoreUploadStringProductInfo({reply}, uploaded));
     const TemperatureTableEntry row = upload.GetProductRecord(1).TempTable.at(0);
     QCOMPARE(row.Density, 0.0f);
     QCOMPARE(Hex(row.Coeff), QByteArray("62 be 3c 3b"));

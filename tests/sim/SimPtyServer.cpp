@@ -5,8 +5,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
+
+using SteadyClock = std::chrono::steady_clock;
 
 SimPtyServer::SimPtyServer(SimUnitState state) : m_unit(std::move(state)) {}
 
@@ -69,6 +73,72 @@ bool SimPtyServer::Pause(int ms) {
     return !m_stop;
 }
 
+void SimPtyServer::SetPacing(bool paced, int unitDelayMs) {
+    m_paced = paced;
+    m_unitDelay = std::chrono::milliseconds(unitDelayMs);
+}
+
+void SimPtyServer::ResetByteCounts() {
+    m_bytesIn = 0;
+    m_bytesOut = 0;
+}
+
+bool SimPtyServer::SleepUntil(SteadyClock::time_point deadline) {
+    while (!m_stop) {
+        const auto left = deadline - SteadyClock::now();
+        if (left <= SteadyClock::duration::zero()) return true;
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        timespec ts{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+        pollfd p{m_wake[0], POLLIN, 0};
+        ::ppoll(&p, 1, &ts, nullptr);
+    }
+    return false;
+}
+
+bool SimPtyServer::WriteAll(const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size() && !m_stop) {
+        const ssize_t w =
+            ::write(m_master, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (w < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return false;
+        }
+        done += w;
+        m_bytesOut += static_cast<quint64>(w);
+    }
+    return !m_stop;
+}
+
+void SimPtyServer::ServePaced(const QByteArray& bytes) {
+    const auto readAt = SteadyClock::now();
+    for (char c : bytes) {
+        // The byte arrives one byte time after the line was free or after it was read.
+        m_lineIn = std::max(m_lineIn, readAt) +
+                   std::chrono::duration_cast<SteadyClock::duration>(kByteTime);
+        const auto replies = m_unit.Feed(QByteArray(1, c));
+        for (const auto& pieces : replies) {
+            QByteArray frame;
+            for (const QByteArray& piece : pieces) frame += piece;
+            const SteadyClock::time_point start =
+                m_lineIn + std::chrono::duration_cast<SteadyClock::duration>(m_unitDelay);
+            // When byte k (counted from 1) of the reply has fully arrived.
+            const auto arrived = [start](qsizetype k) {
+                return start + std::chrono::duration_cast<SteadyClock::duration>(kByteTime * k);
+            };
+            for (qsizetype i = 0; i < frame.size() && !m_stop; ++i) {
+                if (!SleepUntil(arrived(i + 1))) return;
+                // Every byte already due goes out at once, so a late wake-up is caught up.
+                qsizetype last = i;
+                while (last + 1 < frame.size() && arrived(last + 2) <= SteadyClock::now()) ++last;
+                if (!WriteAll(frame.mid(i, last - i + 1))) return;
+                i = last;
+            }
+            m_lineIn = std::max(m_lineIn, arrived(frame.size()));
+        }
+    }
+}
+
 void SimPtyServer::Run() {
     char buffer[4096];
     while (!m_stop) {
@@ -85,21 +155,17 @@ void SimPtyServer::Run() {
             Pause(10);
             continue;
         }
-        const auto replies = m_unit.Feed(QByteArray(buffer, static_cast<qsizetype>(n)));
+        m_bytesIn += static_cast<quint64>(n);
+        const QByteArray received(buffer, static_cast<qsizetype>(n));
+        if (m_paced) {
+            ServePaced(received);
+            continue;
+        }
+        const auto replies = m_unit.Feed(received);
         for (const auto& pieces : replies) {
             for (qsizetype i = 0; i < pieces.size() && !m_stop; ++i) {
                 if (i > 0 && !Pause(m_unit.PauseMs())) break;
-                const QByteArray& piece = pieces.at(i);
-                qsizetype done = 0;
-                while (done < piece.size() && !m_stop) {
-                    const ssize_t w = ::write(m_master, piece.constData() + done,
-                                              static_cast<size_t>(piece.size() - done));
-                    if (w < 0) {
-                        if (errno == EINTR || errno == EAGAIN) continue;
-                        break;
-                    }
-                    done += w;
-                }
+                if (!WriteAll(pieces.at(i))) break;
             }
         }
     }

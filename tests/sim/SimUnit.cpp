@@ -1,5 +1,7 @@
 #include "SimUnit.h"
 
+#include "core/DeviceString.h"
+
 namespace {
 
 quint8 U8(char c) {
@@ -29,6 +31,90 @@ QByteArray UserRecord(quint8 index, const QByteArray& digits, quint8 low, quint8
     return r;
 }
 
+QByteArray Byte(int value) {
+    return QByteArray(1, static_cast<char>(value));
+}
+
+QByteArray Text(const QByteArray& text, int width) {
+    return PadWithNulls(text, width);
+}
+
+QByteArray Number(const char* prefix, int n) {
+    return QByteArray(prefix) + QByteArray::number(n);
+}
+
+// A settings image that every area's parser takes, with values no new object holds, and a
+// little different per family so that an upload from the wrong unit would show.
+void AddSettingsImage(SimUnitState& s) {
+    const int f = s.family == QLatin1String("F0A") ? 3 : s.family == QLatin1String("F09") ? 2 : 1;
+    auto put = [&s](const QByteArray& request, const QByteArray& data) {
+        s.image.insert(request, data);
+    };
+    for (int n = 1; n <= 15; ++n) {
+        put(QByteArray("E\x00", 2) + Byte(n),
+            Byte(n) + Byte(n % 15 + 1) + SingleToBytes(1.25f * float(n) + float(f)));
+        QByteArray tax = Byte(n);
+        for (int k = 0; k < 6; ++k)
+            tax += Byte(k + 1) + Byte((1 << (k + 1)) - 1) + SingleToBytes(float(n) + 0.5f * k);
+        put(QByteArray("E\x01", 2) + Byte(n), tax);
+    }
+    QByteArray defaults = Byte(0x10 | 0x20 | 0x40 | 5);
+    for (int i = 0; i < 15; ++i) defaults += SingleToBytes(10.0f * float(i + 1) + float(f));
+    put("E\x06", defaults);
+    put("E\x07", SingleToBytes(12.5f + float(f)) + SingleToBytes(3.25f));
+    put("E\x09", Byte(1) + Byte(2) + Byte(1) + Byte(40 + f));
+    put(QByteArray("Z\x00", 2), Byte(0x03) + Byte(0));
+    put("E\x0D", Byte(0x19));
+    put("E\x0E", Byte(0x07) + IntegerToBytes(30) + IntegerToBytes(45) + IntegerToBytes(60 + f));
+    for (int g = 1; g <= 15; ++g) {
+        const quint16 mask = static_cast<quint16>(1u << g);
+        const QByteArray maskBytes = Byte(mask & 0xFF) + Byte(mask >> 8);
+        put(QByteArray("E\x0F", 2) + maskBytes, maskBytes + Text(Number("LABEL ", g), 24));
+    }
+    put("E\x10", Byte(1) + Byte(2) + Byte(3) + Byte(2) + Byte(1) + Byte(3) + Byte(2) + Byte(1) +
+                     Byte(2) + Byte(f));
+    put("E\x1A", Byte(1) + Byte(1) + SingleToBytes(60.0f) + SingleToBytes(62.5f + float(f)));
+    for (int t = 0; t < 4; ++t) {
+        QByteArray table = Byte(t);
+        for (int p = 0; p < 8; ++p)
+            table += SingleToBytes(10.0f * float(p + 1) + float(t)) +
+                     SingleToBytes(1000.0f + float(100 * t + p + f));
+        put(QByteArray("E\x12", 2) + Byte(t), table);
+    }
+    put("E\x15", Byte(0x33) + SingleToBytes(10.0f + float(f)) + Byte(4));
+    put("E\x16", Byte(1) + Text("HELLO FROM THE UNIT", 24));
+    QByteArray delivery = Byte(0x03) + LongToBytes(5 + f) + LongToBytes(7);
+    const QByteArray fill = f == 1 ? QByteArray(" ") : QByteArray(1, '\0');
+    while (delivery.size() < 212) {
+        const QByteArray word = Number("FLD", int(delivery.size()));
+        delivery += word + fill;
+    }
+    delivery.truncate(212);
+    put("E\x17", delivery);
+    put("E\x22", Byte(1));
+    if (f != 1) put("T\x05", Byte(1));
+    for (int r = 0; r < 4; ++r) {
+        QByteArray items;
+        for (int i = 0; i < 6 + r; ++i) items += Byte(3 + 2 * i + r);
+        put(QByteArray("E\x18", 2) + Byte(r), Text(items, 75));
+    }
+    for (int n = 0; n <= 99; ++n)
+        put(QByteArray("E\x19", 2) + Byte(n), Byte(n) + Text(Number("PRINTER LABEL ", n), 25));
+    for (int slot = 0; slot < 8; ++slot) {
+        const int type = slot % 3 == 0 ? 2 : 1 + slot % 3;
+        QByteArray product =
+            Byte(slot) + Byte(type) + Text(Number("PRODUCT ", slot + 1), 15) + Byte(slot % 2);
+        for (int j = 0; j < 12; ++j)
+            product += SingleToBytes(0.80f + 0.01f * float(j + slot)) +
+                       SingleToBytes(40.0f + 5.0f * float(j));
+        product += Byte(slot % 4) + Byte(1 + slot % 2);
+        put(QByteArray("E\x11", 2) + Byte(slot), product);
+    }
+    put("E\x08", Byte(1));
+    put("E\x20", f == 1 ? Text("METER 42", 15) + Byte(1)
+                        : Text(Number("METER 4", f), 20) + Byte(0) + Byte(1));
+}
+
 }  // namespace
 
 SimUnitState MakeUnit(const QString& family) {
@@ -45,9 +131,7 @@ SimUnitState MakeUnit(const QString& family) {
     s.image.insert(QByteArrayLiteral("E\x1C\x00"), UserRecord(0, "314159", 0, 0));
     s.image.insert(QByteArrayLiteral("E\x1C\x01"), UserRecord(1, "271828", 0x01, 0x01));
     s.image.insert(QByteArrayLiteral("E\x1C\x02"), UserRecord(2, "161803", 0x01, 0x10));
-    // Security enabled flag, date format, printer options: small readable values.
-    s.image.insert(QByteArrayLiteral("E\x08"), QByteArray(1, '\x00'));
-    s.image.insert(QByteArrayLiteral("E\x0D"), QByteArray(1, '\x01'));
+    AddSettingsImage(s);
     return s;
 }
 
@@ -70,6 +154,16 @@ void SimUnit::SetFault(SimFault fault, int count) {
     std::lock_guard lock(m_mutex);
     m_fault = fault;
     m_faultCount = count;
+}
+
+void SimUnit::SetFaultAt(const QByteArray& command, SimFault fault) {
+    std::lock_guard lock(m_mutex);
+    m_faultsByCommand.insert(command, fault);
+}
+
+void SimUnit::SetFaultAtPosition(int position, SimFault fault) {
+    std::lock_guard lock(m_mutex);
+    m_faultsByPosition.insert(m_seen + position, fault);
 }
 
 void SimUnit::SetAckCode(quint8 code) {
@@ -102,7 +196,10 @@ SimUnitState SimUnit::State() const {
     return m_state;
 }
 
-SimFault SimUnit::TakeFault() {
+SimFault SimUnit::TakeFault(const SimRequest& request) {
+    const int position = m_seen - 1;
+    if (m_faultsByPosition.contains(position)) return m_faultsByPosition.take(position);
+    if (m_faultsByCommand.contains(request.command)) return m_faultsByCommand.take(request.command);
     if (m_fault == SimFault::None || m_faultCount == 0) return SimFault::None;
     const SimFault fault = m_fault;
     if (m_faultCount > 0 && --m_faultCount == 0) m_fault = SimFault::None;
@@ -156,6 +253,7 @@ QList<QList<QByteArray>> SimUnit::Feed(const QByteArray& bytes) {
         request.checksumOk = (sum & 0xFF) == 0 && U8(content.at(1)) == 0xFF;
         request.command = content.mid(2, content.size() - 3);
         m_requests.append(request);
+        ++m_seen;
         const QList<QByteArray> pieces = Answer(request);
         if (!pieces.isEmpty()) replies.append(pieces);
     }
@@ -204,6 +302,7 @@ void SimUnit::StoreSet(const QByteArray& codeAndSub, const QByteArray& data) {
 QList<QByteArray> SimUnit::Answer(const SimRequest& request) {
     if (!request.checksumOk || request.command.size() < 2) return {};
     if ((request.address & 0x7F) != m_state.headAddress) return {};
+    if ((request.address & 0x80) != 0 && !m_state.hasInterfaceBoard) return {};
     const quint8 third = request.address;
     const QByteArray codeAndSub = request.command.left(2);
 
@@ -243,7 +342,7 @@ QList<QByteArray> SimUnit::Answer(const SimRequest& request) {
         }
     }
 
-    const SimFault fault = TakeFault();
+    const SimFault fault = TakeFault(request);
     switch (fault) {
         case SimFault::NoAnswer:
             return {};

@@ -24,6 +24,7 @@ struct SimUnitState {
     quint8 headAddress = 1;      // the unit answers requests to this head address only
     bool candcMode = true;       // bit 7 of the C and C mode reply
     quint8 printerStatus = 0;
+    bool hasInterfaceBoard = true;  // without one, requests to the board get no answer
     // Read replies by request bytes (code, sub-code, parameters): what a read returns. Reads
     // that are not here get deterministic filler of the row's length.
     QHash<QByteArray, QByteArray> image;
@@ -63,6 +64,11 @@ class SimUnit {
 
     // Faults apply to the next `count` replies (-1: until cleared).
     void SetFault(SimFault fault, int count = -1);
+    // A fault for one request only: the first one whose command (code, sub-code and
+    // parameters) equals `command`, or the request at `position` (0 = the first the unit sees
+    // from now on, counted over every request it records).
+    void SetFaultAt(const QByteArray& command, SimFault fault);
+    void SetFaultAtPosition(int position, SimFault fault);
     // The code of the next acknowledgements (0 = success).
     void SetAckCode(quint8 code);
     void SetPauseMs(int ms);
@@ -87,7 +93,7 @@ class SimUnit {
     QList<QByteArray> Answer(const SimRequest& request);
     QByteArray ReadData(const OBCUploadCommand& row, int variant, const QByteArray& key) const;
     void StoreSet(const QByteArray& codeAndSub, const QByteArray& data);
-    SimFault TakeFault();
+    SimFault TakeFault(const SimRequest& request);
 
     mutable std::mutex m_mutex;
     SimUnitState m_state;
@@ -98,11 +104,14 @@ class SimUnit {
     QList<SimRequest> m_requests;
     SimFault m_fault = SimFault::None;
     int m_faultCount = 0;
+    QHash<QByteArray, SimFault> m_faultsByCommand;
+    QHash<int, SimFault> m_faultsByPosition;
+    int m_seen = 0;  // requests recorded since construction
     quint8 m_ackCode = 0;
     int m_pauseMs = 30;
 };
 
-// A unit of each family with a plain settings image.
+// A unit of each family, with a settings image that every settings area takes.
 SimUnitState MakeF0AUnit();
 SimUnitState MakeF09Unit();
 SimUnitState MakeF08Unit();

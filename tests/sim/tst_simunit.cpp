@@ -33,6 +33,7 @@ class TestSimUnit : public QObject {
     void setIsStoredAndReadBack();
     void faults();
     void requestsAcrossChunks();
+    void faultAimedAtOneRequest();
 };
 
 void TestSimUnit::answersEveryReadRow_data() {
@@ -141,6 +142,22 @@ void TestSimUnit::requestsAcrossChunks() {
     QVERIFY(unit.Feed(frame.left(3)).isEmpty());
     QCOMPARE(unit.Feed(frame.mid(3)).size(), 1);
     QCOMPARE(unit.Requests().first().command, QByteArray("E\x1C\x02", 3));
+}
+
+void TestSimUnit::faultAimedAtOneRequest() {
+    SimUnit unit(MakeF09Unit());
+    unit.Feed(Request("E\x0E"));  // seen before the aim is taken: positions count from here
+    unit.SetFaultAt(QByteArray("E\x19\x39"), SimFault::NoAnswer);
+    unit.SetFaultAtPosition(1, SimFault::NoAnswer);
+    QCOMPARE(unit.Feed(Request("E\x0E")).size(), 1);                  // position 0
+    QVERIFY(unit.Feed(Request("E\x0D")).isEmpty());                   // position 1
+    QCOMPARE(unit.Feed(Request(QByteArray("E\x19\x38"))).size(), 1);  // another label
+    QVERIFY(unit.Feed(Request(QByteArray("E\x19\x39"))).isEmpty());
+    QCOMPARE(unit.Feed(Request(QByteArray("E\x19\x39"))).size(), 1);  // once only
+    // A unit without an interface board is silent to the board bit.
+    unit.Modify([](SimUnitState& s) { s.hasInterfaceBoard = false; });
+    QVERIFY(unit.Feed(Request(QByteArray("V\x00", 2), 0x81)).isEmpty());
+    QCOMPARE(unit.Feed(Request(QByteArray("V\x00", 2), 0x01)).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSimUnit)

@@ -35,3 +35,11 @@ bool FakePlatform::CopyDataFile(const QString& name) const {
     return false;
 #endif
 }
+
+LabelLookup IdLabelLookup() {
+    return [](const QStringList& ids) {
+        KeyedCollection texts;
+        for (const QString& id : ids) texts.Add(id, id);
+        return texts;
+    };
+}

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/Platform.h"
+#include "core/ValueTexts.h"
 
 struct ShownMessage {
     QString text;
@@ -81,8 +82,12 @@ public:
         return ccLoginAnswer ? ccLoginAnswer() : false;
     }
 
+    void SetWindowTitle(const QString& text) override { title = text; }
+    QString WindowTitle() const override { return title; }
+
     QMap<QString, bool> menus;
     QMap<QString, bool> visibleMenus;
+    QString title;
     QMap<int, QString> panels;
     bool progressVisible = false;
     int progressMin = 0, progressMax = 0, progressValue = 0;
@@ -112,3 +117,6 @@ public:
     FakeMainWindow window;
     QTemporaryDir dir;
 };
+
+// A label lookup whose text of every ID is the ID itself.
+LabelLookup IdLabelLookup();

@@ -1,0 +1,69 @@
+#pragma once
+// Key filters and entry rules of the sheets' text boxes, without widgets.
+//
+// Four kinds of box:
+// - DeviceText: texts the unit shows or prints. "a" to "z" become capitals; codes of 128 and
+//   above, control characters and ! ( ) , . : ; @ [ ] { | } ~ are refused.
+// - UpperCase: "a" to "z" become capitals; everything else but control characters passes.
+// - Digits: "0" to "9" only.
+// - DecimalNumber: "0" to "9"; the unit's decimal symbol once; a minus sign once where the rule
+//   allows one. The other symbol, blanks and letters are refused.
+// Backspace passes every filter.
+//
+// A box applies its rule to every change of its text. A single inserted character is a typed
+// key and goes through the key filter, which looks at the box's whole text before the key (so a
+// decimal symbol or minus sign already in a selection that the key would replace still counts).
+// A longer insertion is a paste: a text box takes it filtered character by character; a number
+// box takes it whole when the result is a plain number, else refuses it whole. Deleting always
+// passes.
+
+#include <QChar>
+#include <QString>
+
+enum class EntryKind { DeviceText, UpperCase, Digits, DecimalNumber };
+
+struct EntryRule {
+    EntryKind kind = EntryKind::DeviceText;
+    QChar decimalSymbol = u'.';  // the unit's symbol ("." or ","); DecimalNumber only
+    bool allowMinus = false;     // DecimalNumber only
+    // DecimalNumber only: a pasted number may start with a minus sign even where a typed minus
+    // is refused.
+    bool pastedMinus = false;
+};
+
+EntryRule DeviceTextRule();
+EntryRule UpperCaseRule();
+EntryRule DigitsRule();
+EntryRule DecimalRule(QChar decimalSymbol, bool allowMinus = false, bool pastedMinus = false);
+
+// The unit's decimal symbol as a character: the first of gstrDecimalSymbol, "." while it is empty.
+QChar UnitDecimalChar();
+
+// Backspace, the one control key the filters let through.
+inline constexpr char16_t kBackspace = 8;
+
+// A typed key: the character the box takes (a capital where the rule upper-cases), or a null
+// QChar when the key is refused. `text` is the box's whole text before the key.
+QChar FilterKey(const EntryRule& rule, QChar key, const QString& text);
+
+// True for a device text character the unit accepts as it is (no upper-casing applied).
+bool IsDeviceTextChar(QChar c);
+
+// A text filtered character by character as a paste into a text box is (DeviceText, UpperCase).
+QString FilterText(const EntryRule& rule, const QString& text);
+
+// A plain number in the given decimal symbol: an optional leading minus (when allowed), digits,
+// at most one decimal symbol, at least one digit. No blanks, no thousands symbols, no exponent.
+bool IsPlainNumber(const QString& text, QChar decimalSymbol, bool allowMinus);
+
+// The outcome of one change of a box's text.
+struct EntryEdit {
+    bool accepted = false;  // False: the box keeps `before`
+    QString text;           // the text the box holds after the change
+    int cursor = 0;         // where the caret goes
+};
+
+// One change of a box's text, from `before` to `after` (as the box reports it after a key, a
+// paste, a cut or a deletion). The changed stretch is what lies between the longest common
+// start and end of the two texts.
+EntryEdit ApplyEntryRule(const EntryRule& rule, const QString& before, const QString& after);

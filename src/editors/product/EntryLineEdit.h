@@ -1,0 +1,33 @@
+#pragma once
+// A line edit whose typed keys and pastes pass the sheet's entry rules, and which reports
+// Enter, getting the focus and losing it to another control of its window.
+
+#include <QLineEdit>
+#include <functional>
+
+class EntryLineEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit EntryLineEdit(QWidget* parent = nullptr);
+
+    // A typed character: the character to insert, or a null QChar to refuse it.
+    std::function<QChar(const QString& text, int selectionLength, QChar key)> keyFilter;
+    // A paste: the new text, or a null QString to refuse it.
+    std::function<QString(const QString& text, int selectionStart, int selectionLength,
+                          const QString& pasted)>
+        pasteFilter;
+    // Enter: True when taken.
+    std::function<bool()> onEnter;
+    std::function<void()> onFocusIn;
+    // Leaving for another control of the window (not a window switch or a message box).
+    std::function<void()> onFocusOut;
+
+    // Pastes `text` through the paste filter (what Ctrl+V and the context menu do).
+    void PasteText(const QString& text);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};

@@ -1,0 +1,390 @@
+// The file commands through the real main window, with the unit-file layer and the file dialog
+// faked: the states they move the menus through, the title and status text, the refusals and
+// failed writes, and the New dialog's name rules.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "AppFixtures.h"
+#include "FakeUnitFiles.h"
+#include "TestSupport.h"
+#include "app/ApplicationStates.h"
+#include "app/FileCommands.h"
+#include "app/MainMenuTable.h"
+#include "app/NewFileRules.h"
+#include "app/frmMain.h"
+#include "app/frmNew.h"
+#include "core/MenuCommands.h"
+#include "core/clsAllLabels.h"
+#include "model/FileState.h"
+#include "model/clsCCLoginInfo.h"
+#include "model/clsSetUpLoginInfo.h"
+#include "model/clsVersionNumber.h"
+
+class tst_FileCommands : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void newSaveAsCloseOpenClose();
+    void frenchFileSwitchesCaptions();
+    void reservedNames_data();
+    void reservedNames();
+    void reservedRefusedEverywhere();
+    void openRefusals_data();
+    void openRefusals();
+    void newRefusals_data();
+    void newRefusals();
+    void failedReadLeavesNoFile();
+    void failedWriteKeepsFileOpen_data();
+    void failedWriteKeepsFileOpen();
+    void reviewCancelClosesFile();
+    void closeClearsPerFileState();
+    void exitWithFileOpen();
+    void newDialogNameRules_data();
+    void newDialogNameRules();
+    void newDialogThroughWidgets();
+
+  private:
+    QString PathIn(const QString& name) const { return QDir(m_platform->folder()).filePath(name); }
+    void CheckState(bool fileOpen);
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<frmMain> m_main;
+    FakeUnitFileStore m_store;
+    FakeUnitFileDialog m_dialog;
+};
+
+void tst_FileCommands::init() {
+    m_platform = std::make_unique<FakePlatform>();
+    QVERIFY(AppFixtures::WriteEnglish(m_platform->folder()));
+    QVERIFY(AppFixtures::WriteFrench(m_platform->folder()));
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("Passcode.txt")));
+    QVERIFY(LoadLabelStore(0));
+    m_store = FakeUnitFileStore();
+    m_dialog = FakeUnitFileDialog();
+    m_main = std::make_unique<frmMain>();
+    SetMainWindow(m_main.get());
+    m_main->Load();
+    m_main->SetUnitFileStore(&m_store);
+    m_main->SetUnitFileDialog(&m_dialog);
+    m_main->FileCommandsObject().closeWaitMs = 0;
+    SetApplicationState(*m_main, AppState::NoFile);
+}
+
+void tst_FileCommands::cleanup() {
+    gstrUnitFilePath.clear();
+    m_main.reset();
+    m_platform.reset();
+    gobjLanguageLabels.reset();
+}
+
+void tst_FileCommands::CheckState(bool fileOpen) {
+    for (const AppStateMenu& menu : AppStateMenus()) {
+        // Items whose window is not part of the program yet stay greyed.
+        const bool runnable = IsSubmenu(menu.name) || HasMenuCommand(menu.name);
+        QVERIFY2(m_main->IsMenuEnabled(menu.name) ==
+                     (runnable && (fileOpen ? menu.fileOpen : menu.noFile)),
+                 qPrintable(menu.name));
+    }
+    QCOMPARE(IsUnitFileOpen(), fileOpen);
+    QCOMPARE(m_main->IsMenuEnabled(QStringLiteral("mnuExit")), true);
+}
+
+void tst_FileCommands::newSaveAsCloseOpenClose() {
+    // New through the dialog's rules, in a folder of the test's own.
+    QTemporaryDir work;
+    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("  unit one "), work.path()),
+             NewFileResult::Created);
+    const QString created = QDir(work.path()).filePath(QStringLiteral("unit one.xml"));
+    QCOMPARE(gstrUnitFilePath, created);
+    QCOMPARE(m_main->windowTitle(), created);
+    QVERIFY(!QFile::exists(created));  // nothing is written before a save
+    QVERIFY(gobjCCLoginInfo && gobjSetUpLoginInfo);
+    CheckState(true);
+
+    // Save As under a name without extension: ".xml" is added.
+    m_dialog.answers = {QDir(work.path()).filePath(QStringLiteral("second"))};
+    RunMenuCommand(QStringLiteral("mnuSaveAs"));
+    const QString second = QDir(work.path()).filePath(QStringLiteral("second.xml"));
+    QVERIFY(QFile::exists(second));
+    QCOMPARE(gstrUnitFilePath, second);
+    QCOMPARE(m_main->windowTitle(), second);
+    QCOMPARE(m_main->StatusPanelText(1), second + QStringLiteral(" saved"));
+    QCOMPARE(m_dialog.folders.constLast(), m_platform->folder());
+
+    // Close, answering No: nothing more is written.
+    m_platform->messages.answers = {MsgResult::No};
+    QVERIFY(m_main->mnuClose_Click());
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("QDT4 Tarvo Program"));
+    QCOMPARE(m_main->StatusPanelText(1), QString());
+    QVERIFY(!gobjCCLoginInfo && !gobjSetUpLoginInfo);
+    CheckState(false);
+
+    // Open it again, then Close.
+    m_dialog.answers = {second};
+    RunMenuCommand(QStringLiteral("mnuOpen"));
+    QCOMPARE(gstrUnitFilePath, second);
+    QCOMPARE(m_main->windowTitle(), second);
+    CheckState(true);
+    m_platform->messages.answers = {MsgResult::No};
+    RunMenuCommand(QStringLiteral("mnuClose"));
+    CheckState(false);
+    QCOMPARE(m_store.calls.filter(QStringLiteral("release")).size(), 2);
+}
+
+void tst_FileCommands::frenchFileSwitchesCaptions() {
+    m_store.french = true;
+    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("f"), m_platform->folder()),
+             NewFileResult::Created);
+    QCOMPARE(m_main->MenuAction(QStringLiteral("mnuNew"))->text(),
+             AppFixtures::FrenchText(QStringLiteral("&New")));
+}
+
+void tst_FileCommands::reservedNames_data() {
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<bool>("reserved");
+    QTest::newRow("as named") << "<dir>/Default.xml" << true;
+    QTest::newRow("upper case") << "<dir>/DEFAULT.XML" << true;
+    QTest::newRow("template") << "<dir>/template.Xml" << true;
+    QTest::newRow("dot folder") << "<dir>/./Default.xml" << true;
+    QTest::newRow("relative") << "./Default.xml" << true;
+    QTest::newRow("link") << "<dir>/sub/link.xml" << true;
+    QTest::newRow("other folder") << "<dir>/sub/Default.xml" << false;
+    QTest::newRow("other name") << "<dir>/Defaults.xml" << false;
+}
+
+void tst_FileCommands::reservedNames() {
+    QFETCH(QString, spelling);
+    QFETCH(bool, reserved);
+    QVERIFY(QDir(m_platform->folder()).mkdir(QStringLiteral("sub")));
+    QVERIFY(AppFixtures::WriteLanguageFile(PathIn(QStringLiteral("Default.xml")), {}));
+    QVERIFY(QFile::link(PathIn(QStringLiteral("Default.xml")), PathIn(QStringLiteral("sub/link.xml"))));
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(m_platform->folder());
+    const bool answer = IsReservedUnitFilePath(spelling.replace(QStringLiteral("<dir>"), m_platform->folder()));
+    QDir::setCurrent(cwd);
+    QCOMPARE(answer, reserved);
+}
+
+void tst_FileCommands::reservedRefusedEverywhere() {
+    const QString reserved = PathIn(QStringLiteral("DEFAULT.XML"));
+    QFile original(PathIn(QStringLiteral("Default.xml")));
+    QVERIFY(original.open(QIODevice::WriteOnly));
+    original.write("<QDT4>original</QDT4>");
+    original.close();
+    const QString refusal = QStringLiteral("Message 00000063");
+
+    // New in the program's folder under the reserved name.
+    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("default"), m_platform->folder()),
+             NewFileResult::Refused);
+    QCOMPARE(m_platform->messages.shown.constLast().text, refusal);
+    CheckState(false);
+
+    // Open the default file itself (allowed), then Save, Save As onto it and Close+Yes.
+    m_dialog.answers = {PathIn(QStringLiteral("Default.xml"))};
+    RunMenuCommand(QStringLiteral("mnuOpen"));
+    CheckState(true);
+    m_platform->messages.shown.clear();
+    RunMenuCommand(QStringLiteral("mnuSave"));
+    m_dialog.answers = {reserved};
+    RunMenuCommand(QStringLiteral("mnuSaveAs"));
+    m_platform->messages.answers = {MsgResult::Yes};
+    QVERIFY(!m_main->mnuClose_Click());
+    QCOMPARE(m_platform->messages.shown.size(), 4);
+    QCOMPARE(m_platform->messages.shown[0].text, refusal);
+    QCOMPARE(m_platform->messages.shown[1].text, refusal);
+    QCOMPARE(m_platform->messages.shown[3].text, refusal);
+    QCOMPARE(AppFixtures::ReadFile(PathIn(QStringLiteral("Default.xml"))), QByteArray("<QDT4>original</QDT4>"));
+    QVERIFY(m_store.calls.filter(QStringLiteral("save")).isEmpty());
+    CheckState(true);
+}
+
+void tst_FileCommands::openRefusals_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "absent.xml" << QByteArray() << "Message 00000062";
+    QTest::newRow("not xml") << "plain.xml" << QByteArray("just text") << "Message 00000015";
+    QTest::newRow("txt") << "x.txt" << QByteArray("<QDT4/>") << "Message 00000015";
+}
+
+void tst_FileCommands::openRefusals() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    if (!content.isEmpty()) {
+        QFile file(PathIn(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    m_dialog.answers = {PathIn(name)};
+    RunMenuCommand(QStringLiteral("mnuOpen"));
+    QCOMPARE(m_platform->messages.shown.size(), 1);
+    QCOMPARE(m_platform->messages.shown[0].text, message);
+    QVERIFY(m_store.calls.filter(QStringLiteral("read")).isEmpty());
+    CheckState(false);
+}
+
+void tst_FileCommands::newRefusals_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("result");
+    QTest::newRow("empty") << "" << "Message 00000023" << int(NewFileResult::FocusName);
+    QTest::newRow("blanks") << "   " << "Message 00000023" << int(NewFileResult::FocusName);
+    QTest::newRow("existing, No") << "there" << "Message 00000065" << int(NewFileResult::Refused);
+    QTest::newRow("existing typed with .xml, No") << "there.xml" << "Message 00000065"
+                                                  << int(NewFileResult::Refused);
+}
+
+void tst_FileCommands::newRefusals() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(int, result);
+    QVERIFY(AppFixtures::WriteLanguageFile(PathIn(QStringLiteral("there.xml")), {}));
+    m_platform->messages.answers = {MsgResult::No};
+    QCOMPARE(int(m_main->FileCommandsObject().CreateNewFile(name, m_platform->folder())), result);
+    QCOMPARE(m_platform->messages.shown.size(), 1);
+    QVERIFY(m_platform->messages.shown[0].text.endsWith(message.right(8)));
+    QVERIFY(m_store.calls.filter(QStringLiteral("default")).isEmpty());
+    CheckState(false);
+    QVERIFY(gstrUnitFilePath.isEmpty());
+}
+
+void tst_FileCommands::failedReadLeavesNoFile() {
+    m_store.readOk = false;
+    QFile file(PathIn(QStringLiteral("bad.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<QDT4/>");
+    file.close();
+    m_dialog.answers = {file.fileName()};
+    RunMenuCommand(QStringLiteral("mnuOpen"));
+    CheckState(false);
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("QDT4 Tarvo Program"));
+
+    m_store.defaultOk = false;
+    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("n"), m_platform->folder()),
+             NewFileResult::Refused);
+    CheckState(false);
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("QDT4 Tarvo Program"));
+}
+
+void tst_FileCommands::failedWriteKeepsFileOpen_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("save") << "mnuSave";
+    QTest::newRow("close yes") << "mnuClose";
+}
+
+void tst_FileCommands::failedWriteKeepsFileOpen() {
+    QFETCH(QString, command);
+    // The open file's folder is replaced by a plain file: no write can succeed there.
+    QTemporaryDir work;
+    const QString folder = QDir(work.path()).filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("u"), folder),
+             NewFileResult::Created);
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_platform->messages.answers = {MsgResult::Yes};
+    RunMenuCommand(command);
+    QCOMPARE(m_main->StatusPanelText(1), QString());
+    CheckState(true);
+    QVERIFY(gstrUnitFilePath.endsWith(QStringLiteral("u.xml")));
+}
+
+void tst_FileCommands::reviewCancelClosesFile() {
+    int reviews = 0;
+    // The review is refused once: Close asks, the user cancels, the review shows again and is
+    // refused again; Close then answered No closes the file.
+    m_main->FileCommandsObject().showValueReview = [&] {
+        ++reviews;
+        return false;
+    };
+    m_platform->messages.answers = {MsgResult::Cancel, MsgResult::No};
+    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("r"), m_platform->folder()),
+             NewFileResult::Created);
+    QCOMPARE(reviews, 2);
+    CheckState(false);
+
+    m_main->FileCommandsObject().showValueReview = [&] { return true; };
+    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("r"), m_platform->folder()),
+             NewFileResult::Created);
+    CheckState(true);
+}
+
+void tst_FileCommands::closeClearsPerFileState() {
+    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("c"), m_platform->folder()),
+             NewFileResult::Created);
+    gblnDeviceSpecificsConfirmed = true;
+    gblnCandCTab1Visited = true;
+    gblnQDTConnected = true;
+    m_platform->messages.answers = {MsgResult::No};
+    QVERIFY(m_main->mnuClose_Click());
+    QVERIFY(!gblnDeviceSpecificsConfirmed && !gblnCandCTab1Visited && !gblnQDTConnected);
+    // Save and Save As with no file do nothing.
+    m_store.calls.clear();
+    RunMenuCommand(QStringLiteral("mnuSave"));
+    m_main->mnuSaveAs_Click();
+    QVERIFY(m_store.calls.isEmpty());
+    QVERIFY(m_dialog.folders.isEmpty());
+}
+
+void tst_FileCommands::exitWithFileOpen() {
+    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("e"), m_platform->folder()),
+             NewFileResult::Created);
+    m_main->show();
+    m_platform->messages.answers = {MsgResult::Cancel};
+    QVERIFY(!m_main->close());
+    QVERIFY(!m_main->IsShutDown());
+    CheckState(true);
+    m_platform->messages.answers = {MsgResult::No};
+    QVERIFY(m_main->close());
+    QVERIFY(m_main->IsShutDown());
+    QVERIFY(AppFixtures::ReadFile(PathIn(QStringLiteral("QDT4Log.log"))).contains("End Logging"));
+}
+
+void tst_FileCommands::newDialogNameRules_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("plain") << "unit 7" << "unit 7";
+    QTest::newRow("every refused") << "a\\b/c:d*e?f\"g<h>i|j" << "abcdefghij";
+    QTest::newRow("too long") << QString(60, QLatin1Char('x')) << QString(50, QLatin1Char('x'));
+}
+
+void tst_FileCommands::newDialogNameRules() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(FilterNewFileName(typed), kept);
+}
+
+void tst_FileCommands::newDialogThroughWidgets() {
+    frmNew dialog(m_main->FileCommandsObject(), m_main.get());
+    QCOMPARE(dialog.txtLocation->text(), m_platform->folder());
+    QVERIFY(!dialog.txtLocation->isEnabled());
+    // A pasted name loses its refused characters too.
+    dialog.txtFileName->setFocus();
+    dialog.txtFileName->insert(QStringLiteral("pa:st*ed"));
+    emit dialog.txtFileName->textEdited(dialog.txtFileName->text());
+    QCOMPARE(dialog.txtFileName->text(), QStringLiteral("pasted"));
+    // Browse answered with another folder.
+    QTemporaryDir other;
+    dialog.browse = [&](const QString&) { return other.path(); };
+    dialog.cmdBrowse->click();
+    QCOMPARE(dialog.txtLocation->text(), other.path());
+    dialog.show();
+    dialog.cmdOK->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(gstrUnitFilePath, QDir(other.path()).filePath(QStringLiteral("pasted.xml")));
+    CheckState(true);
+}
+
+QTEST_MAIN(tst_FileCommands)
+#include "tst_filecommands.moc"

@@ -1,0 +1,142 @@
+#include <QtTest>
+
+#include "core/EntryFilters.h"
+#include "core/modDecimalThousand.h"
+
+class TestEntryFilters : public QObject {
+    Q_OBJECT
+  private slots:
+    void edits_data();
+    void edits();
+    void backspacePassesEveryFilter();
+    void unitDecimalChar();
+};
+
+Q_DECLARE_METATYPE(EntryKind)
+
+namespace {
+const EntryRule kDevice = DeviceTextRule();
+const EntryRule kUpper = UpperCaseRule();
+const EntryRule kDigits = DigitsRule();
+const EntryRule kPoint = DecimalRule(u'.');
+const EntryRule kComma = DecimalRule(u',');
+const EntryRule kCommaMinus = DecimalRule(u',', true);
+const EntryRule kPointMinus = DecimalRule(u'.', true);
+const EntryRule kCommaPastedMinus = DecimalRule(u',', false, true);
+}  // namespace
+
+void TestEntryFilters::edits_data() {
+    QTest::addColumn<EntryKind>("kind");
+    QTest::addColumn<QChar>("symbol");
+    QTest::addColumn<bool>("minus");
+    QTest::addColumn<bool>("pastedMinus");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("cursor");
+
+    auto row = [](const char* name, const EntryRule& r, const QString& before, const QString& after,
+                  bool accepted, const QString& kept, int cursor) {
+        QTest::newRow(name) << r.kind << r.decimalSymbol << r.allowMinus << r.pastedMinus << before
+                            << after << accepted << kept << cursor;
+    };
+
+    // Device text: capitals, the refused set, codes of 128 and up, control characters.
+    row("device typed lower", kDevice, "AB", "ABc", true, "ABC", 3);
+    row("device typed in middle", kDevice, "AC", "AbC", true, "ABC", 2);
+    row("device typed over selection", kDevice, "HELLO", "HxO", true, "HXO", 2);
+    row("device typed refused", kDevice, "AB", "AB!", false, "AB", 2);
+    row("device typed at sign", kDevice, "AB", "@AB", false, "AB", 0);
+    row("device typed code 128 up", kDevice, "AB", QString::fromUtf8("ABé"), false, "AB", 2);
+    row("device typed other punctuation", kDevice, "A", "A-", true, "A-", 2);
+    row("device paste refused set", kDevice, "", "x!(),.:;@[]{|}~y", true, "XY", 2);
+    row("device paste mixed", kDevice, "", "ab!c", true, "ABC", 3);
+    row("device paste kept marks", kDevice, "", "a-#/ 'b&", true, "A-#/ 'B&", 8);
+    row("device paste control chars", kDevice, "Z", "Za\tb\r\n", true, "ZAB", 3);
+    row("device paste all refused", kDevice, "AB", "A!!B", false, "AB", 1);
+    row("device deletion", kDevice, "ABC", "AC", true, "AC", 1);
+
+    // Capitals only: everything else passes.
+    row("upper typed lower", kUpper, "", "q", true, "Q", 1);
+    row("upper typed mark", kUpper, "A", "A!", true, "A!", 2);
+    row("upper typed accented", kUpper, "", QString::fromUtf8("é"), true, QString::fromUtf8("é"),
+        1);
+    row("upper paste", kUpper, "", "ab,c.d", true, "AB,C.D", 6);
+
+    // Digits.
+    row("digits typed", kDigits, "12", "123", true, "123", 3);
+    row("digits typed letter", kDigits, "12", "12a", false, "12", 2);
+    row("digits typed minus", kDigits, "12", "-12", false, "12", 0);
+    row("digits typed point", kDigits, "12", "12.", false, "12", 2);
+    row("digits paste leading zeros", kDigits, "", "0025", true, "0025", 4);
+    row("digits paste letter", kDigits, "", "12a", false, "", 0);
+    row("digits paste blank", kDigits, "", "1 000", false, "", 0);
+
+    // Decimal numbers under ".".
+    row("point typed symbol", kPoint, "12", "12.", true, "12.", 3);
+    row("point typed second symbol", kPoint, "1.2", "1.2.", false, "1.2", 3);
+    row("point typed symbol over selection", kPoint, "1.5", ".", false, "1.5", 3);
+    row("point typed other symbol", kPoint, "12", "12,", false, "12", 2);
+    row("point typed minus", kPoint, "12", "-12", false, "12", 0);
+    row("point typed blank", kPoint, "12", "12 ", false, "12", 2);
+
+    // Decimal numbers under ",".
+    row("comma typed symbol", kComma, "2", "2,", true, "2,", 2);
+    row("comma typed second symbol", kComma, "2,5", "2,5,", false, "2,5", 3);
+    row("comma typed point", kComma, "2", "2.", false, "2", 1);
+    row("comma paste number", kComma, "3", "312,5", true, "312,5", 5);
+    row("comma paste second symbol", kComma, "1,0", "1,05,5", false, "1,0", 3);
+    row("comma paste point", kComma, "", "12.34", false, "", 0);
+    row("comma paste minus not allowed", kComma, "", "-12,34", false, "", 0);
+
+    // A minus sign where the rule allows one: typed once anywhere, pasted only in front.
+    row("minus typed", kPointMinus, "12", "-12", true, "-12", 1);
+    row("minus typed after digits", kPointMinus, "12", "12-", true, "12-", 3);
+    row("minus typed twice", kPointMinus, "-12", "--12", false, "-12", 1);
+    row("minus paste number", kCommaMinus, "", "-12,34", true, "-12,34", 6);
+    row("minus paste inside", kCommaMinus, "", "12-,3", false, "", 0);
+    row("minus paste alone", kCommaMinus, "", "--", false, "", 0);
+    row("minus paste lone symbol", kCommaMinus, "", ",-", false, "", 0);
+    // A minus sign only in front of a pasted number.
+    row("pasted minus typed", kCommaPastedMinus, "12", "-12", false, "12", 0);
+    row("pasted minus paste", kCommaPastedMinus, "", "-12,34", true, "-12,34", 6);
+    row("pasted minus paste inside", kCommaPastedMinus, "1", "1-2", false, "1", 1);
+}
+
+void TestEntryFilters::edits() {
+    QFETCH(EntryKind, kind);
+    QFETCH(QChar, symbol);
+    QFETCH(bool, minus);
+    QFETCH(bool, pastedMinus);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, accepted);
+    QFETCH(QString, kept);
+    QFETCH(int, cursor);
+
+    const EntryEdit edit =
+        ApplyEntryRule(EntryRule{kind, symbol, minus, pastedMinus}, before, after);
+    QCOMPARE(edit.accepted, accepted);
+    QCOMPARE(edit.text, kept);
+    QCOMPARE(edit.cursor, cursor);
+}
+
+void TestEntryFilters::backspacePassesEveryFilter() {
+    for (const EntryRule& rule : {kDevice, kUpper, kDigits, kPoint, kCommaMinus}) {
+        QCOMPARE(FilterKey(rule, QChar(kBackspace), "1"), QChar(kBackspace));
+        QVERIFY(FilterKey(rule, QChar(u'\r'), "1").isNull());
+    }
+}
+
+void TestEntryFilters::unitDecimalChar() {
+    const QString saved = gstrDecimalSymbol;
+    gstrDecimalSymbol.clear();
+    QCOMPARE(UnitDecimalChar(), QChar(u'.'));
+    gstrDecimalSymbol = ",";
+    QCOMPARE(UnitDecimalChar(), QChar(u','));
+    gstrDecimalSymbol = saved;
+}
+
+QTEST_APPLESS_MAIN(TestEntryFilters)
+#include "tst_entryfilters.moc"

@@ -1,0 +1,163 @@
+// The product setup window: one full path through its controls, OK and the next opening.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "ProductSheetFixture.h"
+#include "editors/product/EntryLineEdit.h"
+#include "editors/product/frmProductSetup.h"
+
+class tst_FrmProductSetup : public QObject {
+    Q_OBJECT
+  private slots:
+    void fullPath();
+    void cancelStoresNothing();
+    void layoutFits();
+};
+
+namespace {
+
+void DoubleClickRow(QTableWidget* grid, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void Retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+}  // namespace
+
+void tst_FrmProductSetup::fullPath() {
+    ProductSheetFixture f;
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    clsProductSetupRules rules;
+    rules.switchPauseMs = 0;
+    {
+        frmProductSetup sheet(rules);
+        sheet.LoadSheet();
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QCOMPARE(sheet.windowTitle(), QStringLiteral("Product Setup"));
+        QCOMPARE(sheet.txtProductName->text(), QStringLiteral("GASOLINE 95"));
+        QVERIFY(!sheet.cmdOK->isDefault() && !sheet.cmdOK->autoDefault());
+
+        // Product 1: type 1 chosen, compensation ticked again, the new type's row shown.
+        sheet.cboProductType->setFocus();
+        QTest::keyClick(sheet.cboProductType, Qt::Key_Down);
+        QCOMPARE(sheet.txtProductName->text(), QStringLiteral("Diesel"));
+        QVERIFY(!sheet.chkTC->isChecked());
+        QTest::mouseClick(sheet.chkTC, Qt::LeftButton);
+        QVERIFY(sheet.chkTC->isChecked());
+        QCOMPARE(sheet.txtCoefficient->text(), QStringLiteral("0.00045"));
+        Retype(sheet.txtProductName, QStringLiteral("my fuel!"));
+        QCOMPARE(sheet.txtProductName->text(), QStringLiteral("MY FUEL"));
+
+        // Product 2: a table product; row 4 copied, edited, Enter, then left.
+        sheet.cboProdDscrpt->setFocus();
+        QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Down);
+        QCOMPARE(sheet.txtProductName->text(), QStringLiteral("PROPANE"));
+        QVERIFY(sheet.tabTempValues->isEnabled());
+        QVERIFY(sheet.flxCoefficient->isEnabled());
+        DoubleClickRow(sheet.flxCoefficient, 4);
+        QCOMPARE(sheet.txtTemperature->text(), QStringLiteral("15"));
+        QCOMPARE(sheet.txtCoefficient->text(), QStringLiteral("0.0013"));
+        Retype(sheet.txtCoefficient, QStringLiteral("0.5-,"));  // "-" and "," refused
+        QCOMPARE(sheet.txtCoefficient->text(), QStringLiteral("0.5"));
+        QTest::keyClick(sheet.txtCoefficient, Qt::Key_Return);
+        QCOMPARE(sheet.flxCoefficient->item(4, 1)->text(), QStringLiteral("0.5"));
+        QCOMPARE(rules.typProducts[1].TempTable[3].Coeff, 0.0013f);  // not before leaving
+        sheet.txtMeterID->setFocus(Qt::TabFocusReason);
+        QCOMPARE(rules.typProducts[1].TempTable[3].Coeff, 0.5f);
+        QVERIFY(sheet.txtProductSummary->toPlainText().contains(QStringLiteral("= 0.5")));
+
+        // A refused value keeps the focus and its text.
+        Retype(sheet.txtTemperature, QStringLiteral("200"));
+        sheet.txtMeterID->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.Messages().last(), QStringLiteral("Enter a value from -60 to 160"));
+        QTRY_COMPARE(QApplication::focusWidget(), sheet.txtTemperature);
+        QCOMPARE(sheet.txtTemperature->text(), QStringLiteral("200"));
+        Retype(sheet.txtTemperature, QStringLiteral("12.37"));
+        QTest::mouseClick(sheet.cmdOK, Qt::LeftButton);
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+        QCOMPARE(f.platform.window.ccLoginShown, 1);
+    }
+    QCOMPARE(f.Stored(0).ProductName, QStringLiteral("MY FUEL"));
+    QCOMPARE(f.Stored(0).Type, quint8(1));
+    QCOMPARE(f.Stored(1).TempTable[3].Coeff, 0.5f);
+    QCOMPARE(f.Stored(1).TempTable[3].Temp, 12.3f);
+
+    // The next opening shows what OK stored.
+    frmProductSetup again(rules);
+    again.LoadSheet();
+    QCOMPARE(again.txtProductName->text(), QStringLiteral("MY FUEL"));
+    QCOMPARE(again.cboProductType->currentIndex(), 1);
+    again.Rules().SelectProduct(1);
+    QCOMPARE(again.Rules().View().flxCoefficient.cells[4][1], QStringLiteral("0.5"));
+}
+
+void tst_FrmProductSetup::cancelStoresNothing() {
+    ProductSheetFixture f;
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    clsProductSetupRules rules;
+    rules.switchPauseMs = 0;
+    frmProductSetup sheet(rules);
+    sheet.LoadSheet();
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    Retype(sheet.txtProductName, QStringLiteral("OTHER"));
+    sheet.cboProductType->setFocus();
+    QTest::keyClick(sheet.cboProductType, Qt::Key_Down);
+    QTest::mouseClick(sheet.chkTC, Qt::LeftButton);
+    // A refused value in the box being left is not checked on the way to Cancel.
+    Retype(sheet.txtCoefficient, QStringLiteral("77"));
+    QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton);
+    QCOMPARE(sheet.result(), int(QDialog::Rejected));
+    QVERIFY(f.Messages().isEmpty());
+    QCOMPARE(f.platform.window.ccLoginShown, 0);
+    QCOMPARE(f.Stored(0).ProductName, QStringLiteral("GASOLINE 95"));
+    QCOMPARE(f.Stored(0).Type, quint8(0));
+}
+
+// Both grid pages at 1280 x 800: the window fits and no caption is cut. With
+// QDT_SCREENSHOT_DIR set the two pages are saved there as pictures.
+void tst_FrmProductSetup::layoutFits() {
+    ProductSheetFixture f(true, true);
+    clsProductSetupRules rules;
+    rules.switchPauseMs = 0;
+    frmProductSetup sheet(rules);
+    sheet.LoadSheet();
+    sheet.resize(sheet.sizeHint());
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Down);  // product 2 carries a table
+    QVERIFY2(sheet.width() <= 1280 && sheet.height() <= 800,
+             qPrintable(QStringLiteral("%1 x %2").arg(sheet.width()).arg(sheet.height())));
+    for (QLabel* label : sheet.findChildren<QLabel*>())
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+    for (QTableWidget* grid : {sheet.flxCoefficient, sheet.flxDensity})
+        QVERIFY(grid->viewport()->width() >= 2 * 133);
+    const QString folder = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
+    QVERIFY(sheet.flxDensity->isEnabled());
+    QCOMPARE(sheet.flxDensity->item(12, 1)->text(), QStringLiteral("511"));
+    for (int page = 0; page < 2; ++page) {
+        sheet.tabTempValues->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        if (!folder.isEmpty())
+            QVERIFY(
+                sheet.grab().save(folder + QStringLiteral("/product_setup_tab%1.png").arg(page)));
+    }
+}
+
+QTEST_MAIN(tst_FrmProductSetup)
+#include "tst_frmproductsetup.moc"

@@ -1,6 +1,6 @@
 #include "editors/pricing_reports/PricingTaxDiscountRules.h"
 
-#include "core/KeyFilters.h"
+#include "core/EntryFilters.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modDecimalThousand.h"
@@ -163,7 +163,7 @@ void PricingTaxDiscountRules::ChooseTaxDiscountCode(int position) {
 }
 
 bool PricingTaxDiscountRules::AcceptPriceKey(QChar key, const QString& boxText) const {
-    return AcceptUnsignedDecimalKey(key, boxText, m_decimalSymbol);
+    return !FilterKey(DecimalRule(m_decimalSymbol.at(0)), key, boxText).isNull();
 }
 
 PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeavePriceBox(const QString& text,
@@ -177,7 +177,7 @@ PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeavePriceBox(const 
         return BoxResult::Refused;
     }
     // The whole text must be a number in the unit's symbol, not only its leading part.
-    if (!IsUnsignedDecimalText(text, gstrDecimalSymbol) ||
+    if (!IsPlainNumber(text, UnitDecimalChar(), false) ||
         !IsValueInDisplayRange(kPresetPrice, text, QVariant(m_savedPrices[p].Price))) {
         ShowOk(ShowPricingMessage(kOutOfRange));
         m_pageRequest = 0;
@@ -302,7 +302,7 @@ void PricingTaxDiscountRules::ApplyItemType(int type) {
 }
 
 bool PricingTaxDiscountRules::AcceptValueKey(QChar key, const QString& boxText) const {
-    return AcceptUnsignedDecimalKey(key, boxText, m_decimalSymbol);
+    return !FilterKey(DecimalRule(m_decimalSymbol.at(0)), key, boxText).isNull();
 }
 
 PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeaveValueBox(const QString& text,
@@ -315,7 +315,7 @@ PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeaveValueBox(const 
     if (!HasPosition(type) || type == kItemNoValue) return BoxResult::Skipped;
     const int valueColumn = 3 * m_codePos + 2;
     // Empty, a lone symbol or pasted text: not a number.
-    if (!IsUnsignedDecimalText(text, gstrDecimalSymbol)) {
+    if (!IsPlainNumber(text, UnitDecimalChar(), false)) {
         ShowOk(ShowPricingMessage(kEmpty));
         m_pageRequest = 1;
         m_valueBox = QStringLiteral("0");

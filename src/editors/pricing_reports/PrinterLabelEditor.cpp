@@ -1,5 +1,6 @@
 #include "editors/pricing_reports/PrinterLabelEditor.h"
 
+#include "core/EntryFilters.h"
 #include "core/FirmwareFamily.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
@@ -10,7 +11,6 @@ namespace {
 
 const QString kBlank = QStringLiteral("{blank}");
 const QString kDashes = QStringLiteral("--");
-const QString kRefused = QStringLiteral("(!),.:;@[]{|}~");
 
 bool AlwaysProtected(int n) {
     return n == 17 || n == 82 || n == 83 || (n >= 91 && n <= 97);
@@ -111,14 +111,7 @@ bool PrinterLabelEditor::Ok() {
 }
 
 QString PrinterLabelValidator::Filter(const QString& input) {
-    QString out;
-    for (QChar c : input) {
-        if (c.unicode() >= 128) continue;
-        if (c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(c.unicode() - 32);
-        if (kRefused.contains(c)) continue;
-        out += c;
-    }
-    return out;
+    return FilterText(DeviceTextRule(), input);
 }
 
 QValidator::State PrinterLabelValidator::validate(QString& input, int& pos) const {

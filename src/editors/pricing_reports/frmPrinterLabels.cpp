@@ -13,18 +13,15 @@
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
+#include "transfer/clsCommunicationProxy.h"
 
 namespace {
-std::function<QString()> gFamilySource;
 const QColor kRed(255, 0, 0);
 }  // namespace
 
-void SetFirmwareFamilySource(std::function<QString()> source) {
-    gFamilySource = std::move(source);
-}
-
 QString CurrentFirmwareFamily() {
-    return gFamilySource ? gFamilySource() : QString();
+    return gobjCommunicationProxy ? gobjCommunicationProxy->objOBC.GetCurrentVersionID()
+                                  : QString();
 }
 
 frmPrinterLabels::frmPrinterLabels(const QString& familyId, QWidget* parent) : QDialog(parent) {

@@ -4,7 +4,6 @@
 // rules live in PrinterLabelEditor.
 
 #include <QDialog>
-#include <functional>
 
 #include "editors/pricing_reports/PrinterLabelEditor.h"
 
@@ -39,7 +38,6 @@ class frmPrinterLabels : public QDialog {
     QPushButton* cmdCancel = nullptr;
 };
 
-// Where the printer label editor learns the link's current firmware family id; until the
-// transfer installs a source, the id is empty (labels 1 to 83).
-void SetFirmwareFamilySource(std::function<QString()> source);
+// The link's current firmware family id; empty while no unit file (and so no transfer object)
+// is open.
 QString CurrentFirmwareFamily();

@@ -23,6 +23,8 @@ class clsAllLabels {
     // One text; the same rule for a missing ID.
     QString Text(const QString& labelId) const;
     bool IsEmpty() const { return m_table.isEmpty(); }
+    // True when the loaded file holds the ID (nothing is logged either way).
+    bool HasLabel(const QString& labelId) const { return m_table.contains(labelId); }
 
   private:
     QHash<QString, QString> m_table;

@@ -41,10 +41,24 @@ void clsPrinterLabels::LoadPrinterLabels(const QStringList& labels) {
     for (int n = 0; n < count; ++n) m_labels[static_cast<size_t>(n)] = labels.at(n);
 }
 
-void LoadDefaultPrinterLabels() {
-    if (!gobjPrinterLabels) return;
-    clsPrinterLabels& labels = *gobjPrinterLabels;
+bool LoadDefaultPrinterLabels() {
+    if (!gobjPrinterLabels) return false;
     const auto id = [](int number) { return QString::number(number); };
+    const int customIds[7] = {30000004, 30000008, 30000012, 30000016, 30000020, 30000024, 30000028};
+    QStringList ids;
+    for (int i = 22160113; i <= 22160181; ++i)
+        if (i != 22160177) ids << id(i);
+    for (int customId : customIds) ids << id(customId);
+    ids << QStringLiteral("03080219") << QStringLiteral("30000030");
+    // All texts or none: a language file without one of them leaves every label as it was.
+    const clsAllLabels* store = GetAllLabelsObject();
+    for (const QString& labelId : ids) {
+        if (!store->HasLabel(labelId)) {
+            store->Text(labelId);  // logs the missing ID
+            return false;
+        }
+    }
+    clsPrinterLabels& labels = *gobjPrinterLabels;
     int label = 1;
     for (int i = 22160113; i <= 22160148; ++i) labels.SetPrinterLabel(label++, GetLabelText(id(i)));
     const QString shared = GetLabelText(QStringLiteral("22160149"));
@@ -65,8 +79,8 @@ void LoadDefaultPrinterLabels() {
     labels.SetPrinterLabel(79, french ? QString(QChar(213)) : QStringLiteral("$"));
     for (int i = 22160178, n = 80; i <= 22160181; ++i, ++n)
         labels.SetPrinterLabel(n, GetLabelText(id(i)));
-    const int customIds[7] = {30000004, 30000008, 30000012, 30000016, 30000020, 30000024, 30000028};
     for (int k = 0; k < 7; ++k) labels.SetPrinterLabel(91 + k, GetLabelText(id(customIds[k])));
     labels.SetPrinterLabel(98, GetLabelText(QStringLiteral("03080219")));
     labels.SetPrinterLabel(99, GetLabelText(QStringLiteral("30000030")));
+    return true;
 }

@@ -13,7 +13,8 @@ QByteArray Reply(int number, const QByteArray& text) {
 
 // A language file of 835 lines: the IDs the printer-label defaults read, each with a text that
 // names the ID and the language, and filler lines.
-void WriteLanguageFile(const QString& folder, const QString& name, const QByteArray& tag) {
+void WriteLanguageFile(const QString& folder, const QString& name, const QByteArray& tag,
+                       const QString& skip = QString()) {
     QStringList ids;
     for (int id = 22160113; id <= 22160181; ++id) ids << QString::number(id);
     ids << "30000004"
@@ -25,6 +26,7 @@ void WriteLanguageFile(const QString& folder, const QString& name, const QByteAr
         << "30000028"
         << "03080219"
         << "30000030";
+    ids.removeAll(skip);
     QByteArray body;
     for (const QString& id : ids) body += id.toLatin1() + ' ' + tag + id.toLatin1() + "\r\n";
     for (int i = static_cast<int>(ids.size()); i < 835; ++i)
@@ -46,6 +48,8 @@ class TestPrinterLabels : public QObject {
     void loadFromFile();
     void defaults_data();
     void defaults();
+    void defaultsNeedEveryText_data();
+    void defaultsNeedEveryText();
 };
 
 void TestPrinterLabels::parse_data() {
@@ -139,7 +143,7 @@ void TestPrinterLabels::defaults() {
     QStringList before(100, QStringLiteral("EDITED"));
     gobjPrinterLabels->LoadPrinterLabels(before);
 
-    LoadDefaultPrinterLabels();
+    QVERIFY(LoadDefaultPrinterLabels());
 
     const auto text = [&](int id) { return tag + QString::number(id); };
     QStringList expected = before;
@@ -163,6 +167,31 @@ void TestPrinterLabels::defaults() {
 
     gobjPrinterLabels.reset();
     gobjLanguageLabels.reset();
+    gobjAllLabels.reset();
+}
+
+void TestPrinterLabels::defaultsNeedEveryText_data() {
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("first") << QStringLiteral("22160113");
+    QTest::newRow("shared") << QStringLiteral("22160149");
+    QTest::newRow("custom field") << QStringLiteral("30000016");
+    QTest::newRow("last") << QStringLiteral("30000030");
+}
+
+void TestPrinterLabels::defaultsNeedEveryText() {
+    QFETCH(QString, missing);
+    FakePlatform platform;
+    WriteLanguageFile(platform.folder(), QStringLiteral("English.txt"), "EN", missing);
+    gobjAllLabels = std::make_unique<clsAllLabels>();
+    QVERIFY(gobjAllLabels->LoadFromLabelFile(0));
+    gobjPrinterLabels = std::make_unique<clsPrinterLabels>();
+    const QStringList before(100, QStringLiteral("EDITED"));
+    gobjPrinterLabels->LoadPrinterLabels(before);
+
+    QVERIFY(!LoadDefaultPrinterLabels());
+    for (int n = 0; n < 100; ++n) QCOMPARE(gobjPrinterLabels->GetPrinterLabel(n), before[n]);
+
+    gobjPrinterLabels.reset();
     gobjAllLabels.reset();
 }
 

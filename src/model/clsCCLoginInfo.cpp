@@ -12,7 +12,6 @@
 #include "core/modDecimalThousand.h"
 
 std::unique_ptr<clsCCLoginInfo> gobjCCLoginInfo;
-bool gblnLoginCancel = false;
 
 clsCCLoginInfo* GetCCLoginInfoObject() {
     if (!gobjCCLoginInfo) gobjCCLoginInfo = std::make_unique<clsCCLoginInfo>();

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,6 +36,7 @@ class TestFrmPricing : public QObject {
     void editBothPagesAndOkThroughLogin();
     void cancelStoresNothing();
     void menuCommandOpensTheSheet();
+    void layoutFits();
 };
 
 void TestFrmPricing::editBothPagesAndOkThroughLogin() {
@@ -119,6 +121,30 @@ void TestFrmPricing::menuCommandOpensTheSheet() {
                 QMetaObject::invokeMethod(w, "reject");
     });
     QVERIFY(RunMenuCommand("mnuPricingTaxDiscount"));
+}
+
+// Both pages at 1280 x 800: the window fits and no caption or button is cut. With
+// QDT_SCREENSHOT_DIR set the two pages are saved there as pictures.
+void TestFrmPricing::layoutFits() {
+    PricingFixture f;
+    frmPricingTaxDiscount sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY2(sheet.width() <= 1280 && sheet.height() <= 800,
+             qPrintable(QStringLiteral("%1 x %2").arg(sheet.width()).arg(sheet.height())));
+    auto* sst = Child<QTabWidget>(sheet, "sst");
+    const QString folder = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
+    for (int page = 0; page < 2; ++page) {
+        sst->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (QLabel* label : sst->widget(page)->findChildren<QLabel*>())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        for (QPushButton* button : sheet.findChildren<QPushButton*>())
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->objectName()));
+        if (!folder.isEmpty())
+            QVERIFY(sheet.grab().save(folder + QStringLiteral("/pricing_page%1.png").arg(page)));
+    }
 }
 
 QTEST_MAIN(TestFrmPricing)

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -36,6 +37,7 @@ class TestFrmReports : public QObject {
     void shiftDesignerLoginRefused();
     void printerLabels();
     void menuCommands();
+    void layoutFits();
 };
 
 void TestFrmReports::deliveryDesigner() {
@@ -155,6 +157,36 @@ void TestFrmReports::menuCommands() {
         });
         QVERIFY(RunMenuCommand(name));
         QVERIFY2(seen, qPrintable(name));
+    }
+}
+
+// The three windows at 1280 x 800: each fits and no caption or button is cut. With
+// QDT_SCREENSHOT_DIR set they are saved there as pictures.
+void TestFrmReports::layoutFits() {
+    ReportFixture f;
+    ReportFixture::SetFormat(1, {1, 5, 7});
+    ReportFixture::SetFormat(3, {1, 5, 7});
+    const auto delivery = CheckReportItemList(ReportKind::Delivery);
+    const auto shift = CheckReportItemList(ReportKind::Shift);
+    QVERIFY(delivery && shift);
+    frmDeliveryTicketFormat deliverySheet(*delivery);
+    frmShiftReportFormat shiftSheet(*shift);
+    frmPrinterLabels labels("F0A");
+    const QString folder = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
+    for (QDialog* window : std::initializer_list<QDialog*>{&deliverySheet, &shiftSheet, &labels}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY2(window->width() <= 1280 && window->height() <= 800,
+                 qPrintable(window->objectName()));
+        for (QLabel* label : window->findChildren<QLabel*>())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->objectName()));
+        if (!folder.isEmpty())
+            QVERIFY(window->grab().save(folder + QLatin1Char('/') + window->objectName() +
+                                        QStringLiteral(".png")));
+        window->hide();
     }
 }
 

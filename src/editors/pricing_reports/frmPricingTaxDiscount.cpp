@@ -160,6 +160,8 @@ void frmPricingTaxDiscount::BuildControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{txtPrice, txtValue, lstAssigntoLine,
                                                       flxTaxDiscount, sst, cmdCancel})
         w->installEventFilter(this);
+    flxPricing->viewport()->installEventFilter(this);
+    flxTaxDiscount->viewport()->installEventFilter(this);
 
     // A user's choice runs the rules; positions set by Refresh are blocked.
     connect(cboPriceCode, &QComboBox::activated, this, [this](int p) {
@@ -292,6 +294,10 @@ void frmPricingTaxDiscount::ApplyBoxResult(PricingTaxDiscountRules::BoxResult re
 }
 
 bool frmPricingTaxDiscount::eventFilter(QObject* watched, QEvent* event) {
+    // The grids take their column widths from their own width, whenever it changes.
+    if (event->type() == QEvent::Resize &&
+        (watched == flxPricing->viewport() || watched == flxTaxDiscount->viewport()))
+        SetColumnWidths();
     if (event->type() == QEvent::KeyPress && (watched == txtPrice || watched == txtValue)) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();

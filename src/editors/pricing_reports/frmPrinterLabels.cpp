@@ -60,14 +60,14 @@ frmPrinterLabels::frmPrinterLabels(const QString& familyId, QWidget* parent) : Q
     layout->addWidget(flxPrinterLabel, 1);
     layout->addLayout(edit);
     layout->addLayout(buttons);
-    resize(560, 560);
+    resize(640, 600);
 
     setWindowTitle(GetLabelText(QStringLiteral("22240101")));
     cmdOK->setText(GetLabelText(QStringLiteral("00000001")));
     cmdCancel->setText(GetLabelText(QStringLiteral("00000002")));
-    flxPrinterLabel->setHorizontalHeaderLabels({GetLabelText(QStringLiteral("22160183")),
-                                                GetLabelText(QStringLiteral("22160182")),
-                                                GetLabelText(QStringLiteral("27010123"))});
+    flxPrinterLabel->setHorizontalHeaderLabels(
+        {GetLabelText(QStringLiteral("22160183")), GetLabelText(QStringLiteral("22160182")),
+         GetLabelText(QStringLiteral("27010123")).remove(QLatin1Char('&'))});
     lblEditLabel->setText(GetLabelText(QStringLiteral("22150109")));
     cmdEnter->setText(GetLabelText(QStringLiteral("22150113")));
     flxPrinterLabel->setToolTip(GetLabelText(QStringLiteral("00001029")));
@@ -81,6 +81,7 @@ frmPrinterLabels::frmPrinterLabels(const QString& familyId, QWidget* parent) : Q
     txtEdit->setText(m_editor.EditText());
 
     flxPrinterLabel->installEventFilter(this);
+    flxPrinterLabel->viewport()->installEventFilter(this);
     connect(flxPrinterLabel, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { OpenRow(false); });
     connect(cmdEnter, &QPushButton::clicked, this, [this] {
@@ -121,6 +122,8 @@ void frmPrinterLabels::OpenRow(bool byEnterKey) {
 }
 
 bool frmPrinterLabels::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == flxPrinterLabel->viewport() && event->type() == QEvent::Resize)
+        SetColumnWidths();
     if (watched == flxPrinterLabel && event->type() == QEvent::KeyPress) {
         const auto key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -142,6 +145,10 @@ void frmPrinterLabels::keyPressEvent(QKeyEvent* event) {
 
 void frmPrinterLabels::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    SetColumnWidths();
+}
+
+void frmPrinterLabels::SetColumnWidths() {
     const int w = flxPrinterLabel->viewport()->width();
     // 1500, 1950 and 800 twips are 100, 130 and 53 pixels.
     flxPrinterLabel->setColumnWidth(0, qMax(40, w / 3 - 100));

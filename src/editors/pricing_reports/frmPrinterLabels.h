@@ -27,6 +27,7 @@ class frmPrinterLabels : public QDialog {
 
   private:
     void RefreshRow(int label);
+    void SetColumnWidths();
     void OpenRow(bool byEnterKey);
 
     PrinterLabelEditor m_editor;

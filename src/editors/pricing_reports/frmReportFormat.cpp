@@ -132,6 +132,7 @@ void frmReportFormat::BuildControls() {
     resize(1100, 620);
 
     flxRight->installEventFilter(this);
+    flxLeft->viewport()->installEventFilter(this);
     connect(flxRight, &QTableWidget::cellClicked, this,
             [this](int row, int) { m_designer.SetInsertionRow(row + 1); });
     connect(cboPrinterFormat, &QComboBox::activated, this, [this](int index) {
@@ -214,15 +215,22 @@ void frmReportFormat::Refresh() {
 
 void frmReportFormat::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    SetColumnWidths();
+}
+
+void frmReportFormat::SetColumnWidths() {
     const int w = flxLeft->viewport()->width();
-    // 800 and 1400 twips are about 53 and 93 pixels.
+    // Column 0 is half the width less about 800 twips (53 pixels); column 1 takes the rest, so
+    // no horizontal scrolling is needed.
+    const int first = qMax(40, w / 2 - 53);
     for (QTableWidget* grid : {flxLeft, flxRight}) {
-        grid->setColumnWidth(0, qMax(30, w / 2 - 53));
-        grid->setColumnWidth(1, w / 2 + 93);
+        grid->setColumnWidth(0, first);
+        grid->setColumnWidth(1, qMax(60, w - first));
     }
 }
 
 bool frmReportFormat::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == flxLeft->viewport() && event->type() == QEvent::Resize) SetColumnWidths();
     if (watched == flxRight && event->type() == QEvent::FocusOut)
         m_designer.SetInsertionRow(SelectedRow(flxRight));
     return QDialog::eventFilter(watched, event);

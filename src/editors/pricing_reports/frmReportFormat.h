@@ -32,6 +32,7 @@ class frmReportFormat : public QDialog {
     void BuildControls();
     void LoadCurrentLabels();
     void Refresh();
+    void SetColumnWidths();
     int SelectedRow(QTableWidget* grid) const;  // 1-based, 0 when none
 
     ReportFormatDesigner m_designer;

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/AppMenuCommands.h"
+#include "app/AppRegistryHooks.h"
 
 #include <QFileInfo>
 
@@ -45,6 +46,7 @@ bool clsStartUp::Run(int& exitCode) {
     WaitMilliseconds(splashPauseMs);
 
     RegisterAppMenuCommands();
+    InstallAppRegistryHooks();
     m_main = std::make_unique<frmMain>();
     SetMainWindow(m_main.get());
     m_main->Load();

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
-#include "app/UserMessages.h"
 
 QString clsUnitFileDialog::GetOpenFileName(const QString& folder) { return Run(folder, false); }
 QString clsUnitFileDialog::GetSaveFileName(const QString& folder) { return Run(folder, true); }
@@ -20,9 +20,4 @@ QString clsUnitFileDialog::Run(const QString& folder, bool save) {
     const QString chosen = dialog.selectedFiles().constFirst();
     m_lastName = QFileInfo(chosen).fileName();
     return chosen;
-}
-
-bool clsNoUnitFileStore::CreateFromDefault() {
-    ShowUserMessage(11);
-    return false;
 }

@@ -17,14 +17,3 @@ class clsUnitFileDialog : public IUnitFileDialog {
     QWidget* m_parent;
     QString m_lastName;
 };
-
-// Until the unit-file layer is installed every open and new is refused as unreadable.
-class clsNoUnitFileStore : public IUnitFileStore {
-  public:
-    bool LoadDocument(const QString&) override { return false; }
-    bool ReadLoadedDocument() override { return false; }
-    bool CreateFromDefault() override;
-    bool SaveUnitFile(const QString&) override { return false; }
-    void ReleaseAll() override {}
-    void ChangeMenuStatus() override {}
-};

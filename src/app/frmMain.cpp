@@ -2,7 +2,9 @@
 
 #include "app/FileCommands.h"
 #include "app/UnitFileDialog.h"
+#include "app/UnitFileStore.h"
 #include "app/frmNew.h"
+#include "review/frmValueDisplay.h"
 #include "core/MenuCommands.h"
 #include "model/FileState.h"
 
@@ -61,7 +63,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(m_statusBar);
     setCentralWidget(central);
 
-    m_ownStore = std::make_unique<clsNoUnitFileStore>();
+    m_ownStore = std::make_unique<clsUnitFileStore>();
     m_ownDialog = std::make_unique<clsUnitFileDialog>(this);
     m_store = m_ownStore.get();
     m_dialog = m_ownDialog.get();
@@ -77,6 +79,11 @@ void frmMain::RebuildFileCommands() {
         gstrUnitFilePath.clear();
         close();
         ProgramEnd().EndProgram(1);
+    };
+    // The review sheet runs Close itself when its user refuses the file.
+    m_fileCommands->showValueReview = [this] {
+        ShowValueDisplay(this, [this] { mnuClose_Click(); });
+        return true;
     };
     SetFileCommands(m_fileCommands.get());
 }

@@ -22,9 +22,9 @@ class clsAllLabels {
     KeyedCollection GetLanguageString(const QStringList& strLabelID) const;
     // One text; the same rule for a missing ID.
     QString Text(const QString& labelId) const;
+    // True when the loaded file holds the ID (nothing is logged).
+    bool Contains(const QString& labelId) const { return m_table.contains(labelId); }
     bool IsEmpty() const { return m_table.isEmpty(); }
-    // True when the loaded file holds the ID (nothing is logged either way).
-    bool HasLabel(const QString& labelId) const { return m_table.contains(labelId); }
 
   private:
     QHash<QString, QString> m_table;

@@ -56,6 +56,21 @@ DecimalText ToDecimalText(T value, int significant) {
     return d;
 }
 
+// The exponent digits ([+|-]digits, any length) as a number held within +-10^15: far beyond
+// any exponent a double can use, and far enough from the limits of qint64 that adding the
+// position of a digit of the text can never overflow.
+qint64 SaturatedExponent(const QString& text) {
+    constexpr qint64 kLimit = 1'000'000'000'000'000;
+    qsizetype i = 0;
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+')) i = 1;
+    qint64 magnitude = 0;
+    for (; i < text.size() && magnitude < kLimit; ++i)
+        magnitude = magnitude * 10 + text[i].digitValue();
+    magnitude = qMin(magnitude, kLimit);
+    return negative ? -magnitude : magnitude;
+}
+
 // True when the canonical number text's magnitude is below 1 (the decimal exponent of its first
 // significant digit is negative).
 bool IsBelowOne(const QString& canonical) {
@@ -64,7 +79,7 @@ bool IsBelowOne(const QString& canonical) {
     qint64 exponent = 0;
     const qsizetype e = text.indexOf(u'e');
     if (e >= 0) {
-        exponent = text.mid(e + 1).toLongLong();
+        exponent = SaturatedExponent(text.mid(e + 1));
         text.truncate(e);
     }
     const qsizetype point = text.indexOf(u'.');

@@ -83,13 +83,21 @@ bool IsExcelInstalled() {
     return true;
 }
 
+bool ParseUnitFileText(const QByteArray& content, pugi::xml_document& document) {
+    document.reset();
+    const pugi::xml_parse_result result = document.load_buffer(
+        content.constData(), size_t(content.size()), kUnitFileParseOptions, pugi::encoding_auto);
+    if (!result) document.reset();  // never a half-parsed tree
+    return bool(result);
+}
+
 bool LoadDefaultFile() {
     gobjDefaultXml = std::make_unique<pugi::xml_document>();
     QFile file(ProgramFile(QStringLiteral("Default.xml")));
     bool loaded = false;
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray content = file.readAll();
-        loaded = bool(gobjDefaultXml->load_buffer(content.constData(), size_t(content.size())));
+        loaded = ParseUnitFileText(content, *gobjDefaultXml);
         loaded = loaded && gobjDefaultXml->document_element();
     }
     if (!loaded) {

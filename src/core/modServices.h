@@ -11,6 +11,19 @@
 // The loaded "Default.xml"; created anew by every LoadDefaultFile.
 extern std::unique_ptr<pugi::xml_document> gobjDefaultXml;
 
+// How every unit file (and the default file) is parsed. Entity and character references are
+// left as written and decoded by the unit-file reader, so that every character a text holds
+// (NUL and the line-end characters included) comes back exactly; line ends are not normalised.
+// Declarations, document types, comments and processing instructions are kept as nodes, so the
+// reader can refuse anything before the document element; below it only elements count.
+// Whitespace-only text is kept only as an element's only child.
+inline constexpr unsigned int kUnitFileParseOptions =
+    pugi::parse_cdata | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi |
+    pugi::parse_declaration | pugi::parse_doctype;
+// Parses a unit file's bytes with kUnitFileParseOptions into `document` (reset first). False
+// when the text is not well-formed XML.
+bool ParseUnitFileText(const QByteArray& content, pugi::xml_document& document);
+
 // Shows `topic` ("Overview.htm") of the compiled help file `helpFile` in the program's help
 // viewer (HelpViewer()). A missing or unreadable help file shows message 00000102 instead.
 void ShowHelpTopic(const QString& helpFile, const QString& topic);

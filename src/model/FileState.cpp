@@ -3,7 +3,6 @@
 QString gstrUnitFilePath;
 bool gblnDeviceSpecificsConfirmed = false;
 bool gblnCandCTab1Visited = false;
-bool gblnLoginCancel = false;
 
 void ClearPerFileFlags() {
     gblnDeviceSpecificsConfirmed = false;

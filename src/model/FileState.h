@@ -10,7 +10,8 @@ extern QString gstrUnitFilePath;
 extern bool gblnDeviceSpecificsConfirmed;
 // Set once the first tab of the C and C configuration sheet has been shown for this file.
 extern bool gblnCandCTab1Visited;
-// Set by a cancelled login dialog; the caller that reads it clears it afterwards.
+// Set by a cancelled login dialog; the caller that reads it clears it afterwards (defined with
+// the C and C login state).
 extern bool gblnLoginCancel;
 
 // True while a unit file is open.

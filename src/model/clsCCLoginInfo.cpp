@@ -12,6 +12,7 @@
 #include "core/modDecimalThousand.h"
 
 std::unique_ptr<clsCCLoginInfo> gobjCCLoginInfo;
+bool gblnLoginCancel = false;
 
 clsCCLoginInfo* GetCCLoginInfoObject() {
     if (!gobjCCLoginInfo) gobjCCLoginInfo = std::make_unique<clsCCLoginInfo>();
@@ -31,8 +32,15 @@ bool SodiumReady() {
     return ready;
 }
 
+// The hashed form this program writes, with exactly the cost it writes: a line that names
+// another memory or time cost (a file edited by hand could ask for gigabytes and hours at every
+// login) is not taken.
 bool IsHashedForm(const QByteArray& line) {
-    return line.startsWith(kHashPrefix) && line.size() < int(crypto_pwhash_STRBYTES);
+    if (!line.startsWith(kHashPrefix) || line.size() >= int(crypto_pwhash_STRBYTES)) return false;
+    if (!SodiumReady()) return false;
+    const QByteArray text = line;  // NUL-terminated
+    return crypto_pwhash_str_needs_rehash(text.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
 }
 
 bool IsNumericLine(const QByteArray& line) {

@@ -4,7 +4,8 @@
 //
 // Passcode.txt: 8-bit text, lines ended by CR LF; only the last line counts. It holds either a
 // plain number (six digits, blanks around it allowed) or the hashed form this program writes:
-// libsodium's crypto_pwhash_str (Argon2id, a fresh salt each time, "$argon2id$..."). A change
+// libsodium's crypto_pwhash_str (Argon2id with the interactive cost, a fresh salt each time,
+// "$argon2id$..."); a hashed line of any other cost is not taken. A change
 // replaces the file atomically by one hashed line and leaves it read-only. The program never
 // creates the file. No passcode, plain or hashed, is ever written to a log or a message.
 

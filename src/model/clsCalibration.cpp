@@ -8,6 +8,9 @@ std::unique_ptr<clsCalibration> gobjCalibration;
 
 namespace {
 
+// [table][point number][flow rate, single][K-factor, single]
+constexpr int kPointReplyLength = 10;
+
 bool IsTable(quint8 table) {
     return table < kCalibTableCount;
 }
@@ -25,7 +28,7 @@ QString KFactorKey(int pointNumber) {
 }  // namespace
 
 bool clsCalibration::StoreUploadString(const UploadStrings& strUpload) {
-    if (strUpload.isEmpty() || strUpload.at(0).isEmpty()) return false;
+    if (strUpload.isEmpty() || strUpload.at(0).size() < kPointReplyLength) return false;
     const QByteArray& data = strUpload.at(0);
     const quint8 table = BytesToByte(data, 1);
     const quint8 point = BytesToByte(data, 2);

@@ -13,8 +13,8 @@
 class clsCalibration {
   public:
     // The 10-byte point reply [table][point 1..8][flow rate][K-factor]. A point number outside
-    // 1..8 shows message 00000098; a reply for another step than the pending one is dropped.
-    // True only when the point was stored.
+    // 1..8 shows message 00000098; a reply for another step than the pending one, or one shorter
+    // than 10 bytes, is dropped. True only when the point was stored.
     bool StoreUploadString(const UploadStrings& strUpload);
 
     float GetAutoKFactor(quint8 bytCalNumber) const;

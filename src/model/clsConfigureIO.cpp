@@ -34,34 +34,25 @@ KeyedCollection clsConfigureIO::GetConfigureIOValues() const {
 }
 
 bool clsConfigureIO::SetConfigureIOValues(const KeyedCollection& values) {
-    // An address the unit's byte cannot carry is refused before anything is stored.
-    bool remoteDisplay = false;
-    if (ItemToBoolean(values.Item(QStringLiteral("RemoteDisplay")), &remoteDisplay) &&
-        remoteDisplay && values.Contains(QStringLiteral("Address"))) {
-        qint32 address = 0;
-        if (ItemToLong(values.Item(QStringLiteral("Address")), &address) &&
-            (address < 1 || address > 255))
+    // Every item is converted first; the object changes only when all of them convert.
+    clsConfigureIO next = *this;
+    const auto item = [&](const char* key) { return values.Item(QLatin1String(key)); };
+    if (!ItemToBoolean(item("EmergencyStop"), &next.m_emergencyStop) ||
+        !ItemToBoolean(item("RemoteStartStop"), &next.m_remoteStartStop) ||
+        !ItemToBoolean(item("InterlockEnable"), &next.m_interlockEnable) ||
+        !ItemToByte(item("LockType"), &next.m_lockType) ||
+        !ItemToBoolean(item("PulseOutput"), &next.m_pulseOutput) ||
+        !ItemToSingle(item("SetPulseVolume"), &next.m_setPulseVolume) ||
+        !ItemToBoolean(item("RemoteDisplay"), &next.m_remoteDisplay))
+        return false;
+    next.m_address = 1;
+    if (next.m_remoteDisplay) {
+        // The unit's byte carries the address less one: 0 cannot be sent.
+        if (!ItemToByte(item("DisplaySource"), &next.m_displaySource) ||
+            !ItemToByte(item("Address"), &next.m_address) || next.m_address == 0)
             return false;
     }
-
-    if (!ItemToBoolean(values.Item(QStringLiteral("EmergencyStop")), &m_emergencyStop))
-        return false;
-    if (!ItemToBoolean(values.Item(QStringLiteral("RemoteStartStop")), &m_remoteStartStop))
-        return false;
-    if (!ItemToBoolean(values.Item(QStringLiteral("InterlockEnable")), &m_interlockEnable))
-        return false;
-    if (!ItemToByte(values.Item(QStringLiteral("LockType")), &m_lockType)) return false;
-    if (!ItemToBoolean(values.Item(QStringLiteral("PulseOutput")), &m_pulseOutput)) return false;
-    m_address = 1;
-    if (!ItemToSingle(values.Item(QStringLiteral("SetPulseVolume")), &m_setPulseVolume))
-        return false;
-    if (!ItemToBoolean(values.Item(QStringLiteral("RemoteDisplay")), &m_remoteDisplay))
-        return false;
-    if (m_remoteDisplay) {
-        if (!ItemToByte(values.Item(QStringLiteral("DisplaySource")), &m_displaySource))
-            return false;
-        if (!ItemToByte(values.Item(QStringLiteral("Address")), &m_address)) return false;
-    }
+    *this = next;
     return true;
 }
 
@@ -112,6 +103,7 @@ quint8 clsConfigureIO::OptionsByte() const {
 }
 
 QByteArray clsConfigureIO::FormatDownloadString() const {
+    if (m_address == 0) return QByteArray();
     QByteArray payload;
     payload.append(static_cast<char>(OptionsByte()));
     payload.append(SingleToBytes(m_setPulseVolume));

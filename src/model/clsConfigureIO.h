@@ -21,15 +21,15 @@ class clsConfigureIO {
     // "PulseOutput", "SetPulseVolume", "RemoteDisplay", "DisplaySource", "Address".
     KeyedCollection GetConfigureIOValues() const;
     // Stores the values; "DisplaySource" and "Address" are taken only while the remote display
-    // is on, otherwise the address becomes 1 and the source keeps its value. False, with nothing
-    // stored, when an address 0 or above 255 is given (the unit's byte carries the address less
-    // one). False when a key is missing or its item cannot become the field's type: the fields
-    // before it keep their new values.
+    // is on, otherwise the address becomes 1 and the source keeps its value. All or nothing:
+    // False, with nothing stored, when a key is missing, an item cannot become its field's type,
+    // or the address is 0 (the unit's byte carries the address less one).
     bool SetConfigureIOValues(const KeyedCollection& values);
 
     // Element 0: the 6-byte reply.
     void StoreUploadString(const UploadStrings& upload);
-    // The 6-byte payload.
+    // The 6-byte payload; empty (refused) while the address is 0, which the unit's byte cannot
+    // carry; the caller reports that it was not sent.
     QByteArray FormatDownloadString() const;
     // "$11,12.50,$00": the options byte, the pulse volume ("#0.00##") and the address byte.
     QString LogFormatDownloadString() const;

@@ -38,10 +38,8 @@ QList<quint8> clsDateFormat::GetDateFormat() const {
 }
 
 bool clsDateFormat::SetDateFormat(const QList<quint8>& bytDateFormatDetail) {
-    for (int i = 0; i < 4; ++i) {
-        if (i >= bytDateFormatDetail.size()) return false;
-        m_choices[i] = bytDateFormatDetail[i];
-    }
+    if (bytDateFormatDetail.size() < 4) return false;
+    for (int i = 0; i < 4; ++i) m_choices[i] = bytDateFormatDetail[i];
     return true;
 }
 

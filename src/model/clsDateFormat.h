@@ -14,7 +14,7 @@ class clsDateFormat {
     // Index 0 year format (0 two digits, 1 four), 1 month format (0 number, 1 name),
     // 2 sequence (0 m-d-y, 1 y-m-d, 2 d-m-y), 3 separator (0 "/", 1 "-", 2 ".").
     QList<quint8> GetDateFormat() const;
-    // Stores elements 0..3; False at the first missing element, those before it stored.
+    // Stores elements 0..3; False, with nothing stored, when an element is missing.
     bool SetDateFormat(const QList<quint8>& bytDateFormatDetail);
 
     QByteArray FormatDownloadString() const;  // 1 byte

@@ -28,29 +28,32 @@ KeyedCollection clsDefaults::GetCurrPresetsValues() const {
 }
 
 bool clsDefaults::SetCurrPresetsValues(const KeyedCollection& colCurrPresetsValues) {
-    if (!ReadBoolean(colCurrPresetsValues, QStringLiteral("Enable"), &m_currencyEnabled)) {
+    clsDefaults next = *this;
+    if (!ReadBoolean(colCurrPresetsValues, QStringLiteral("Enable"), &next.m_currencyEnabled)) {
         return false;
     }
     for (int i = 0; i < 3; ++i) {
-        if (!ReadSingle(colCurrPresetsValues, PresetKey(i + 1), &m_currencyPresets[i])) {
+        if (!ReadSingle(colCurrPresetsValues, PresetKey(i + 1), &next.m_currencyPresets[i])) {
             return false;
         }
     }
+    *this = next;
     return true;
 }
 
 bool clsDefaults::SetVolPresetsValues(const KeyedCollection& colVolPresetsValues) {
-    if (!ReadBoolean(colVolPresetsValues, QStringLiteral("Enable"), &m_volumeEnabled)) return false;
+    clsDefaults next = *this;
+    const KeyedCollection& col = colVolPresetsValues;
+    if (!ReadBoolean(col, QStringLiteral("Enable"), &next.m_volumeEnabled)) return false;
     for (int i = 0; i < 3; ++i) {
-        if (!ReadSingle(colVolPresetsValues, PresetKey(i + 1), &m_volumePresets[i])) return false;
+        if (!ReadSingle(col, PresetKey(i + 1), &next.m_volumePresets[i])) return false;
     }
-    if (!ReadSingle(colVolPresetsValues, QStringLiteral("TankLoad"), &m_tankLoad)) return false;
-    if (!ReadBoolean(colVolPresetsValues, QStringLiteral("BatchEnable"), &m_batchEnabled)) {
-        return false;
-    }
+    if (!ReadSingle(col, QStringLiteral("TankLoad"), &next.m_tankLoad)) return false;
+    if (!ReadBoolean(col, QStringLiteral("BatchEnable"), &next.m_batchEnabled)) return false;
     for (int i = 0; i < 8; ++i) {
-        if (!ReadSingle(colVolPresetsValues, ProductKey(i + 1), &m_productPresets[i])) return false;
+        if (!ReadSingle(col, ProductKey(i + 1), &next.m_productPresets[i])) return false;
     }
+    *this = next;
     return true;
 }
 
@@ -69,9 +72,8 @@ QList<quint8> clsDefaults::GetDefaultsValues() const {
 }
 
 bool clsDefaults::SetDefaultsValues(const QList<quint8>& bytDefaultValues) {
-    if (bytDefaultValues.size() < 1) return false;
-    m_preDispenseMode = bytDefaultValues[0];
     if (bytDefaultValues.size() < 2) return false;
+    m_preDispenseMode = bytDefaultValues[0];
     m_dispenseMode = bytDefaultValues[1];
     return true;
 }

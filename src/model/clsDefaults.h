@@ -18,8 +18,8 @@ class clsDefaults {
 
     // "Enable", "Preset1", "Preset2", "Preset3".
     KeyedCollection GetCurrPresetsValues() const;
-    // Each Set stores its keys in order and stops with False at the first key that is missing
-    // or does not convert, the keys before it already stored.
+    // Each Set stores all its keys or nothing: False, with nothing stored, when a key is missing
+    // or does not convert.
     bool SetCurrPresetsValues(const KeyedCollection& colCurrPresetsValues);
     bool SetVolPresetsValues(const KeyedCollection& colVolPresetsValues);
     // "Enable", "Preset1".."Preset3", "TankLoad", "BatchEnable", "Product1".."Product8".
@@ -27,7 +27,7 @@ class clsDefaults {
     // Element 0 the pre-dispense start mode (0 volume, 1 currency, 2 set-up), element 1 the
     // dispense start mode (0 volume, 1 currency, 2 rate).
     QList<quint8> GetDefaultsValues() const;
-    // False, with nothing stored past the first missing element, when an element is missing.
+    // False, with nothing stored, when an element is missing.
     bool SetDefaultsValues(const QList<quint8>& bytDefaultValues);
 
     QByteArray FormatDownloadString() const;  // 61 bytes

@@ -93,35 +93,39 @@ KeyedCollection clsDeliveryOptions::GetDeliveryOptions() const {
 
 bool clsDeliveryOptions::SetDeliveryOptions(const KeyedCollection& colDelvOptions) {
     const auto item = [&](const QString& key) { return colDelvOptions.Item(key); };
+    // Every item is converted into a copy first; the object changes only when all convert.
+    clsDeliveryOptions next = *this;
     const auto stored = [&]() -> bool {
-        if (!ItemToBoolean(item(QStringLiteral("DeliveryTimeout")), &m_deliveryTimeout))
+        if (!ItemToBoolean(item(QStringLiteral("DeliveryTimeout")), &next.m_deliveryTimeout))
             return false;
-        if (!ItemToBoolean(item(QStringLiteral("PriceChange")), &m_priceChange)) return false;
-        if (!ItemToBoolean(item(QStringLiteral("AuthorizationRequired")), &m_authorizationRequired))
+        if (!ItemToBoolean(item(QStringLiteral("PriceChange")), &next.m_priceChange)) return false;
+        if (!ItemToBoolean(item(QStringLiteral("AuthorizationRequired")),
+                           &next.m_authorizationRequired))
             return false;
-        if (!ItemToByte(item(QStringLiteral("TankIDPINCtrlEnable")), &m_tankIDPINCtrlEnable))
+        if (!ItemToByte(item(QStringLiteral("TankIDPINCtrlEnable")), &next.m_tankIDPINCtrlEnable))
             return false;
-        if (!ItemToText(item(QStringLiteral("TankID")), &m_tankID)) return false;
-        if (!ItemToText(item(QStringLiteral("TankDefault")), &m_tankDefault)) return false;
-        if (!ItemToLong(item(QStringLiteral("PreFlow")), &m_preFlow)) return false;
-        if (!ItemToLong(item(QStringLiteral("PostFlow")), &m_postFlow)) return false;
+        if (!ItemToText(item(QStringLiteral("TankID")), &next.m_tankID)) return false;
+        if (!ItemToText(item(QStringLiteral("TankDefault")), &next.m_tankDefault)) return false;
+        if (!ItemToLong(item(QStringLiteral("PreFlow")), &next.m_preFlow)) return false;
+        if (!ItemToLong(item(QStringLiteral("PostFlow")), &next.m_postFlow)) return false;
         for (int n = 1; n <= kCustomFields; ++n) {
-            CustomField& field = m_custom[static_cast<size_t>(n - 1)];
+            CustomField& field = next.m_custom[static_cast<size_t>(n - 1)];
             if (!ItemToBoolean(item(EnableKey(n)), &field.enable)) return false;
             if (!ItemToText(item(FieldKey(n)), &field.label)) return false;
             if (!ItemToText(item(ValueKey(n)), &field.value)) return false;
         }
-        if (!ItemToBoolean(item(QStringLiteral("TankLoadEnable")), &m_tankLoadEnable)) return false;
-        if (!ItemToText(item(QStringLiteral("TankLoad")), &m_tankLoad)) return false;
-        if (!ItemToBoolean(item(QStringLiteral("GrossPresetEnable")), &m_grossPresetEnable))
+        if (!ItemToBoolean(item(QStringLiteral("TankLoadEnable")), &next.m_tankLoadEnable))
             return false;
-        if (!ItemToBoolean(item(QStringLiteral("GrossViewEnable")), &m_grossViewEnable))
+        if (!ItemToText(item(QStringLiteral("TankLoad")), &next.m_tankLoad)) return false;
+        if (!ItemToBoolean(item(QStringLiteral("GrossPresetEnable")), &next.m_grossPresetEnable))
+            return false;
+        if (!ItemToBoolean(item(QStringLiteral("GrossViewEnable")), &next.m_grossViewEnable))
             return false;
         if (!ItemToBoolean(item(QStringLiteral("MultiCalibarateDifferenceEnable")),
-                           &m_multiCalibarateDifferenceEnable))
+                           &next.m_multiCalibarateDifferenceEnable))
             return false;
         if (!ItemToBoolean(item(QStringLiteral("MultipleDeliveryEnable")),
-                           &m_multipleDeliveryEnable))
+                           &next.m_multipleDeliveryEnable))
             return false;
         return true;
     }();
@@ -129,8 +133,10 @@ bool clsDeliveryOptions::SetDeliveryOptions(const KeyedCollection& colDelvOption
         MessageBoxes().Show(
             QStringLiteral("Error: Incorrect XML File Version. Values were not retrieved"),
             MsgButtons::OK, MsgIcon::None, QStringLiteral("Error File Format"));
+        return false;
     }
-    return stored;
+    *this = next;
+    return true;
 }
 
 QByteArray clsDeliveryOptions::Part1(const QString& family) const {

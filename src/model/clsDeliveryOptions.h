@@ -28,8 +28,8 @@ class clsDeliveryOptions {
     // The 35 values in the order of KeyNames().
     KeyedCollection GetDeliveryOptions() const;
     // Stores every key, converted to its field's type. On a missing key or an item that cannot
-    // be converted it stops, tells the user that the file's values were not retrieved and
-    // answers False; the fields stored before that key keep their new values.
+    // be converted it tells the user that the file's values were not retrieved and answers
+    // False, with nothing stored.
     bool SetDeliveryOptions(const KeyedCollection& colDelvOptions);
     // The payload of part 1, 2, 3 or 5, filled for the firmware family strVersion; an empty
     // text for any other part.

@@ -36,9 +36,11 @@ KeyedCollection clsDisplaySyntax::GetDisplaySyntax() const {
 }
 
 bool clsDisplaySyntax::SetDisplaySyntax(const KeyedCollection& colDisplaySyntax) {
+    std::array<quint8, FieldCount> values = m_values;
     for (int f = 0; f < FieldCount; ++f) {
-        if (!ReadByte(colDisplaySyntax, Keys()[f], &m_values[f])) return false;
+        if (!ReadByte(colDisplaySyntax, Keys()[f], &values[f])) return false;
     }
+    m_values = values;
     return true;
 }
 

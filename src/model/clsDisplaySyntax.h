@@ -31,8 +31,8 @@ class clsDisplaySyntax {
     static const QStringList& Keys();  // "DecimalSymbol" ... "Totalizer", in field order
 
     KeyedCollection GetDisplaySyntax() const;
-    // Stores the ten keys in field order; stops with False at the first key that is missing or
-    // does not convert to a byte, the fields before it already stored.
+    // Stores the ten keys; False, with nothing stored, when a key is missing or does not convert
+    // to a byte.
     bool SetDisplaySyntax(const KeyedCollection& colDisplaySyntax);
     KeyedCollection GetResolution() const;             // "PresetVol", "PresetCur", "PresetPrice"
     KeyedCollection GetDecimalThousandSymbol() const;  // "DecimalSymbol", "ThousandsSymbol"

@@ -41,11 +41,12 @@ KeyedCollection clsLanguageLabels::GetLanguageLabels() const {
 }
 
 bool clsLanguageLabels::SetLanguageLabels(const KeyedCollection& labels) {
+    auto texts = m_texts;
     for (int i = 0; i < kLabelCount; ++i) {
-        QString text;
-        if (!ItemToText(labels.Item(kKeys[static_cast<size_t>(i)]), &text)) return false;
-        m_texts[static_cast<size_t>(i)] = text;
+        if (!ItemToText(labels.Item(kKeys[static_cast<size_t>(i)]), &texts[static_cast<size_t>(i)]))
+            return false;
     }
+    m_texts = texts;
     return true;
 }
 

@@ -26,8 +26,7 @@ class clsLanguageLabels {
 
     // The fifteen texts in label-index order.
     KeyedCollection GetLanguageLabels() const;
-    // Stores the fifteen texts in label-index order. False when a key is missing: the texts
-    // before it keep their new values, the others their old ones.
+    // Stores the fifteen texts. False, with nothing stored, when a key is missing.
     bool SetLanguageLabels(const KeyedCollection& labels);
 
     // Element 0: one read reply, [mask low][mask high][24 text bytes].

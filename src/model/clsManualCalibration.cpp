@@ -4,6 +4,11 @@
 
 std::unique_ptr<clsManualCalibration> gobjManualCalibration;
 
+namespace {
+// [table][flow rate, K-factor] for each point, both singles.
+constexpr int kTableReplyLength = 1 + 8 * kCalibPointCount;
+}  // namespace
+
 bool clsManualCalibration::StoreUploadString(const UploadStrings& strUpload) {
     if (strUpload.isEmpty() || strUpload.at(0).isEmpty()) return false;
     const QByteArray& data = strUpload.at(0);
@@ -14,6 +19,7 @@ bool clsManualCalibration::StoreUploadString(const UploadStrings& strUpload) {
         rec = CalibTable{};
         return true;
     }
+    if (data.size() < kTableReplyLength) return false;
     for (int i = 0; i < kCalibPointCount; ++i) {
         rec.CalbRate[i] = BytesToSingle(data, 2 + 8 * i);
         rec.KFactor[i] = BytesToSingle(data, 6 + 8 * i);

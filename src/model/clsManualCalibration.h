@@ -15,7 +15,8 @@ constexpr int kManualCalibRecordSize = 65;
 class clsManualCalibration {
   public:
     // The 65-byte table reply [table][rate 1][K 1]...[rate 8][K 8], or the table number alone,
-    // which empties that table. A table number above 3 changes nothing and answers False.
+    // which empties that table. A table number above 3, or a reply longer than the table number
+    // but shorter than 65 bytes, changes nothing and answers False.
     bool StoreUploadString(const UploadStrings& strUpload);
     // Takes the four tables of gobjCalibration, then builds the 65-byte payload of table
     // bytProduct (empty for a table number above 3).

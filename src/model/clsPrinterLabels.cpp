@@ -1,7 +1,9 @@
 #include "model/clsPrinterLabels.h"
 
 #include "core/DeviceString.h"
+#include "core/Platform.h"
 #include "core/clsAllLabels.h"
+#include "core/modLog.h"
 #include "model/clsLanguageLabels.h"
 
 std::unique_ptr<clsPrinterLabels> gobjPrinterLabels;
@@ -41,46 +43,67 @@ void clsPrinterLabels::LoadPrinterLabels(const QStringList& labels) {
     for (int n = 0; n < count; ++n) m_labels[static_cast<size_t>(n)] = labels.at(n);
 }
 
+namespace {
+
+// The default text of each label 1 to 99 that the defaults fill: a label ID, a label ID with a
+// digit after it, or a fixed text (empty IDs stand for labels the defaults empty).
+struct DefaultText {
+    int number;
+    QString labelId;
+    QString suffix;
+    QString fixed;
+};
+
+QList<DefaultText> DefaultTexts(bool french) {
+    QList<DefaultText> texts;
+    const auto id = [](int n) { return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')); };
+    int label = 1;
+    for (int i = 22160113; i <= 22160148; ++i) texts.append({label++, id(i), {}, {}});
+    for (; label <= 42; ++label) texts.append({label, id(22160149), {}, {}});
+    for (int i = 22160150; i <= 22160171; ++i) texts.append({label++, id(i), {}, {}});
+    for (int digit = 1; digit <= 6; ++digit)
+        texts.append({label++, id(22160172), QLatin1Char(' ') + QString::number(digit), {}});
+    texts.append({71, id(22160173), {}, {}});
+    texts.append({72, id(22160174), {}, {}});
+    texts.append({73, {}, {}, {}});
+    texts.append({74, {}, {}, {}});
+    texts.append({75, id(22160175), {}, {}});
+    texts.append({76, id(22160176), {}, {}});
+    texts.append({77, {}, {}, {}});
+    texts.append({78, {}, {}, {}});
+    texts.append({79, {}, {}, french ? QString(QChar(213)) : QStringLiteral("$")});
+    for (int i = 22160178, n = 80; i <= 22160181; ++i, ++n) texts.append({n, id(i), {}, {}});
+    const int customIds[7] = {30000004, 30000008, 30000012, 30000016, 30000020, 30000024, 30000028};
+    for (int k = 0; k < 7; ++k) texts.append({91 + k, id(customIds[k]), {}, {}});
+    texts.append({98, id(3080219), {}, {}});
+    texts.append({99, id(30000030), {}, {}});
+    return texts;
+}
+
+}  // namespace
+
 bool LoadDefaultPrinterLabels() {
     if (!gobjPrinterLabels) return false;
-    const auto id = [](int number) { return QString::number(number); };
-    const int customIds[7] = {30000004, 30000008, 30000012, 30000016, 30000020, 30000024, 30000028};
-    QStringList ids;
-    for (int i = 22160113; i <= 22160181; ++i)
-        if (i != 22160177) ids << id(i);
-    for (int customId : customIds) ids << id(customId);
-    ids << QStringLiteral("03080219") << QStringLiteral("30000030");
-    // All texts or none: a language file without one of them leaves every label as it was.
+    const bool french = gobjLanguageLabels && gobjLanguageLabels->GetLanguage() == 1;
+    const QList<DefaultText> texts = DefaultTexts(french);
+    // Every ID is checked before any label changes, so a language file without one of them
+    // leaves the whole table as it was.
     const clsAllLabels* store = GetAllLabelsObject();
-    for (const QString& labelId : ids) {
-        if (!store->HasLabel(labelId)) {
-            store->Text(labelId);  // logs the missing ID
-            return false;
-        }
+    for (const DefaultText& text : texts) {
+        if (text.labelId.isEmpty() || store->Contains(text.labelId)) continue;
+        WriteLogLine(kMainLog,
+                     QStringLiteral("Label ID not in the language file: ") + text.labelId);
+        MessageBoxes().Show(QStringLiteral("The language file holds no text for label ID ") +
+                                text.labelId +
+                                QStringLiteral(". The printer labels were not changed."),
+                            MsgButtons::OK, MsgIcon::Critical);
+        return false;
     }
     clsPrinterLabels& labels = *gobjPrinterLabels;
-    int label = 1;
-    for (int i = 22160113; i <= 22160148; ++i) labels.SetPrinterLabel(label++, GetLabelText(id(i)));
-    const QString shared = GetLabelText(QStringLiteral("22160149"));
-    for (; label <= 42; ++label) labels.SetPrinterLabel(label, shared);
-    for (int i = 22160150; i <= 22160171; ++i) labels.SetPrinterLabel(label++, GetLabelText(id(i)));
-    const QString numbered = GetLabelText(QStringLiteral("22160172"));
-    for (int digit = 1; digit <= 6; ++digit)
-        labels.SetPrinterLabel(label++, numbered + QLatin1Char(' ') + QString::number(digit));
-    labels.SetPrinterLabel(71, GetLabelText(QStringLiteral("22160173")));
-    labels.SetPrinterLabel(72, GetLabelText(QStringLiteral("22160174")));
-    labels.SetPrinterLabel(73, QString());
-    labels.SetPrinterLabel(74, QString());
-    labels.SetPrinterLabel(75, GetLabelText(QStringLiteral("22160175")));
-    labels.SetPrinterLabel(76, GetLabelText(QStringLiteral("22160176")));
-    labels.SetPrinterLabel(77, QString());
-    labels.SetPrinterLabel(78, QString());
-    const bool french = gobjLanguageLabels && gobjLanguageLabels->GetLanguage() == 1;
-    labels.SetPrinterLabel(79, french ? QString(QChar(213)) : QStringLiteral("$"));
-    for (int i = 22160178, n = 80; i <= 22160181; ++i, ++n)
-        labels.SetPrinterLabel(n, GetLabelText(id(i)));
-    for (int k = 0; k < 7; ++k) labels.SetPrinterLabel(91 + k, GetLabelText(id(customIds[k])));
-    labels.SetPrinterLabel(98, GetLabelText(QStringLiteral("03080219")));
-    labels.SetPrinterLabel(99, GetLabelText(QStringLiteral("30000030")));
+    for (const DefaultText& text : texts) {
+        labels.SetPrinterLabel(text.number, text.labelId.isEmpty()
+                                                ? text.fixed
+                                                : store->Text(text.labelId) + text.suffix);
+    }
     return true;
 }

@@ -37,6 +37,6 @@ extern std::unique_ptr<clsPrinterLabels> gobjPrinterLabels;
 
 // Fills labels 1 to 83 and 91 to 99 of gobjPrinterLabels with the default texts of the language
 // the label store is loaded in; label 79 (the currency sign) follows the unit's display language.
-// When the loaded language file lacks one of the default texts, no label is changed (the missing
-// ID is logged) and the result is False.
+// Every label ID is checked first: when the store lacks one, no label changes, the missing ID is
+// shown and logged, and the answer is False.
 bool LoadDefaultPrinterLabels();

@@ -16,11 +16,16 @@ KeyedCollection clsPrinterOptions::GetPrinterOptions() const {
 }
 
 bool clsPrinterOptions::SetPrinterOptions(const KeyedCollection& colPrinterOptions) {
-    return ReadBoolean(colPrinterOptions, QStringLiteral("Enable"), &m_enable) &&
-           ReadByte(colPrinterOptions, QStringLiteral("PrinterType"), &m_printerType) &&
-           ReadByte(colPrinterOptions, QStringLiteral("Advance"), &m_advance) &&
-           ReadBoolean(colPrinterOptions, QStringLiteral("TestPrint"), &m_testPrint) &&
-           ReadByte(colPrinterOptions, QStringLiteral("PrinterFont"), &m_printerFont);
+    clsPrinterOptions next = *this;
+    const KeyedCollection& col = colPrinterOptions;
+    if (!ReadBoolean(col, QStringLiteral("Enable"), &next.m_enable) ||
+        !ReadByte(col, QStringLiteral("PrinterType"), &next.m_printerType) ||
+        !ReadByte(col, QStringLiteral("Advance"), &next.m_advance) ||
+        !ReadBoolean(col, QStringLiteral("TestPrint"), &next.m_testPrint) ||
+        !ReadByte(col, QStringLiteral("PrinterFont"), &next.m_printerFont))
+        return false;
+    *this = next;
+    return true;
 }
 
 QByteArray clsPrinterOptions::FormatDownloadString(const QString& strVersion, qint16 iCmd) const {

@@ -17,8 +17,7 @@ class clsPrinterOptions {
 
     // "Enable", "PrinterType", "Advance", "TestPrint", "PrinterFont".
     KeyedCollection GetPrinterOptions() const;
-    // Stores the keys in that order; False at the first key that is missing or does not
-    // convert, those before it stored.
+    // Stores the keys; False, with nothing stored, when a key is missing or does not convert.
     bool SetPrinterOptions(const KeyedCollection& colPrinterOptions);
 
     // strVersion is the unit's family id: the F09 form (with part iCmd) for F09 and F0A, the

@@ -122,7 +122,7 @@ bool clsProductSetUp::StoreUploadStringMeterId(const UploadStrings& strUpload) {
 
 bool clsProductSetUp::StoreUploadStringProductInfo(const UploadStrings& strUpload,
                                                    const clsTemperature& uploadTemperature) {
-    if (strUpload.isEmpty() || strUpload.at(0).isEmpty()) return false;
+    if (strUpload.isEmpty() || strUpload.at(0).size() < kProductRecordSize) return false;
     const QByteArray& data = strUpload.at(0);
     const quint8 slot = BytesToByte(data, 1);
     if (slot >= kProductSlotCount) return false;

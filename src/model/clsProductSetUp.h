@@ -33,8 +33,8 @@ class clsProductSetUp {
     // the identity and the direction and answers False.
     bool StoreUploadStringMeterId(const UploadStrings& strUpload);
     // One 116-byte product reply. The temperature settings read in the same upload decide the
-    // table kind and units, never the open file's. A reply for a slot outside 0..7 changes
-    // nothing and answers False.
+    // table kind and units, never the open file's. A reply shorter than 116 bytes or for a slot
+    // outside 0..7 changes nothing and answers False.
     bool StoreUploadStringProductInfo(const UploadStrings& strUpload,
                                       const clsTemperature& uploadTemperature);
 

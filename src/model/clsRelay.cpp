@@ -5,8 +5,14 @@
 std::unique_ptr<clsRelay> gobjRelay;
 
 bool clsRelay::SetRelayValues(const KeyedCollection& colRelayValues) {
-    return ReadSingle(colRelayValues, QStringLiteral("SlowFlow"), &m_slowFlow) &&
-           ReadSingle(colRelayValues, QStringLiteral("AdvanceStop"), &m_advanceStop);
+    float slowFlow = 0.0f;
+    float advanceStop = 0.0f;
+    if (!ReadSingle(colRelayValues, QStringLiteral("SlowFlow"), &slowFlow) ||
+        !ReadSingle(colRelayValues, QStringLiteral("AdvanceStop"), &advanceStop))
+        return false;
+    m_slowFlow = slowFlow;
+    m_advanceStop = advanceStop;
+    return true;
 }
 
 KeyedCollection clsRelay::GetRelayValues() const {

@@ -12,8 +12,8 @@ class clsRelay {
   public:
     static constexpr int kRecordLength = 8;
 
-    // "SlowFlow" and "AdvanceStop"; stops with False at the first key that is missing or does
-    // not convert, the key before it already stored.
+    // "SlowFlow" and "AdvanceStop"; False, with nothing stored, when a key is missing or does
+    // not convert.
     bool SetRelayValues(const KeyedCollection& colRelayValues);
     KeyedCollection GetRelayValues() const;
 

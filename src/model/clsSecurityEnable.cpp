@@ -28,14 +28,16 @@ void clsSecurityEnable::SetSecurityProperties(bool blnSecurityEnable, bool blnSe
 
     MainWindow().SetMenuEnabled(QStringLiteral("mnuSecurity"), blnSecurityEnable);
     if (!blnSecurityClear) return;
+    // Users 2 and 3 lose their passcodes whatever the setting file holds; only user 1 needs the
+    // default setup passcode from it.
+    if (gobjUser2) gobjUser2->ChangePasscode(kNoPasscode);
+    if (gobjUser3) gobjUser3->ChangePasscode(kNoPasscode);
     const std::optional<QString> passcode = DefaultSetupPasscode();
     if (!passcode) {
         ShowMissingDefaultPasscode();
         return;
     }
     if (gobjUser1) gobjUser1->ChangePasscode(*passcode);
-    if (gobjUser2) gobjUser2->ChangePasscode(kNoPasscode);
-    if (gobjUser3) gobjUser3->ChangePasscode(kNoPasscode);
 }
 
 QByteArray clsSecurityEnable::FormatDownloadString() const {

@@ -17,8 +17,8 @@ class clsSecurityEnable {
     // Stores both flags. On the open file's object (gobjSecurityEnable) it also enables the
     // Security menu item exactly when security is enabled and, with the reset flag set, gives
     // user 1 the default setup passcode and users 2 and 3 no passcode ("-1"); their assignments
-    // stay. When the default setup passcode is missing the users keep their passcodes and the
-    // user is told. Any other instance only stores.
+    // stay. When the default setup passcode is missing, user 1 keeps its passcode and the user is
+    // told; users 2 and 3 are still reset. Any other instance only stores.
     void SetSecurityProperties(bool blnSecurityEnable, bool blnSecurityClear);
     QByteArray FormatDownloadString() const;
 

@@ -9,10 +9,14 @@ bool gblnTemperatureUnits = false;
 
 namespace {
 
+// Data bytes behind the marker byte: the settings record and the probe reading.
+constexpr int kSettingsReplyLength = 10;
+constexpr int kProbeReplyLength = 4;
+
 // Conversions work on temperatures as the user sees them: the single's 7-digit decimal value
 // goes in, and the result is cut to one decimal towards zero on its own 7-digit value. So
-// 33.8 F is 1 C (not 0.9, which the single's binary error would give) and a Celsius value
-// comes back unchanged after a trip through Fahrenheit.
+// 33.8 F is 1 C (not 0.9, which the single's binary error would give). Each way cuts, so a trip
+// through the other unit can lose a tenth: 25.3 C gives 77.5 F, which gives 25.2 C.
 double SeenValue(float value) {
     double seen = 0.0;
     return TextToDouble(SingleToText(value), &seen) ? seen : double(value);
@@ -89,9 +93,11 @@ QByteArray clsTemperature::FormatDownloadString() const {
 }
 
 bool clsTemperature::StoreUploadString(const UploadStrings& strUpload) {
-    if (strUpload.isEmpty() || strUpload.at(0).size() < 2) return false;
+    if (strUpload.isEmpty() || strUpload.at(0).isEmpty()) return false;
     const QByteArray& data = strUpload.at(0);
-    if (BytesToByte(data, 1) == 0) {
+    const bool settingsReply = BytesToByte(data, 1) == 0;
+    if (data.size() < 1 + (settingsReply ? kSettingsReplyLength : kProbeReplyLength)) return false;
+    if (settingsReply) {
         m_Units = BytesToByte(data, 2) != 0;
         m_TempComp = BytesToByte(data, 3) != 0;
         m_RefTemp = BytesToSingle(data, 4);

@@ -25,7 +25,8 @@ class clsTemperature {
     // temperatures in Fahrenheit.
     QByteArray FormatDownloadString() const;
     // Element 0: a marker byte, then the reply data. Marker 0: the 10-byte settings record;
-    // any other marker: the 4-byte probe reading. False when there is no data to read.
+    // any other marker: the 4-byte probe reading. False, with nothing stored, when the data is
+    // shorter than that.
     bool StoreUploadString(const UploadStrings& strUpload);
     QString LogFormatDownloadString() const;
 

@@ -11,10 +11,8 @@ QList<qint16> clsTimeDelays::GetTimeDelays() const {
 }
 
 bool clsTimeDelays::SetTimeDelays(const QList<qint16>& TimeDelayDetail) {
-    for (int n = 0; n < 3; ++n) {
-        if (n >= TimeDelayDetail.size()) return false;
-        m_delays[n] = TimeDelayDetail[n];
-    }
+    if (TimeDelayDetail.size() < 3) return false;
+    for (int n = 0; n < 3; ++n) m_delays[n] = TimeDelayDetail[n];
     return true;
 }
 

@@ -16,7 +16,7 @@ class clsTimeDelays {
     static constexpr qint16 kLongestDelay = 999;
 
     QList<qint16> GetTimeDelays() const;  // index 0..2
-    // Stores elements 0..2; False at the first missing element, those before it stored.
+    // Stores elements 0..2; False, with nothing stored, when an element is missing.
     bool SetTimeDelays(const QList<qint16>& TimeDelayDetail);
 
     QByteArray FormatDownloadString() const;

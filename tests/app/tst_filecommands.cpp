@@ -27,6 +27,9 @@
 #include "model/clsCCLoginInfo.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsVersionNumber.h"
+#include "model/clsPricing.h"
+#include "unitfile/UnitFileSave.h"
+#include "unitfile/clsObjectController.h"
 
 class tst_FileCommands : public QObject {
     Q_OBJECT
@@ -51,6 +54,7 @@ class tst_FileCommands : public QObject {
     void newDialogNameRules_data();
     void newDialogNameRules();
     void newDialogThroughWidgets();
+    void realUnitFilesRoundTrip();
 
   private:
     QString PathIn(const QString& name) const { return QDir(m_platform->folder()).filePath(name); }
@@ -75,6 +79,7 @@ void tst_FileCommands::init() {
     m_main->SetUnitFileStore(&m_store);
     m_main->SetUnitFileDialog(&m_dialog);
     m_main->FileCommandsObject().closeWaitMs = 0;
+    m_main->FileCommandsObject().showValueReview = nullptr;
     SetApplicationState(*m_main, AppState::NoFile);
 }
 
@@ -384,6 +389,39 @@ void tst_FileCommands::newDialogThroughWidgets() {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(gstrUnitFilePath, QDir(other.path()).filePath(QStringLiteral("pasted.xml")));
     CheckState(true);
+}
+
+void tst_FileCommands::realUnitFilesRoundTrip() {
+    // The real unit-file layer: New from the shipped default file, Save As, Close, Open.
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("Default.xml")));
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("Settings.ini")));
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("ShiftReportLabels.txt")));
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("DeliveryReportLabels.txt")));
+    m_main->SetUnitFileStore(nullptr);
+    m_main->FileCommandsObject().closeWaitMs = 0;
+    m_main->FileCommandsObject().showValueReview = nullptr;
+    QTemporaryDir work;
+    const NewFileResult result =
+        m_main->FileCommandsObject().CreateNewFile(QStringLiteral("real"), work.path());
+    QVERIFY2(result == NewFileResult::Created,
+             qPrintable(m_platform->messages.shown.value(0).text + ' ' +
+                        AppFixtures::ReadFile(PathIn(QStringLiteral("QDT4Log.log"))).right(300)));
+    QVERIFY(gobjObjectController);
+    const QByteArray created = UnitFileBytes(GlobalUnitObjects());
+    m_dialog.answers = {QDir(work.path()).filePath(QStringLiteral("real.xml"))};
+    RunMenuCommand(QStringLiteral("mnuSaveAs"));
+    QCOMPARE(AppFixtures::ReadFile(gstrUnitFilePath), created);
+    m_platform->messages.answers = {MsgResult::No};
+    QVERIFY(m_main->mnuClose_Click());
+    QVERIFY(!gobjObjectController && !gobjPricing);
+    m_dialog.answers = {QDir(work.path()).filePath(QStringLiteral("real.xml"))};
+    RunMenuCommand(QStringLiteral("mnuOpen"));
+    CheckState(true);
+    QCOMPARE(UnitFileBytes(GlobalUnitObjects()), created);
+    QVERIFY2(m_platform->messages.shown.size() == 1,
+             qPrintable(m_platform->messages.shown.constLast().text));
+    m_platform->messages.answers = {MsgResult::No};
+    QVERIFY(m_main->mnuClose_Click());
 }
 
 QTEST_MAIN(tst_FileCommands)

@@ -202,6 +202,11 @@ void TestDecimalThousand::fileNumbers_data() {
         {"letters", "12a", false, 0, false},
         {"infinity", "inf", false, 0, false},
         {"beyond a double", "1E+400", false, 0, false},
+        {"largest 64-bit exponent", "12e9223372036854775807", false, 0, false},
+        {"smallest 64-bit exponent", "0.01e-9223372036854775808", true, 0, true},
+        {"exponent beyond 64 bits", "1E+99999999999999999999999", false, 0, false},
+        {"negative exponent beyond 64 bits", "-1E-99999999999999999999999", true, 0, true},
+        {"zero with a huge exponent", "0E+99999999999999999999999", true, 0, true},
     };
     for (const QString& locale : kLocales)
         for (const Row& r : rows)
@@ -255,6 +260,10 @@ void TestDecimalThousand::wholeNumbers_data() {
         {"long", "2147483647", true, 2147483647},
         {"long", "2147483648", false, 0},
         {"long", "-2147483648", true, -2147483648LL},
+        {"long", "1e9223372036854775807", false, 0},
+        {"long", "5e-9223372036854775808", true, 0},
+        {"integer", "-7E+99999999999999999999", false, 0},
+        {"byte", "2E-99999999999999999999", true, 0},
     };
     for (const QString& locale : kLocales)
         for (const Row& r : rows)
@@ -302,6 +311,8 @@ void TestDecimalThousand::booleans_data() {
     QTest::newRow("fraction") << "0.5" << true << true;
     QTest::newRow("word") << "yes" << false << false;
     QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("huge exponent") << "1e9223372036854775807" << false << false;
+    QTest::newRow("tiny exponent") << "3e-9223372036854775808" << true << false;
 }
 
 void TestDecimalThousand::booleans() {

@@ -154,18 +154,20 @@ void TestLinkPort::readFaults() {
     QFETCH(int, requests);
     Bench bench;
     QVERIFY(bench.Connect());
-    const QByteArray expected = SimUnit(MakeF09Unit()).State().image.value("E\x0E");
+    // Data with a flag and an escape byte in it, so that every fault's framing is checked.
+    const QByteArray expected("\x07\x7E\x00\x7D\x01\xF4\x03", 7);
+    bench.server.Unit().Modify(
+        [&](SimUnitState& state) { state.image.insert(QByteArrayLiteral("E\x0E"), expected); });
     bench.server.Unit().SetFault(fault, count);
     QString err = QStringLiteral("untouched");
     const QByteArray data = bench.link.FormatUploadCmdAndGetData(ReadTimeDelaysCmd, 0, {}, err);
     QCOMPARE(data.isEmpty(), !ok);
-    if (ok) QCOMPARE(data.size(), 7);
+    if (ok) QCOMPARE(data, expected);
     QCOMPARE(err, error);
     QCOMPARE(bench.server.Unit().Requests().size(), requests);
     QVERIFY(IsCommPortOpen());
     // The next request is unaffected.
-    QCOMPARE(bench.link.FormatUploadCmdAndGetData(ReadTimeDelaysCmd, 0, {}, err).size(), 7);
-    Q_UNUSED(expected);
+    QCOMPARE(bench.link.FormatUploadCmdAndGetData(ReadTimeDelaysCmd, 0, {}, err), expected);
 }
 
 void TestLinkPort::threeTimeoutsDisconnect() {

@@ -101,6 +101,13 @@ void TestCCLoginFile::badFileKeepsStoredPasscode_data() {
     QTest::newRow("empty") << true << QByteArray();
     QTest::newRow("last line is text") << true << QByteArray("123456\r\nhello\r\n");
     QTest::newRow("last line is empty") << true << QByteArray("123456\r\n\r\n");
+    // A hash that asks for another cost than the one this program writes (here 4 GiB of
+    // memory and a thousand passes at every check) is not taken.
+    QTest::newRow("hash of another cost")
+        << true
+        << QByteArray(
+               "$argon2id$v=19$m=4194304,t=1000,p=1$sGPRaPcDxmkrQDZExHJxGg$"
+               "ibstV0RfS//Ew7jQ+sLsaMvSMuT3a+tiYh9WB363TDM\r\n");
 }
 
 void TestCCLoginFile::badFileKeepsStoredPasscode() {

@@ -37,6 +37,7 @@ class TestConfigureIO : public QObject {
     void parse_data();
     void parse();
     void setter();
+    void addressZeroIsNotSent();
 };
 
 void TestConfigureIO::payloadAndLog_data() {
@@ -154,15 +155,25 @@ void TestConfigureIO::setter() {
     QVERIFY(io.SetConfigureIOValues(texts));
     QCOMPARE(io.FormatDownloadString(), Reply(0xF1, 12.5f, 1));
 
-    // A missing key stops at that key: the fields before it keep their new values.
+    // A missing key stores nothing: the fields before it keep their old values too.
     KeyedCollection missing = Collection(Values(false, false, false, 0, false, 0, false, 0, 1));
     missing.Remove("PulseOutput");
     QVERIFY(!io.SetConfigureIOValues(missing));
     const KeyedCollection got = io.GetConfigureIOValues();
-    QCOMPARE(got.Item("EmergencyStop").toBool(), false);
-    QCOMPARE(got.Item("LockType").toInt(), 0);
+    QCOMPARE(got.Item("EmergencyStop").toBool(), true);
+    QCOMPARE(got.Item("LockType").toInt(), 2);
     QCOMPARE(got.Item("PulseOutput").toBool(), true);
     QCOMPARE(got.Item("SetPulseVolume").toFloat(), 12.5f);
+    QCOMPARE(io.FormatDownloadString(), Reply(0xF1, 12.5f, 1));
+}
+
+void TestConfigureIO::addressZeroIsNotSent() {
+    // A new object holds address 0, which the byte (address less one) cannot carry.
+    clsConfigureIO io;
+    QCOMPARE(io.GetConfigureIOValues().Item("Address").toInt(), 0);
+    QCOMPARE(io.FormatDownloadString(), QByteArray());
+    io.StoreUploadString({Reply(0x00, 1.0f, 0)});
+    QCOMPARE(io.FormatDownloadString(), Reply(0x00, 1.0f, 0));
 }
 
 QTEST_GUILESS_MAIN(TestConfigureIO)

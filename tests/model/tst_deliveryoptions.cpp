@@ -233,9 +233,10 @@ void TestDeliveryOptions::setterFailure() {
              QStringLiteral("Error: Incorrect XML File Version. Values were not retrieved"));
     QCOMPARE(platform.messages.shown.first().title, QStringLiteral("Error File Format"));
     QCOMPARE(platform.messages.shown.first().icon, MsgIcon::None);
+    // Nothing is stored, not even the keys before the missing one.
     const KeyedCollection got = options.GetDeliveryOptions();
-    QCOMPARE(got.Item("DeliveryTimeout").toBool(), true);
-    QCOMPARE(got.Item("PriceChange").toBool(), true);
+    QCOMPARE(got.Item("DeliveryTimeout").toBool(), false);
+    QCOMPARE(got.Item("PriceChange").toBool(), false);
     QCOMPARE(got.Item("TankID").toString(), QString());
     QCOMPARE(got.Item("PreFlow").toInt(), 0);
 

@@ -58,14 +58,17 @@ void TestLanguageLabels::parse() {
     clsLanguageLabels labels;
     labels.SetLanguage(language == 1 ? 0 : 1);
     FillAll(labels);
+    const auto checkAll = [&] {
+        QCOMPARE(labels.GetLanguage(), qint16(language));
+        for (int i = 0; i < clsLanguageLabels::kLabelCount; ++i) {
+            const QString expected = i == changedIndex ? text : QStringLiteral("OLD%1").arg(i);
+            QCOMPARE(labels.LabelText(i), expected);
+        }
+    };
     labels.StoreUploadString({reply});
-    QCOMPARE(labels.GetLanguage(), qint16(language));
-    for (int i = 0; i < clsLanguageLabels::kLabelCount; ++i) {
-        const QString expected = i == changedIndex ? text : QStringLiteral("OLD%1").arg(i);
-        QCOMPARE(labels.LabelText(i), expected);
-    }
+    checkAll();
     labels.StoreUploadString({reply});  // a second parse changes nothing more
-    QCOMPARE(labels.LabelText(changedIndex), changedIndex < 0 ? QString() : text);
+    checkAll();
 }
 
 void TestLanguageLabels::payload_data() {
@@ -114,11 +117,11 @@ void TestLanguageLabels::collectionKeys() {
     QCOMPARE(labels.GetLanguageLabels().Item(QStringLiteral("CLearPrice")).toString(),
              QStringLiteral("10"));
 
-    // A missing key fails at that key: the texts before it are stored, the others kept.
+    // A missing key stores nothing: every text keeps its value.
     KeyedCollection partial;
     for (int i = 0; i < 3; ++i) partial.Add(order.at(i), QStringLiteral("NEW"));
     QVERIFY(!labels.SetLanguageLabels(partial));
-    QCOMPARE(labels.LabelText(2), QStringLiteral("NEW"));
+    QCOMPARE(labels.LabelText(2), QStringLiteral("2"));
     QCOMPARE(labels.LabelText(3), QStringLiteral("3"));
     QCOMPARE(labels.FormatDownloadString(15), QByteArray());
 }

@@ -14,7 +14,7 @@ QByteArray Reply(int number, const QByteArray& text) {
 // A language file of 835 lines: the IDs the printer-label defaults read, each with a text that
 // names the ID and the language, and filler lines.
 void WriteLanguageFile(const QString& folder, const QString& name, const QByteArray& tag,
-                       const QString& skip = QString()) {
+                       const QString& omitted = QString()) {
     QStringList ids;
     for (int id = 22160113; id <= 22160181; ++id) ids << QString::number(id);
     ids << "30000004"
@@ -26,7 +26,7 @@ void WriteLanguageFile(const QString& folder, const QString& name, const QByteAr
         << "30000028"
         << "03080219"
         << "30000030";
-    ids.removeAll(skip);
+    ids.removeAll(omitted);
     QByteArray body;
     for (const QString& id : ids) body += id.toLatin1() + ' ' + tag + id.toLatin1() + "\r\n";
     for (int i = static_cast<int>(ids.size()); i < 835; ++i)
@@ -48,8 +48,8 @@ class TestPrinterLabels : public QObject {
     void loadFromFile();
     void defaults_data();
     void defaults();
-    void defaultsNeedEveryText_data();
-    void defaultsNeedEveryText();
+    void defaultsNeedEveryId_data();
+    void defaultsNeedEveryId();
 };
 
 void TestPrinterLabels::parse_data() {
@@ -170,18 +170,17 @@ void TestPrinterLabels::defaults() {
     gobjAllLabels.reset();
 }
 
-void TestPrinterLabels::defaultsNeedEveryText_data() {
-    QTest::addColumn<QString>("missing");
+void TestPrinterLabels::defaultsNeedEveryId_data() {
+    QTest::addColumn<QString>("omitted");
     QTest::newRow("first") << QStringLiteral("22160113");
-    QTest::newRow("shared") << QStringLiteral("22160149");
-    QTest::newRow("custom field") << QStringLiteral("30000016");
+    QTest::newRow("numbered text") << QStringLiteral("22160172");
     QTest::newRow("last") << QStringLiteral("30000030");
 }
 
-void TestPrinterLabels::defaultsNeedEveryText() {
-    QFETCH(QString, missing);
+void TestPrinterLabels::defaultsNeedEveryId() {
+    QFETCH(QString, omitted);
     FakePlatform platform;
-    WriteLanguageFile(platform.folder(), QStringLiteral("English.txt"), "EN", missing);
+    WriteLanguageFile(platform.folder(), QStringLiteral("English.txt"), "EN", omitted);
     gobjAllLabels = std::make_unique<clsAllLabels>();
     QVERIFY(gobjAllLabels->LoadFromLabelFile(0));
     gobjPrinterLabels = std::make_unique<clsPrinterLabels>();
@@ -190,6 +189,8 @@ void TestPrinterLabels::defaultsNeedEveryText() {
 
     QVERIFY(!LoadDefaultPrinterLabels());
     for (int n = 0; n < 100; ++n) QCOMPARE(gobjPrinterLabels->GetPrinterLabel(n), before[n]);
+    QCOMPARE(platform.messages.shown.size(), 1);
+    QVERIFY(platform.messages.shown[0].text.contains(omitted));
 
     gobjPrinterLabels.reset();
     gobjAllLabels.reset();

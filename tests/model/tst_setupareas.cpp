@@ -401,12 +401,12 @@ void TestSetupAreas::defaultsSetNeedsEveryKey() {
     KeyedCollection partial = VolumePresets(true, true, 2.0f);
     partial.Remove(QStringLiteral("BatchEnable"));
     QVERIFY(!defaults.SetVolPresetsValues(partial));
-    // The keys before the missing one are stored, the ones after are not.
+    // Nothing is stored, not even the keys before the missing one.
     const KeyedCollection vol = defaults.GetVolPresetsValues();
-    QCOMPARE(vol.Item(QStringLiteral("TankLoad")).toFloat(), 5.0f);
+    QCOMPARE(vol.Item(QStringLiteral("TankLoad")).toFloat(), 0.0f);
     QCOMPARE(vol.Item(QStringLiteral("Product1")).toFloat(), 0.0f);
     QVERIFY(!defaults.SetDefaultsValues({1}));
-    QCOMPARE(defaults.GetDefaultsValues().at(0), quint8(1));
+    QCOMPARE(defaults.GetDefaultsValues().at(0), quint8(0));
     // Texts from a unit file convert with either decimal symbol; keys ignore letter case.
     KeyedCollection texts;
     texts.Add(QStringLiteral("enable"), QStringLiteral("True"));
@@ -437,7 +437,7 @@ void TestSetupAreas::relay() {
         QCOMPARE(up.GetRelayValues().Item(QStringLiteral("AdvanceStop")).toFloat(), 3.0f);
         QCOMPARE(up.GetRelayValues().Keys(), (QStringList{"SlowFlow", "AdvanceStop"}));
         QVERIFY(!up.SetRelayValues(Relay(1.0f, QVariant())));
-        QCOMPARE(up.GetRelayValues().Item(QStringLiteral("SlowFlow")).toFloat(), 1.0f);
+        QCOMPARE(up.GetRelayValues().Item(QStringLiteral("SlowFlow")).toFloat(), 12.5f);
         relay.SetRelayValues(Relay(1.23456f, -0.5f));
         QCOMPARE(relay.LogFormatDownloadString(), LogWith(QStringLiteral("1.2346,-0.50"), locale));
     }
@@ -472,7 +472,7 @@ void TestSetupAreas::timeDelaysPayload() {
     QCOMPARE(delays.FormatDownloadString().toHex(' '), Hex("071E0014000A00").toHex(' '));
     QCOMPARE(delays.LogFormatDownloadString(), QStringLiteral("$07,30,20,10"));
     QVERIFY(!delays.SetTimeDelays({40, 50}));
-    QCOMPARE(delays.GetTimeDelays(), (QList<qint16>{40, 50, 10}));
+    QCOMPARE(delays.GetTimeDelays(), (QList<qint16>{30, 20, 10}));
 }
 
 void TestSetupAreas::dateFormat_data() {
@@ -640,11 +640,10 @@ void TestSetupAreas::displaySyntax() {
     // Any byte is stored and sent back.
     QVERIFY(logged.StoreUploadString({Hex("FF0000000000000000FF")}));
     QCOMPARE(logged.FormatDownloadString(), Hex("FF0000000000000000FF"));
-    // A value that is not a byte stops the Set at its key.
+    // A value that is not a byte fails the Set, and nothing is stored.
     set.Add(QStringLiteral("PresetCur"), 256);
     QVERIFY(!logged.SetDisplaySyntax(set));
-    QCOMPARE(logged.GetDisplaySyntax().Item(QStringLiteral("PresetVol")).toInt(), 2);
-    QCOMPARE(logged.GetDisplaySyntax().Item(QStringLiteral("PresetCur")).toInt(), 0);
+    QCOMPARE(logged.FormatDownloadString(), Hex("FF0000000000000000FF"));
 }
 
 // ---- Replies shorter than their rows ----

@@ -382,8 +382,11 @@ void TestSetupUsers::resetWithoutDefaultPasscode() {
     GlobalUsers users;
     gobjSecurityEnable->SetSecurityProperties(true, true);
     QCOMPARE(platform.messages.shown.size(), 1);
+    // Only user 1 needs the setting; users 2 and 3 lose their passcodes, keep their rights.
     QCOMPARE(gobjUser1->GetPasscode(), QStringLiteral("111111"));
-    QCOMPARE(gobjUser2->GetPasscode(), QStringLiteral("222222"));
+    QCOMPARE(gobjUser2->GetPasscode(), QStringLiteral("-1"));
+    QCOMPARE(gobjUser3->GetPasscode(), QStringLiteral("-1"));
+    QCOMPARE(gobjUser2->GetAssignments(), Granted({0, 5}));
     QCOMPARE(gobjSecurityEnable->GetSecurityStatus(), (std::array<bool, 2>{true, true}));
     QCOMPARE(platform.window.menus.value("mnuSecurity"), true);
 }

@@ -1,0 +1,352 @@
+// The manual calibration table editor and its point editor: the band and neighbour rules, the
+// sorted display, OK and Cancel, and one path through the windows.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ProductSheetFixture.h"
+#include "editors/product/ManualCalibrationRules.h"
+#include "editors/product/frmManualCalibration.h"
+
+using namespace manual_calibration;
+
+class tst_ManualCalibration : public QObject {
+    Q_OBJECT
+  private slots:
+    void display_data();
+    void display();
+    void bandRule_data();
+    void bandRule();
+    void deleteRule_data();
+    void deleteRule();
+    void pointEditorEntries_data();
+    void pointEditorEntries();
+    void deleteFillsTheGap();
+    void okWritesAllSlots();
+    void okAsksLoginWhenChanged();
+    void editorPath();
+    void layoutFits();
+};
+
+namespace {
+
+using Pt = std::pair<float, float>;  // flow rate, encoder counts; 0 counts = empty slot
+
+CalibPoints Table0(const QList<Pt>& entries) {
+    CalibPoints points{};
+    for (int s = 0; s < entries.size(); ++s)
+        if (entries[s].second > 0)
+            points[0][s] = clsFlowEncoderData{entries[s].first, entries[s].second};
+    return points;
+}
+
+void StoreTable(int table, const QList<Pt>& entries) {
+    for (int s = 0; s < 8; ++s) {
+        const Pt p = s < entries.size() ? entries[s] : Pt{0.0f, 0.0f};
+        gobjCalibration->SetSingleCalbValue(quint8(table), quint8(s),
+                                            clsFlowEncoderData{p.first, p.second});
+    }
+}
+
+}  // namespace
+
+void tst_ManualCalibration::display_data() {
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QList<Pt>>("stored");
+    QTest::addColumn<QStringList>("flows");  // per slot, "" for an empty one
+    QTest::addColumn<QString>("buttons");    // enabled buttons
+    QTest::newRow("a gap at slot 2")
+        << "." << 1 << QList<Pt>{{10, 1000}, {20, 1001}, {0, 0}, {5, 999}}
+        << QStringList{"10", "20", "", "5", "", "", "", ""} << "0124";
+    QTest::newRow("out of order, on a , PC")
+        << "," << 3 << QList<Pt>{{30.5f, 1003}, {10, 1000}, {20, 1001}}
+        << QStringList{"10", "20", "30,5", "", "", "", "", ""} << "0123";
+    QTest::newRow("equal flows by counts")
+        << "." << 0 << QList<Pt>{{10, 1002}, {10, 1000}}
+        << QStringList{"10", "10", "", "", "", "", "", ""} << "012";
+    QTest::newRow("empty table") << "." << 2 << QList<Pt>{} << QStringList(8, QString()) << "0";
+    QTest::newRow("full table") << "." << 0 << QList<Pt>{{1, 100}, {2, 200}, {3, 300}, {4, 400},
+                                                         {5, 500}, {6, 600}, {7, 700}, {8, 800}}
+                                << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}
+                                << "01234567";
+}
+
+void tst_ManualCalibration::display() {
+    QFETCH(QString, pc);
+    QFETCH(int, table);
+    QFETCH(QList<Pt>, stored);
+    QFETCH(QStringList, flows);
+    QFETCH(QString, buttons);
+    ProductSheetFixture f(true, false, QStringLiteral("."), pc);
+    StoreTable(table, stored);
+    clsManualCalibrationRules rules;
+    rules.Load();
+    rules.SelectTable(table);
+    const std::array<Row, 8> rows = rules.Rows();
+    QString enabled;
+    for (int s = 0; s < 8; ++s) {
+        QCOMPARE(rows[s].flowRate, flows[s]);
+        QCOMPARE(rows[s].backColor,
+                 flows[s].isEmpty() ? manual_calibration::kGrey : manual_calibration::kWhite);
+        if (rows[s].buttonEnabled) enabled += QString::number(s);
+    }
+    QCOMPARE(enabled, buttons);
+    if (table == 0 && stored.size() == 2) QCOMPARE(rows[0].encoderCounts, QStringLiteral("1000"));
+}
+
+// Slot 0 holds 10 / 1000; the new point goes to slot `slot`.
+void tst_ManualCalibration::bandRule_data() {
+    QTest::addColumn<QList<Pt>>("table");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<Pt>("point");
+    QTest::addColumn<bool>("accepted");
+    const QList<Pt> one{{10, 1000}};
+    QTest::newRow("20 / 1002") << one << 1 << Pt{20, 1002} << true;
+    QTest::newRow("5 / 998") << one << 1 << Pt{5, 998} << true;
+    QTest::newRow("20 / 999: in band, other side") << one << 1 << Pt{20, 999} << false;
+    QTest::newRow("20 / 1003: outside every band") << one << 1 << Pt{20, 1003} << false;
+    QTest::newRow("first point of an empty table") << QList<Pt>{} << 0 << Pt{3, 7} << true;
+    QTest::newRow("altering the only point") << one << 0 << Pt{50, 5000} << true;
+    QTest::newRow("altering ignores the point's own old values")
+        << QList<Pt>{{10, 1000}, {20, 1002}} << 1 << Pt{30, 1004} << false;
+    // 11 / 1001 lies in both bands: 10 / 1000 accepts it, 10.5 / 1002 refuses it.
+    QTest::newRow("the higher slot decides")
+        << QList<Pt>{{10, 1000}, {10.5f, 1002}} << 2 << Pt{11, 1001} << false;
+    QTest::newRow("the higher slot decides, accepting")
+        << QList<Pt>{{10.5f, 1002}, {10, 1000}} << 2 << Pt{11, 1001} << true;
+}
+
+void tst_ManualCalibration::bandRule() {
+    QFETCH(QList<Pt>, table);
+    QFETCH(int, slot);
+    QFETCH(Pt, point);
+    QFETCH(bool, accepted);
+    QCOMPARE(IsValidNewPoint(0, slot, clsFlowEncoderData{point.first, point.second}, Table0(table)),
+             accepted);
+}
+
+void tst_ManualCalibration::deleteRule_data() {
+    QTest::addColumn<QList<Pt>>("table");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("between 1000 and 1002")
+        << QList<Pt>{{10, 1000}, {15, 1001}, {20, 1002}} << 1 << true;
+    QTest::newRow("between 1000 and 1003")
+        << QList<Pt>{{10, 1000}, {15, 1001}, {20, 1003}} << 1 << false;
+    QTest::newRow("between 1003 and 1000")
+        << QList<Pt>{{10, 1003}, {15, 1001}, {20, 1000}} << 1 << false;
+    QTest::newRow("the last point of a run") << QList<Pt>{{10, 1000}, {15, 5000}} << 1 << true;
+    QTest::newRow("slot 7") << QList<Pt>{{1, 100}, {2, 200}, {3, 300}, {4, 400},
+                                         {5, 500}, {6, 600}, {7, 700}, {8, 800}}
+                            << 7 << true;
+}
+
+void tst_ManualCalibration::deleteRule() {
+    QFETCH(QList<Pt>, table);
+    QFETCH(int, slot);
+    QFETCH(bool, allowed);
+    QCOMPARE(CanDeletePoint(0, slot, Table0(table)), allowed);
+    // Through the point editor: a refusal shows its message and disables Delete.
+    FakePlatform platform;
+    clsFlowRateInputRules editor;
+    editor.Prepare(0, slot, Table0(table));
+    QCOMPARE(editor.Delete(), allowed ? PointResult::Changed : PointResult::StayOpen);
+    QCOMPARE(editor.DeleteEnabled(), allowed);
+    QCOMPARE(platform.messages.shown.size(), allowed ? 0 : 1);
+    if (!allowed)
+        QCOMPARE(platform.messages.shown[0].text,
+                 QStringLiteral("Can not delete these calibration values"));
+}
+
+void tst_ManualCalibration::pointEditorEntries_data() {
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<PointResult>("result");
+    QTest::addColumn<bool>("focusCounts");
+    QTest::newRow("accepted") << "."
+                              << "20.5"
+                              << "1002" << PointResult::Changed << false;
+    QTest::newRow("accepted with . on a , PC") << ","
+                                               << "20.5"
+                                               << "1002" << PointResult::Changed << false;
+    QTest::newRow("1.2.3") << "."
+                           << "1.2.3"
+                           << "1002" << PointResult::StayOpen << false;
+    QTest::newRow("both bad: the counts take the focus") << "."
+                                                         << "1.2.3"
+                                                         << "." << PointResult::StayOpen << true;
+    QTest::newRow("out of band") << "."
+                                 << "20"
+                                 << "1003" << PointResult::StayOpen << true;
+    QTest::newRow("counts of 0") << "."
+                                 << "20"
+                                 << "0" << PointResult::StayOpen << true;
+    QTest::newRow("one box empty: closes, nothing changed") << "."
+                                                            << "20"
+                                                            << "" << PointResult::Close << false;
+}
+
+void tst_ManualCalibration::pointEditorEntries() {
+    QFETCH(QString, pc);
+    QFETCH(QString, flow);
+    QFETCH(QString, counts);
+    QFETCH(PointResult, result);
+    QFETCH(bool, focusCounts);
+    FakePlatform platform(pc);
+    const CalibPoints before = Table0({{10, 1000}});
+    clsFlowRateInputRules editor;
+    editor.Prepare(0, 1, before);
+    QCOMPARE(editor.PreviousFlowRate(), QStringLiteral("10"));
+    QVERIFY(editor.FlowRateText().isEmpty());
+    QCOMPARE(editor.OK(flow, counts), result);
+    if (result == PointResult::Changed) {
+        QCOMPARE(editor.Points()[0][1]->FlowRate, 20.5f);
+        QCOMPARE(editor.Points()[0][1]->EncoderCounts, 1002.0f);
+    } else {
+        QVERIFY(!editor.Points()[0][1].has_value());
+    }
+    if (result == PointResult::StayOpen) {
+        QCOMPARE(platform.messages.shown.size(), 1);
+        QCOMPARE(platform.messages.shown[0].text,
+                 QStringLiteral("Can not add/alter these calibration values"));
+        QCOMPARE(editor.focusEncoderCounts, focusCounts);
+    }
+    QVERIFY(clsFlowRateInputRules::AcceptsPaste(QStringLiteral("12.5")));
+    QVERIFY(!clsFlowRateInputRules::AcceptsPaste(QStringLiteral("-12,5")));
+}
+
+void tst_ManualCalibration::deleteFillsTheGap() {
+    FakePlatform platform;
+    clsManualCalibrationRules table;
+    table.objCalibPoints = Table0({{10, 1000}, {20, 1001}, {30, 1002}, {40, 1003}, {50, 1004}});
+    clsFlowRateInputRules editor;
+    editor.Prepare(0, 2, table.objCalibPoints);
+    QCOMPARE(editor.Delete(), PointResult::Changed);
+    QCOMPARE(editor.Points()[0][2]->FlowRate, 50.0f);
+    QVERIFY(!editor.Points()[0][4].has_value());
+    table.UpdateFlowEncoderValues(editor.Points());
+    QStringList flows;
+    for (const Row& row : table.Rows()) flows << row.flowRate;
+    QCOMPARE(flows, (QStringList{"10", "20", "40", "50", "", "", "", ""}));
+    // Slot 0 can never be deleted.
+    editor.Prepare(0, 0, table.objCalibPoints);
+    QVERIFY(!editor.DeleteEnabled());
+}
+
+void tst_ManualCalibration::okWritesAllSlots() {
+    ProductSheetFixture f;
+    StoreTable(2, {{30, 1003}, {10, 1000}, {20, 1001}, {0, 0}, {5, 7}});
+    const CalibTable before = gobjCalibration->GetCalibTable(2);
+    clsManualCalibrationRules rules;
+    rules.Load();
+    // Cancel: nothing written.
+    rules.objCalibPoints[2][0].reset();
+    QCOMPARE(gobjCalibration->GetCalibTable(2), before);
+    rules.Load();
+    f.HoldLogin();
+    QCOMPARE(rules.OK(), manual_calibration::OkResult::Close);
+    const CalibTable after = gobjCalibration->GetCalibTable(2);
+    const std::array<float, 8> flows{10, 20, 30, 0, 5, 0, 0, 0};
+    const std::array<float, 8> counts{1000, 1001, 1003, 0, 7, 0, 0, 0};
+    QCOMPARE(after.CalbRate, flows);
+    QCOMPARE(after.KFactor, counts);
+    QCOMPARE(f.platform.window.ccLoginShown, 0);
+}
+
+void tst_ManualCalibration::okAsksLoginWhenChanged() {
+    ProductSheetFixture f;
+    const CalibTable before = gobjCalibration->GetCalibTable(0);
+    clsManualCalibrationRules rules;
+    rules.Load();
+    // Unchanged: no login asked.
+    QCOMPARE(rules.OK(), manual_calibration::OkResult::Close);
+    QCOMPARE(f.platform.window.ccLoginShown, 0);
+    rules.objCalibPoints[0][1] = clsFlowEncoderData{20.0f, 1001.0f};
+    f.platform.window.ccLoginAnswer = [] {
+        gblnLoginCancel = true;
+        return false;
+    };
+    QCOMPARE(rules.OK(), manual_calibration::OkResult::StayOpen);
+    QVERIFY(!gblnLoginCancel);
+    QCOMPARE(gobjCalibration->GetCalibTable(0), before);
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    QCOMPARE(rules.OK(), manual_calibration::OkResult::Close);
+    QCOMPARE(gobjCalibration->GetSingleCalbValue(0, 1).EncoderCounts, 1001.0f);
+    QCOMPARE(f.platform.window.ccLoginShown, 2);
+}
+
+void tst_ManualCalibration::editorPath() {
+    ProductSheetFixture f;
+    f.HoldLogin();
+    frmManualCalibration editor;
+    editor.LoadSheet();
+    QCOMPARE(editor.lblFlowRate[0]->text(), QStringLiteral("10"));
+    QVERIFY(editor.cmdCalibrationRates[1]->isEnabled());
+    QVERIFY(!editor.cmdCalibrationRates[2]->isEnabled());
+    // Add a point at slot 1 through the point editor.
+    QString previous;
+    bool deleteEnabled = false;
+    editor.runPointEditor = [&](frmFlowRateInput& point) -> int {
+        previous = point.lblFlowRate->text();
+        deleteEnabled = point.cmdDelete->isEnabled();
+        QTest::keyClicks(point.txtFlowRate, QStringLiteral("5x.5"));  // "x" refused
+        QTest::keyClicks(point.txtEncoderCounter, QStringLiteral("999"));
+        point.cmdOK->click();
+        return point.result();
+    };
+    editor.cmdCalibrationRates[1]->click();
+    QCOMPARE(previous, QStringLiteral("10"));
+    QVERIFY(deleteEnabled);
+    // Sorted: the new point comes first.
+    QCOMPARE(editor.lblFlowRate[0]->text(), QStringLiteral("5.5"));
+    QCOMPARE(editor.lblEncoderCount[1]->text(), QStringLiteral("1000"));
+    QVERIFY(editor.cmdCalibrationRates[2]->isEnabled());
+    QTest::keyClick(editor.cboCalibrationNum, Qt::Key_Down);
+    QCOMPARE(editor.lblFlowRate[0]->text(), QStringLiteral("20"));
+    // Cancel writes nothing; a second editor then writes the same edit with OK.
+    const CalibTable before = gobjCalibration->GetCalibTable(0);
+    editor.cmdCancel->click();
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(gobjCalibration->GetCalibTable(0), before);
+    editor.LoadSheet();
+    editor.cmdCalibrationRates[1]->click();
+    editor.cmdOK->click();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(gobjCalibration->GetSingleCalbValue(0, 0).FlowRate, 5.5f);
+    QCOMPARE(gobjCalibration->GetSingleCalbValue(0, 1).FlowRate, 10.0f);
+}
+
+// Both windows at 1280 x 800: they fit and no caption is cut. With QDT_SCREENSHOT_DIR set they
+// are saved there as pictures.
+void tst_ManualCalibration::layoutFits() {
+    ProductSheetFixture f;
+    StoreTable(0, {{10, 1000}, {20.5f, 1001.5f}, {30, 1002}});
+    frmManualCalibration editor;
+    editor.LoadSheet();
+    frmFlowRateInput point;
+    point.Prepare(0, 1, editor.Rules().objCalibPoints);
+    const QString folder = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
+    for (QDialog* dialog : {static_cast<QDialog*>(&editor), static_cast<QDialog*>(&point)}) {
+        dialog->resize(dialog->sizeHint());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(dialog->width() <= 1280 && dialog->height() <= 800);
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->wordWrap()) continue;
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->objectName()));
+        if (!folder.isEmpty())
+            QVERIFY(dialog->grab().save(folder + u'/' + dialog->objectName() + ".png"));
+    }
+}
+
+QTEST_MAIN(tst_ManualCalibration)
+#include "tst_manualcalibration.moc"

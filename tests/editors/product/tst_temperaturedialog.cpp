@@ -1,0 +1,459 @@
+// The temperature settings dialog: entry rules, the change of units, OK and the unit
+// operations behind the C and C login, and one path through the window.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ProductSheetFixture.h"
+#include "editors/product/EntryLineEdit.h"
+#include "editors/product/TemperatureRules.h"
+#include "editors/product/frmTemperature.h"
+
+using namespace temperature_dialog;
+using TBox = temperature_dialog::Box;
+
+class tst_TemperatureDialog : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void entries_data();
+    void entries();
+    void keys_data();
+    void keys();
+    void unitChanges_data();
+    void unitChanges();
+    void okAndLogin_data();
+    void okAndLogin();
+    void unitOperations_data();
+    void unitOperations();
+    void windowPath();
+    void cancelAndCloseStoreNothing();
+};
+
+namespace {
+
+// Records the unit operations the dialog starts; the probe reading writes `probe` into the
+// model as the transfer would.
+struct FakeOperations : ITemperatureUnitOperations {
+    bool IsPortOpen() const override { return portOpen; }
+    bool DownloadTemperature() override {
+        busySeen = rules && rules->IsBusy() && !rules->unitButtonsEnabled && !rules->CanClose();
+        sent << gobjTemperature->GetTemperatureValues().Item("CalbTemp").toFloat();
+        return answer;
+    }
+    bool UploadProbeTemperature() override {
+        ++uploads;
+        if (!answer) return false;
+        KeyedCollection values = gobjTemperature->GetTemperatureValues();
+        values.Add(QStringLiteral("ProbeTemp"), probe);
+        gobjTemperature->SetTemperatureValues(values);
+        return true;
+    }
+    bool portOpen = true;
+    bool answer = true;
+    float probe = 25.2f;
+    QList<float> sent;
+    int uploads = 0;
+    const clsTemperatureRules* rules = nullptr;
+    bool busySeen = false;
+};
+
+FakeOperations* gFake = nullptr;
+
+void SetModel(bool fahrenheit, float ref, float calb, float probe = 0.0f) {
+    KeyedCollection values;
+    values.Add(QStringLiteral("Units"), fahrenheit);
+    values.Add(QStringLiteral("TempComp"), true);
+    values.Add(QStringLiteral("RefTemp"), ref);
+    values.Add(QStringLiteral("CalbTemp"), calb);
+    values.Add(QStringLiteral("ProbeTemp"), probe);
+    gobjTemperature->SetTemperatureValues(values);
+}
+
+}  // namespace
+
+void tst_TemperatureDialog::init() {
+    gFake = new FakeOperations;
+    SetTemperatureUnitOperations(gFake);
+}
+
+void tst_TemperatureDialog::cleanup() {
+    SetTemperatureUnitOperations(nullptr);
+    delete gFake;
+    gFake = nullptr;
+}
+
+void tst_TemperatureDialog::entries_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("kept");
+    const QString range = QStringLiteral("Enter a value from -9999.9 to 999999");
+    const QString number = QStringLiteral("Enter a number in this box.");
+    QTest::newRow("12.37") << "."
+                           << "."
+                           << "12.37"
+                           << ""
+                           << "12.3"
+                           << "12.3";
+    QTest::newRow("-3.77") << "."
+                           << "."
+                           << "-3.77"
+                           << ""
+                           << "-3.8"
+                           << "-3.8";
+    QTest::newRow("12,37 under , unit, . PC") << ","
+                                              << "."
+                                              << "12,37"
+                                              << ""
+                                              << "12,3"
+                                              << "12.3";
+    QTest::newRow("12,37 under , unit, , PC") << ","
+                                              << ","
+                                              << "12,37"
+                                              << ""
+                                              << "12,3"
+                                              << "12,3";
+    QTest::newRow("12.37 under . unit, , PC") << "."
+                                              << ","
+                                              << "12.37"
+                                              << ""
+                                              << "12.3"
+                                              << "12,3";
+    QTest::newRow("-9999.9") << "."
+                             << "."
+                             << "-9999.9"
+                             << ""
+                             << "-9999.9"
+                             << "-9999.9";
+    QTest::newRow("999999") << "."
+                            << "."
+                            << "999999"
+                            << ""
+                            << "999999"
+                            << "999999";
+    QTest::newRow("-9999.95") << "."
+                              << "."
+                              << "-9999.95" << range << "-9999.95"
+                              << "20";
+    QTest::newRow("999999.05") << "."
+                               << "."
+                               << "999999.05" << range << "999999.05"
+                               << "20";
+    QTest::newRow("empty") << "."
+                           << "."
+                           << "" << number << "20"
+                           << "20";
+    QTest::newRow("a lone minus") << "."
+                                  << "."
+                                  << "-" << number << "-"
+                                  << "20";
+}
+
+void tst_TemperatureDialog::entries() {
+    QFETCH(QString, unit);
+    QFETCH(QString, pc);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QFETCH(QString, kept);
+    ProductSheetFixture f(true, false, unit, pc);
+    SetModel(false, 15.5f, 20.0f);
+    clsTemperatureRules rules;
+    rules.Load();
+    rules.BoxGotFocus(TBox::CalbTemp);
+    QCOMPARE(rules.txtCalbTemp, QStringLiteral("20"));
+    rules.SetBoxText(TBox::CalbTemp, typed);
+    QCOMPARE(rules.BoxLostFocus(TBox::CalbTemp), message.isEmpty());
+    QCOMPARE(f.Messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(rules.txtCalbTemp, shown);
+    QCOMPARE(rules.strCalbTemp, kept);
+    // A refused entry stays in its box when the focus comes back.
+    rules.BoxGotFocus(TBox::CalbTemp);
+    QCOMPARE(rules.txtCalbTemp, shown);
+}
+
+void tst_TemperatureDialog::keys_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("minus first") << "."
+                                 << ""
+                                 << "-" << true;
+    QTest::newRow("minus after digits") << "."
+                                        << "12"
+                                        << "-" << true;
+    QTest::newRow("minus after the symbol") << "."
+                                            << "1.2"
+                                            << "-" << false;
+    QTest::newRow("a second minus") << "."
+                                    << "-1"
+                                    << "-" << false;
+    QTest::newRow("a second symbol") << ","
+                                     << "1,2"
+                                     << "," << false;
+    QTest::newRow("the other symbol") << ","
+                                      << "12"
+                                      << "." << false;
+    QTest::newRow("the other symbol under .") << "."
+                                              << "12"
+                                              << "," << false;
+    QTest::newRow("a letter") << "."
+                              << "12"
+                              << "e" << false;
+}
+
+void tst_TemperatureDialog::keys() {
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QFETCH(bool, accepted);
+    ProductSheetFixture f(true, false, unit);
+    clsTemperatureRules rules;
+    QCOMPARE(rules.FilterKey(text, key[0]), accepted ? key[0] : QChar());
+    // A paste is taken whole when the result is a plain number in the unit's symbol.
+    const QString symbol = unit;
+    QCOMPARE(rules.Paste(QStringLiteral("1"), 1, 0, QStringLiteral("2") + symbol + "5"),
+             QStringLiteral("12") + symbol + "5");
+    QVERIFY(rules.Paste(QString(), 0, 0, QStringLiteral("-12") + symbol + "5").size() == 5);
+    QVERIFY(rules.Paste(QString(), 0, 0, QStringLiteral("12") + (unit == "." ? "," : ".") + "5")
+                .isNull());
+    QVERIFY(rules.Paste(QStringLiteral("1") + symbol, 2, 0, symbol + "5").isNull());
+}
+
+void tst_TemperatureDialog::unitChanges_data() {
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<bool>("fahrenheit");
+    QTest::addColumn<float>("calibration");
+    QTest::addColumn<float>("probe");
+    QTest::addColumn<QStringList>("there");  // reference, calibration, probe after the change
+    QTest::addColumn<QStringList>("back");   // after changing back
+    QTest::addColumn<QString>("probeShown");
+    QTest::newRow("20 C") << "." << false << 20.0f << 0.0f << QStringList{"59.9", "68", "32"}
+                          << QStringList{"15.5", "20", "0"} << "32";
+    QTest::newRow("25.3 C, probe not cut")
+        << "." << false << 25.3f << 25.3f << QStringList{"59.9", "77.5", "77.54"}
+        << QStringList{"15.5", "25.2", "25.3"} << "77.5";
+    QTest::newRow("32.5 F") << "," << true << 32.5f << 77.5f
+                            << QStringList{"15,5", "0", "25,2777777777778"}
+                            << QStringList{"59,9", "32", "77,5"} << "25.2";
+    QTest::newRow("0.3 C") << "." << false << 0.3f << 0.0f << QStringList{"59.9", "32.5", "32"}
+                           << QStringList{"15.5", "0", "0"} << "32";
+    QTest::newRow("above 99999.9 rounds halves to even")
+        << "." << false << 55555.5f << 0.0f << QStringList{"59.9", "100032", "32"}
+        << QStringList{"15.5", "55555.5", "0"} << "32";
+}
+
+void tst_TemperatureDialog::unitChanges() {
+    QFETCH(QString, pc);
+    QFETCH(bool, fahrenheit);
+    QFETCH(float, calibration);
+    QFETCH(float, probe);
+    QFETCH(QStringList, there);
+    QFETCH(QStringList, back);
+    QFETCH(QString, probeShown);
+    ProductSheetFixture f(true, false, QStringLiteral("."), pc);
+    SetModel(fahrenheit, fahrenheit ? 59.9f : 15.5f, calibration, probe);
+    clsTemperatureRules rules;
+    rules.Load();
+    const int shown = fahrenheit ? 1 : 0;
+    rules.SelectUnits(shown);  // the unit shown converts nothing
+    QCOMPARE(rules.strCalbTemp, SingleToText(calibration));
+    rules.SelectUnits(1 - shown);
+    QCOMPARE((QStringList{rules.strRefTemp, rules.strCalbTemp, rules.strProbeTemp}), there);
+    QCOMPARE(rules.degreeLabel, GetLabelText(fahrenheit ? "23170105" : "23170107"));
+    QCOMPARE(rules.txtProbeTemp, probeShown);
+    rules.SelectUnits(shown);
+    QCOMPARE((QStringList{rules.strRefTemp, rules.strCalbTemp, rules.strProbeTemp}), back);
+    // The model is not touched.
+    QCOMPARE(gobjTemperature->GetTemperatureValues().Item("Units").toBool(), fahrenheit);
+}
+
+// OK after the edit named by the row.
+void tst_TemperatureDialog::okAndLogin_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("login");  // 0 given, 1 cancelled, 2 closed otherwise
+    QTest::addColumn<Result>("result");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("nothing changed") << "" << 0 << Result::Close << false;
+    QTest::newRow("boxes entered and left, one decimal") << "enter" << 0 << Result::Close << false;
+    QTest::newRow("15.55 entered becomes 15.5: a change")
+        << "enter1555" << 0 << Result::Close << true;
+    QTest::newRow("units changed, login given") << "units" << 0 << Result::Close << true;
+    QTest::newRow("login cancelled") << "units" << 1 << Result::StayOpen << false;
+    QTest::newRow("login closed") << "units" << 2 << Result::StayOpen << false;
+    QTest::newRow("compensation off") << "compensation" << 0 << Result::Close << true;
+}
+
+void tst_TemperatureDialog::okAndLogin() {
+    QFETCH(QString, edit);
+    QFETCH(int, login);
+    QFETCH(Result, result);
+    QFETCH(bool, stored);
+    ProductSheetFixture f;
+    SetModel(false, 15.5f, edit == QLatin1String("enter1555") ? 15.55f : 20.0f);
+    const KeyedCollection before = gobjTemperature->GetTemperatureValues();
+    f.platform.window.ccLoginAnswer = [login] {
+        gblnLoginCancel = login == 1;
+        return login == 0;
+    };
+    clsTemperatureRules rules;
+    rules.Load();
+    if (edit.startsWith(QLatin1String("enter"))) {
+        for (TBox box : {TBox::RefTemp, TBox::CalbTemp}) {
+            rules.BoxGotFocus(box);
+            QVERIFY(rules.BoxLostFocus(box));
+        }
+    } else if (edit == QLatin1String("units")) {
+        rules.SelectUnits(1);
+    } else if (edit == QLatin1String("compensation")) {
+        rules.SelectCompensation(0);
+    }
+    QCOMPARE(rules.OK(), result);
+    QCOMPARE(f.platform.window.ccLoginShown,
+             edit.isEmpty() || edit == QLatin1String("enter") ? 0 : 1);
+    QVERIFY(!gblnLoginCancel);
+    const KeyedCollection after = gobjTemperature->GetTemperatureValues();
+    if (!stored) {
+        for (const QString& key : before.Keys()) QCOMPARE(after.Item(key), before.Item(key));
+        return;
+    }
+    if (edit == QLatin1String("units")) {
+        QCOMPARE(after.Item("Units").toBool(), true);
+        QCOMPARE(after.Item("CalbTemp").toFloat(), 68.0f);
+        QCOMPARE(after.Item("RefTemp").toFloat(), 59.9f);
+    } else if (edit == QLatin1String("enter1555")) {
+        QCOMPARE(after.Item("CalbTemp").toFloat(), 15.5f);
+    } else {
+        QCOMPARE(after.Item("TempComp").toBool(), false);
+    }
+}
+
+void tst_TemperatureDialog::unitOperations_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<bool>("loginGiven");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QList<float>>("sent");
+    QTest::addColumn<QString>("message");
+    const QString failed = GetLabelText("00000011");
+    QTest::newRow("download unchanged")
+        << "down" << false << false << true << QList<float>{20.0f} << "";
+    QTest::newRow("download a change, login given")
+        << "down" << true << true << true << QList<float>{68.0f} << "";
+    QTest::newRow("download a change, login not given: nothing sent")
+        << "down" << true << false << true << QList<float>{}
+        << "The change was not stored and nothing was sent to the unit: no C and C login was "
+           "given.";
+    QTest::newRow("download fails") << "down" << false << false << false << QList<float>{20.0f}
+                                    << "The operation with the unit did not succeed. Check the "
+                                       "connection and the unit, then try again.";
+    QTest::newRow("upload shows the model again")
+        << "up" << true << false << true << QList<float>{} << "";
+    QTest::newRow("upload fails") << "up" << true << false << false << QList<float>{}
+                                  << "The operation with the unit did not succeed. Check the "
+                                     "connection and the unit, then try again.";
+}
+
+void tst_TemperatureDialog::unitOperations() {
+    QFETCH(QString, operation);
+    QFETCH(bool, change);
+    QFETCH(bool, loginGiven);
+    QFETCH(bool, answer);
+    QFETCH(QList<float>, sent);
+    QFETCH(QString, message);
+    ProductSheetFixture f;
+    SetModel(false, 15.5f, 20.0f, 10.0f);
+    gFake->answer = answer;
+    f.platform.window.ccLoginAnswer = [loginGiven] { return loginGiven; };
+    clsTemperatureRules rules;
+    rules.Load();
+    QVERIFY(rules.unitButtonsEnabled);
+    if (change) rules.SelectUnits(1);
+    gFake->rules = &rules;
+    if (operation == QLatin1String("down")) {
+        rules.Download();
+        QCOMPARE(gFake->sent, sent);
+        // While the unit works the dialog cannot close and its operations are disabled.
+        QCOMPARE(gFake->busySeen, !sent.isEmpty());
+    } else {
+        rules.Upload();
+        QCOMPARE(gFake->uploads, 1);
+        // Success shows the model's units and the probe read; failure leaves the dialog.
+        QCOMPARE(rules.cboUnits, answer ? 0 : 1);
+        QCOMPARE(rules.strProbeTemp, answer ? QStringLiteral("25.2") : QStringLiteral("50"));
+    }
+    QCOMPARE(f.Messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(rules.unitButtonsEnabled);
+    QVERIFY(rules.CanClose());
+    // With the port closed both operations are disabled from the start.
+    gFake->portOpen = false;
+    rules.Load();
+    QVERIFY(!rules.unitButtonsEnabled);
+}
+
+void tst_TemperatureDialog::windowPath() {
+    ProductSheetFixture f;
+    SetModel(false, 15.5f, 20.0f, 10.0f);
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    frmTemperature dialog;
+    dialog.LoadSheet();
+    dialog.resize(dialog.sizeHint());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(dialog.width() <= 1280 && dialog.height() <= 800);
+    QCOMPARE(dialog.txtCalbTemp->text(), QStringLiteral("20"));
+    QCOMPARE(dialog.lblCalibDegree->text(), GetLabelText("23170105"));
+    QVERIFY(!dialog.txtProbeTemp->isEnabled());
+    dialog.cboUnits->setFocus();
+    QTest::keyClick(dialog.cboUnits, Qt::Key_Down);
+    QCOMPARE(dialog.txtCalbTemp->text(), QStringLiteral("68"));
+    QCOMPARE(dialog.txtRefTemp->text(), QStringLiteral("59.9"));
+    QCOMPARE(dialog.lblProbeDegree->text(), GetLabelText("23170107"));
+    dialog.txtCalbTemp->setFocus(Qt::MouseFocusReason);
+    dialog.txtCalbTemp->selectAll();
+    QTest::keyClicks(dialog.txtCalbTemp, QStringLiteral("7a0.,55"));  // "a" and "," refused
+    QCOMPARE(dialog.txtCalbTemp->text(), QStringLiteral("70.55"));
+    dialog.txtRefTemp->setFocus(Qt::TabFocusReason);
+    QCOMPARE(dialog.txtCalbTemp->text(), QStringLiteral("70.5"));
+    const QString folder = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) QVERIFY(dialog.grab().save(folder + QStringLiteral("/temperature.png")));
+    dialog.cmdOK->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const KeyedCollection after = gobjTemperature->GetTemperatureValues();
+    QCOMPARE(after.Item("Units").toBool(), true);
+    QCOMPARE(after.Item("CalbTemp").toFloat(), 70.5f);
+}
+
+void tst_TemperatureDialog::cancelAndCloseStoreNothing() {
+    ProductSheetFixture f;
+    SetModel(false, 15.55f, 20.0f);
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    for (bool closeBox : {false, true}) {
+        frmTemperature dialog;
+        dialog.LoadSheet();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.txtRefTemp->text(), QStringLiteral("15.5"));
+        dialog.cboUnits->setFocus();
+        QTest::keyClick(dialog.cboUnits, Qt::Key_Down);
+        if (closeBox)
+            dialog.close();
+        else
+            QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(gobjTemperature->GetTemperatureValues().Item("Units").toBool(), false);
+        QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 15.55f);
+    }
+    QCOMPARE(f.platform.window.ccLoginShown, 0);
+}
+
+QTEST_MAIN(tst_TemperatureDialog)
+#include "tst_temperaturedialog.moc"

@@ -5,6 +5,7 @@
 #include "core/MenuCommands.h"
 #include "editors/candc/frmCandCConfiguration.h"
 #include "editors/device/frmDeviceSpecifics.h"
+#include "editors/pricing_reports/PricingReportsMenu.h"
 #include "editors/product/ProductSetupCommands.h"
 #include "printout/frmPrint.h"
 
@@ -13,6 +14,7 @@ void RegisterAppMenuCommands() {
     RegisterPrintoutMenuCommands();
     RegisterDeviceSpecificsCommands();
     RegisterCandCMenuCommands();
+    RegisterPricingReportsMenuCommands();
     RegisterProductEditorCommands();
     RegisterDownloadMenuCommand();
     RegisterRestartMenuCommand();

@@ -1,7 +1,6 @@
 #include "app/frmMain.h"
 
 #include "app/FileCommands.h"
-#include "app/UnitFileStore.h"
 #include "app/UnitFileDialog.h"
 #include "app/UnitFileStore.h"
 #include "app/frmNew.h"

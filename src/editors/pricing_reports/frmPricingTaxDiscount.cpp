@@ -1,0 +1,367 @@
+#include "editors/pricing_reports/frmPricingTaxDiscount.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/Platform.h"
+#include "core/clsAllLabels.h"
+#include "core/modServices.h"
+
+namespace {
+
+const QColor kGrey(0xE0, 0xE0, 0xE0);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kPaleGreen(0xCC, 0xFF, 0xCC);
+const QColor kFixed(0xF0, 0xF0, 0xF0);
+
+QTableWidget* MakeGrid(const QString& name, int rows, int columns, QWidget* parent) {
+    auto* grid = new QTableWidget(rows, columns, parent);
+    grid->setObjectName(name);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) grid->setItem(r, c, new QTableWidgetItem);
+    return grid;
+}
+
+void SetBoxColour(QWidget* box, bool enabled) {
+    box->setEnabled(enabled);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, enabled ? kWhite : kGrey);
+    box->setPalette(palette);
+}
+
+void SetCombo(QComboBox* combo, int position) {
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(position);
+}
+
+}  // namespace
+
+frmPricingTaxDiscount::frmPricingTaxDiscount(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmPricingTaxDiscount"));
+    BuildControls();
+    LoadCurrentLabels();
+    m_rules.Load();
+    Refresh();
+    sst->setCurrentIndex(0);
+}
+
+void frmPricingTaxDiscount::BuildControls() {
+    sst = new QTabWidget(this);
+    sst->setObjectName(QStringLiteral("sst"));
+
+    auto* page0 = new QWidget(sst);
+    lblPriceCode = new QLabel(page0);
+    lblPriceCode->setObjectName(QStringLiteral("lblPriceCode"));
+    lblPrice = new QLabel(page0);
+    lblPrice->setObjectName(QStringLiteral("lblPrice"));
+    lblTaxDiscountCode = new QLabel(page0);
+    lblTaxDiscountCode->setObjectName(QStringLiteral("lblTaxDiscountCode"));
+    cboPriceCode = new QComboBox(page0);
+    cboPriceCode->setObjectName(QStringLiteral("cboPriceCode"));
+    for (int i = 1; i <= 15; ++i) cboPriceCode->addItem(QString::number(i));
+    txtPrice = new QLineEdit(page0);
+    txtPrice->setObjectName(QStringLiteral("txtPrice"));
+    txtPrice->setMaxLength(8);
+    cboTaxDiscountCode = new QComboBox(page0);
+    cboTaxDiscountCode->setObjectName(QStringLiteral("cboTaxDiscountCode"));
+    cboTaxDiscountCode->addItem(QString());
+    for (int i = 1; i <= 15; ++i) cboTaxDiscountCode->addItem(QString::number(i));
+    flxPricing = MakeGrid(QStringLiteral("flxPricing"), PricingTaxDiscountRules::kPriceRows,
+                          PricingTaxDiscountRules::kPriceColumns, page0);
+    auto* form0 = new QGridLayout;
+    form0->addWidget(lblPriceCode, 0, 0);
+    form0->addWidget(cboPriceCode, 1, 0);
+    form0->addWidget(lblPrice, 0, 1);
+    form0->addWidget(txtPrice, 1, 1);
+    form0->addWidget(lblTaxDiscountCode, 0, 2);
+    form0->addWidget(cboTaxDiscountCode, 1, 2);
+    auto* layout0 = new QVBoxLayout(page0);
+    layout0->addLayout(form0);
+    layout0->addWidget(flxPricing, 1);
+
+    auto* page1 = new QWidget(sst);
+    lblTaxDisCode = new QLabel(page1);
+    lblTaxDisCode->setObjectName(QStringLiteral("lblTaxDisCode"));
+    lblTDLine = new QLabel(page1);
+    lblTDLine->setObjectName(QStringLiteral("lblTDLine"));
+    lblTDItem = new QLabel(page1);
+    lblTDItem->setObjectName(QStringLiteral("lblTDItem"));
+    lblValue = new QLabel(page1);
+    lblValue->setObjectName(QStringLiteral("lblValue"));
+    lblAssignToLine = new QLabel(page1);
+    lblAssignToLine->setObjectName(QStringLiteral("lblAssignToLine"));
+    cboTaxDisCode = new QComboBox(page1);
+    cboTaxDisCode->setObjectName(QStringLiteral("cboTaxDisCode"));
+    for (int i = 1; i <= 15; ++i) cboTaxDisCode->addItem(QString::number(i));
+    cboTDLine = new QComboBox(page1);
+    cboTDLine->setObjectName(QStringLiteral("cboTDLine"));
+    for (int i = 1; i <= 6; ++i) cboTDLine->addItem(QString::number(i));
+    cboTaxDiscountItem = new QComboBox(page1);
+    cboTaxDiscountItem->setObjectName(QStringLiteral("cboTaxDiscountItem"));
+    txtValue = new QLineEdit(page1);
+    txtValue->setObjectName(QStringLiteral("txtValue"));
+    txtValue->setMaxLength(8);
+    lstAssigntoLine = new QListWidget(page1);
+    lstAssigntoLine->setObjectName(QStringLiteral("lstAssigntoLine"));
+    lstAssigntoLine->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstAssigntoLine->setMaximumHeight(110);
+    flxTaxDiscount = MakeGrid(QStringLiteral("flxTaxDiscount"), PricingTaxDiscountRules::kTaxRows,
+                              PricingTaxDiscountRules::kTaxColumns, page1);
+    auto* form1 = new QGridLayout;
+    form1->addWidget(lblTaxDisCode, 0, 0);
+    form1->addWidget(cboTaxDisCode, 1, 0);
+    form1->addWidget(lblTDLine, 0, 1);
+    form1->addWidget(cboTDLine, 1, 1);
+    form1->addWidget(lblTDItem, 0, 2);
+    form1->addWidget(cboTaxDiscountItem, 1, 2);
+    form1->addWidget(lblValue, 0, 3);
+    form1->addWidget(txtValue, 1, 3);
+    form1->addWidget(lblAssignToLine, 0, 4);
+    form1->addWidget(lstAssigntoLine, 1, 4, 2, 1);
+    auto* layout1 = new QVBoxLayout(page1);
+    layout1->addLayout(form1);
+    layout1->addWidget(flxTaxDiscount, 1);
+
+    sst->addTab(page0, QString());
+    sst->addTab(page1, QString());
+
+    cmdOK = new QPushButton(this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel = new QPushButton(this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdOK->setAutoDefault(false);
+    cmdCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sst, 1);
+    layout->addLayout(buttons);
+    resize(900, 560);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{txtPrice, txtValue, lstAssigntoLine,
+                                                      flxTaxDiscount, sst, cmdCancel})
+        w->installEventFilter(this);
+    flxPricing->viewport()->installEventFilter(this);
+    flxTaxDiscount->viewport()->installEventFilter(this);
+
+    // A user's choice runs the rules; positions set by Refresh are blocked.
+    connect(cboPriceCode, &QComboBox::activated, this, [this](int p) {
+        m_rules.ChoosePriceCode(p);
+        Refresh();
+    });
+    connect(cboTaxDiscountCode, &QComboBox::activated, this, [this](int t) {
+        m_rules.ChooseTaxDiscountCode(t);
+        Refresh();
+    });
+    connect(cboTaxDisCode, &QComboBox::activated, this, [this](int c) {
+        m_rules.ChooseCode(c);
+        Refresh();
+    });
+    connect(cboTDLine, &QComboBox::activated, this, [this](int n) {
+        m_rules.ChooseLine(n);
+        Refresh();
+    });
+    connect(cboTaxDiscountItem, &QComboBox::activated, this, [this](int t) {
+        m_rules.ChooseItemType(t);
+        Refresh();
+    });
+    connect(cmdOK, &QPushButton::clicked, this, &frmPricingTaxDiscount::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPricingTaxDiscount::reject);
+}
+
+void frmPricingTaxDiscount::LoadCurrentLabels() {
+    setWindowTitle(GetLabelText(QStringLiteral("02080100")));
+    sst->setTabText(0, GetLabelText(QStringLiteral("02080101")));
+    sst->setTabText(1, GetLabelText(QStringLiteral("03080201")));
+    lblPriceCode->setText(GetLabelText(QStringLiteral("02080102")));
+    lblPrice->setText(GetLabelText(QStringLiteral("02080103")));
+    lblTaxDiscountCode->setText(GetLabelText(QStringLiteral("02080104")));
+    cmdOK->setText(GetLabelText(QStringLiteral("00000001")));
+    cmdCancel->setText(GetLabelText(QStringLiteral("00000002")));
+    lblTaxDisCode->setText(GetLabelText(QStringLiteral("03080202")));
+    lblTDLine->setText(GetLabelText(QStringLiteral("03080203")));
+    lblTDItem->setText(GetLabelText(QStringLiteral("03080204")));
+    lblValue->setText(GetLabelText(QStringLiteral("03080205")));
+    lblAssignToLine->setText(GetLabelText(QStringLiteral("03080206")));
+    cboTaxDiscountItem->addItems(PricingTaxDiscountRules::ItemCaptions());
+
+    const QStringList tipIds{"00001068", "00001069", "00001070", "00001071", "00001073",
+                             "00001074", "00001075", "00001076", "00001077"};
+    const KeyedCollection tips = GetAllLabelsObject()->GetLanguageString(tipIds);
+    const auto tip = [&](const char* id) { return tips.Item(QString::fromLatin1(id)).toString(); };
+    cboPriceCode->setToolTip(tip("00001068"));
+    txtPrice->setToolTip(tip("00001069"));
+    cboTaxDiscountCode->setToolTip(tip("00001070"));
+    flxPricing->setToolTip(tip("00001071"));
+    flxTaxDiscount->setToolTip(tip("00001071"));
+    cboTaxDisCode->setToolTip(tip("00001073"));
+    cboTDLine->setToolTip(tip("00001074"));
+    cboTaxDiscountItem->setToolTip(tip("00001075"));
+    txtValue->setToolTip(tip("00001076"));
+    lstAssigntoLine->setToolTip(tip("00001077"));
+}
+
+void frmPricingTaxDiscount::RefreshGrids() {
+    for (int r = 0; r < PricingTaxDiscountRules::kPriceRows; ++r)
+        for (int c = 0; c < PricingTaxDiscountRules::kPriceColumns; ++c) {
+            QTableWidgetItem* item = flxPricing->item(r, c);
+            item->setText(m_rules.PriceCell(r, c));
+            item->setTextAlignment(Qt::AlignCenter);
+            if (r == 0) item->setBackground(kFixed);
+        }
+    for (int r = 0; r < PricingTaxDiscountRules::kTaxRows; ++r)
+        for (int c = 0; c < PricingTaxDiscountRules::kTaxColumns; ++c) {
+            QTableWidgetItem* item = flxTaxDiscount->item(r, c);
+            item->setText(m_rules.TaxCell(r, c));
+            if (c > 0) item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            const int code = (c + 2) / 3;
+            if (r == 0 && c > 0 && code % 2 == 0)
+                item->setBackground(kPaleGreen);
+            else if (r <= 1 || c == 0)
+                item->setBackground(kFixed);
+        }
+}
+
+void frmPricingTaxDiscount::Refresh() {
+    RefreshGrids();
+    SetCombo(cboPriceCode, m_rules.PriceCodePosition());
+    SetCombo(cboTaxDiscountCode, m_rules.TaxDiscountCodePosition());
+    txtPrice->setText(m_rules.PriceBoxText());
+    SetCombo(cboTaxDisCode, m_rules.CodePosition());
+    SetCombo(cboTDLine, m_rules.LinePosition());
+    SetCombo(cboTaxDiscountItem, m_rules.ItemPosition());
+    txtValue->setText(m_rules.ValueBoxText());
+    SetBoxColour(txtValue, m_rules.ValueBoxEnabled());
+    {
+        const QSignalBlocker block(lstAssigntoLine);
+        lstAssigntoLine->clear();
+        for (const auto& entry : m_rules.AssignEntries()) {
+            auto* item = new QListWidgetItem(entry.text, lstAssigntoLine);
+            item->setData(Qt::UserRole, entry.number);
+            item->setSelected(entry.selected);
+        }
+    }
+    SetBoxColour(lstAssigntoLine, m_rules.AssignListEnabled());
+    const int page = m_rules.TakePageRequest();
+    if (page >= 0) sst->setCurrentIndex(page);
+}
+
+void frmPricingTaxDiscount::SetColumnWidths() {
+    const int w = flxPricing->viewport()->width();
+    // 140 and 300 twips are about 9 and 20 pixels.
+    flxPricing->setColumnWidth(0, w / 3 + 9);
+    flxPricing->setColumnWidth(1, w / 3 + 9);
+    flxPricing->setColumnWidth(2, w / 3 - 20);
+    const int t = flxTaxDiscount->viewport()->width();
+    flxTaxDiscount->setColumnWidth(0, t / 8);
+    for (int c = 1; c < PricingTaxDiscountRules::kTaxColumns; ++c)
+        flxTaxDiscount->setColumnWidth(c, t / 5);
+}
+
+void frmPricingTaxDiscount::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    SetColumnWidths();
+}
+
+void frmPricingTaxDiscount::ApplyBoxResult(PricingTaxDiscountRules::BoxResult result,
+                                           QWidget* box) {
+    m_refused = result == PricingTaxDiscountRules::BoxResult::Refused;
+    Refresh();
+    if (m_refused) {
+        box->setFocus(Qt::OtherFocusReason);
+    } else if (result == PricingTaxDiscountRules::BoxResult::StoredTabToOK) {
+        cmdOK->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool frmPricingTaxDiscount::eventFilter(QObject* watched, QEvent* event) {
+    // The grids take their column widths from their own width, whenever it changes.
+    if (event->type() == QEvent::Resize &&
+        (watched == flxPricing->viewport() || watched == flxTaxDiscount->viewport()))
+        SetColumnWidths();
+    if (event->type() == QEvent::KeyPress && (watched == txtPrice || watched == txtValue)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool typed = text.size() == 1 && !(key->modifiers() & Qt::ControlModifier) &&
+                           (text.at(0).isPrint() || text.at(0).unicode() == 8);
+        if (typed) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            const bool accepted = watched == txtPrice
+                                      ? m_rules.AcceptPriceKey(text.at(0), box->text())
+                                      : m_rules.AcceptValueKey(text.at(0), box->text());
+            if (!accepted) return true;
+        }
+    }
+    if (event->type() != QEvent::FocusOut || m_closing) return QDialog::eventFilter(watched, event);
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // A message box or another window taking the focus is not the user leaving the box.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return QDialog::eventFilter(watched, event);
+    const bool tab = reason == Qt::TabFocusReason;
+    const bool toCancel = QApplication::focusWidget() == cmdCancel;
+    if ((watched == txtPrice || watched == txtValue) && !m_inCheck) {
+        m_inCheck = true;
+        const auto result = watched == txtPrice
+                                ? m_rules.LeavePriceBox(txtPrice->text(), toCancel)
+                                : m_rules.LeaveValueBox(txtValue->text(), toCancel, tab);
+        ApplyBoxResult(result, static_cast<QWidget*>(watched));
+        m_inCheck = false;
+    } else if (watched == lstAssigntoLine) {
+        QList<int> selected;
+        for (int i = 0; i < lstAssigntoLine->count(); ++i)
+            if (lstAssigntoLine->item(i)->isSelected())
+                selected << lstAssigntoLine->item(i)->data(Qt::UserRole).toInt();
+        m_rules.LeaveAssignList(selected);
+        Refresh();
+        if (tab) cmdOK->setFocus(Qt::TabFocusReason);
+    } else if (watched == flxTaxDiscount && tab) {
+        cmdOK->setFocus(Qt::TabFocusReason);
+    } else if (watched == sst && tab) {
+        (sst->currentIndex() == 0 ? static_cast<QWidget*>(cboPriceCode) : cboTaxDisCode)
+            ->setFocus(Qt::TabFocusReason);
+    } else if (watched == cmdCancel && tab) {
+        QTimer::singleShot(100, sst, [this] { sst->setFocus(Qt::TabFocusReason); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPricingTaxDiscount::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")),
+                      sst->currentIndex() == 0 ? QStringLiteral("price_code_table.htm")
+                                               : QStringLiteral("Tax.htm"));
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmPricingTaxDiscount::cmdOK_Click() {
+    // A box refused its entry on the way to OK: the focus is back there, OK waits.
+    QWidget* focus = QApplication::focusWidget();
+    if (m_refused && (focus == txtPrice || focus == txtValue)) return;
+    if (m_rules.Ok()) accept();
+}
+
+void frmPricingTaxDiscount::reject() {
+    m_closing = true;
+    QDialog::reject();
+}

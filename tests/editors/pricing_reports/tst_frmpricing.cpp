@@ -1,0 +1,151 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "PricingFixture.h"
+#include "core/MenuCommands.h"
+#include "editors/pricing_reports/PricingReportsMenu.h"
+#include "editors/pricing_reports/frmPricingTaxDiscount.h"
+
+namespace {
+
+template <typename T>
+T* Child(QWidget& w, const char* name) {
+    T* child = w.findChild<T*>(QString::fromLatin1(name));
+    if (!child) qFatal("missing %s", name);
+    return child;
+}
+
+void Type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+class TestFrmPricing : public QObject {
+    Q_OBJECT
+  private slots:
+    void editBothPagesAndOkThroughLogin();
+    void cancelStoresNothing();
+    void menuCommandOpensTheSheet();
+    void layoutFits();
+};
+
+void TestFrmPricing::editBothPagesAndOkThroughLogin() {
+    PricingFixture f;
+    PricingFixture::Secure(false, false);
+    f.platform.window.setupLoginAnswer = [] {
+        PricingFixture::LogIn(1);
+        return true;
+    };
+    frmPricingTaxDiscount sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    auto* txtPrice = Child<QLineEdit>(sheet, "txtPrice");
+    auto* flxPricing = Child<QTableWidget>(sheet, "flxPricing");
+    QCOMPARE(flxPricing->rowCount(), 16);
+    QCOMPARE(flxPricing->columnCount(), 3);
+    QCOMPARE(Child<QTableWidget>(sheet, "flxTaxDiscount")->columnCount(), 46);
+    QCOMPARE(txtPrice->text(), QStringLiteral("1.50"));
+
+    // Price code 3: letters, a minus and a second symbol are filtered out while typing.
+    auto* cboPriceCode = Child<QComboBox>(sheet, "cboPriceCode");
+    cboPriceCode->setCurrentIndex(2);
+    emit cboPriceCode->activated(2);
+    Type(txtPrice, QStringLiteral("-4a.2.5"));
+    QCOMPARE(txtPrice->text(), QStringLiteral("4.25"));
+
+    // Page 1: code 1, line 4 (type 1) gets 6.75.
+    auto* sst = Child<QTabWidget>(sheet, "sst");
+    sst->setCurrentIndex(1);
+    auto* cboTDLine = Child<QComboBox>(sheet, "cboTDLine");
+    cboTDLine->setFocus();  // leaving the price box stores the price
+    QCOMPARE(flxPricing->item(3, 1)->text(), QStringLiteral("4.25"));
+    cboTDLine->setCurrentIndex(3);
+    emit cboTDLine->activated(3);
+    auto* txtValue = Child<QLineEdit>(sheet, "txtValue");
+    QVERIFY(txtValue->isEnabled());
+    Type(txtValue, QStringLiteral("6.75"));
+    // Line 6 of type 0 with the list: entries carry their numbers.
+    cboTDLine->setFocus();
+    QCOMPARE(Child<QTableWidget>(sheet, "flxTaxDiscount")->item(5, 2)->text(),
+             QStringLiteral("6.75"));
+
+    QTest::mouseClick(Child<QPushButton>(sheet, "cmdOK"), Qt::LeftButton);
+    QVERIFY(!sheet.isVisible());
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(f.platform.window.setupLoginShown, 1);
+    QCOMPARE(gobjPricing->GetPriceCodeRecord(2).Price, 4.25f);
+    QVERIFY(gobjPricing->IsPriceChanged(2));
+    QCOMPARE(gobjTaxDiscount->GetTaxDiscountLine(3).Value, 6.75f);
+    QVERIFY(f.platform.messages.shown.isEmpty());
+}
+
+void TestFrmPricing::cancelStoresNothing() {
+    PricingFixture f;
+    frmPricingTaxDiscount sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    auto* txtPrice = Child<QLineEdit>(sheet, "txtPrice");
+    Type(txtPrice, QStringLiteral("9"));
+    Child<QComboBox>(sheet, "cboTaxDiscountCode")->setFocus();
+    auto* item = Child<QComboBox>(sheet, "cboTaxDiscountItem");
+    Child<QTabWidget>(sheet, "sst")->setCurrentIndex(1);
+    item->setCurrentIndex(0);
+    emit item->activated(0);
+    // An invalid entry left for Cancel shows nothing.
+    Type(txtPrice, QStringLiteral("."));
+    QTest::mouseClick(Child<QPushButton>(sheet, "cmdCancel"), Qt::LeftButton);
+    QVERIFY(!sheet.isVisible());
+    QVERIFY(f.platform.messages.shown.isEmpty());
+    QCOMPARE(gobjPricing->GetPriceCodeRecord(0).Price, 1.5f);
+    QCOMPARE(gobjTaxDiscount->GetTaxDiscountLine(0).Item, kNoTaxDiscountItem);
+}
+
+void TestFrmPricing::menuCommandOpensTheSheet() {
+    PricingFixture f;
+    ClearMenuCommands();
+    RegisterPricingReportsMenuCommands();
+    QVERIFY(HasMenuCommand("mnuPricingTaxDiscount"));
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmPricingTaxDiscount" && w->isVisible())
+                QMetaObject::invokeMethod(w, "reject");
+    });
+    QVERIFY(RunMenuCommand("mnuPricingTaxDiscount"));
+}
+
+// Both pages at 1280 x 800: the window fits and no caption or button is cut. With
+// QDT_SCREENSHOT_DIR set the two pages are saved there as pictures.
+void TestFrmPricing::layoutFits() {
+    PricingFixture f;
+    frmPricingTaxDiscount sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY2(sheet.width() <= 1280 && sheet.height() <= 800,
+             qPrintable(QStringLiteral("%1 x %2").arg(sheet.width()).arg(sheet.height())));
+    auto* sst = Child<QTabWidget>(sheet, "sst");
+    const QString folder = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
+    for (int page = 0; page < 2; ++page) {
+        sst->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (QLabel* label : sst->widget(page)->findChildren<QLabel*>())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        for (QPushButton* button : sheet.findChildren<QPushButton*>())
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->objectName()));
+        if (!folder.isEmpty())
+            QVERIFY(sheet.grab().save(folder + QStringLiteral("/pricing_page%1.png").arg(page)));
+    }
+}
+
+QTEST_MAIN(TestFrmPricing)
+#include "tst_frmpricing.moc"

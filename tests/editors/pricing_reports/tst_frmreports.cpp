@@ -1,0 +1,194 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "ReportFixture.h"
+#include "core/MenuCommands.h"
+#include "editors/pricing_reports/PricingReportsMenu.h"
+#include "editors/pricing_reports/frmPrinterLabels.h"
+#include "editors/pricing_reports/frmReportFormat.h"
+
+namespace {
+
+template <typename T>
+T* Child(QWidget& w, const char* name) {
+    T* child = w.findChild<T*>(QString::fromLatin1(name));
+    if (!child) qFatal("missing %s", name);
+    return child;
+}
+
+int RowOfItem(QTableWidget* grid, int item) {
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0) && grid->item(r, 0)->text() == QString::number(item)) return r;
+    return -1;
+}
+
+}  // namespace
+
+class TestFrmReports : public QObject {
+    Q_OBJECT
+  private slots:
+    void deliveryDesigner();
+    void shiftDesignerLoginRefused();
+    void printerLabels();
+    void menuCommands();
+    void layoutFits();
+};
+
+void TestFrmReports::deliveryDesigner() {
+    ReportFixture f;
+    ReportFixture::SetFormat(1, {1, 5, 7});
+    const auto lines = CheckReportItemList(ReportKind::Delivery);
+    QVERIFY(lines);
+    frmDeliveryTicketFormat sheet(*lines);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    auto* left = Child<QTableWidget>(sheet, "flxLeft");
+    auto* right = Child<QTableWidget>(sheet, "flxRight");
+    QCOMPARE(left->rowCount(), 62);
+    QCOMPARE(left->item(0, 1)->text(), QStringLiteral("{End Of Report}"));
+    QCOMPARE(right->rowCount(), 4);
+    QCOMPARE(right->item(3, 1)->text(), QStringLiteral("{End of Report}"));
+    QCOMPARE(right->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(right->selectionMode(), QAbstractItemView::SingleSelection);
+
+    // Add item 8 after row 1 (clicked), then preview.
+    left->setCurrentCell(RowOfItem(left, 8), 0);
+    right->setCurrentCell(0, 0);
+    emit right->cellClicked(0, 0);
+    QTest::mouseClick(Child<QPushButton>(sheet, "cmdAdd"), Qt::LeftButton);
+    QCOMPARE(right->rowCount(), 5);
+    QCOMPARE(right->item(1, 0)->text(), QStringLiteral("8"));
+    QTest::mouseClick(Child<QPushButton>(sheet, "cmdPreview"), Qt::LeftButton);
+    QCOMPARE(Child<QTextEdit>(sheet, "rbtPreview")->toPlainText(),
+             QStringLiteral("\nL14\nL11\nL13"));
+
+    QTest::mouseClick(Child<QPushButton>(sheet, "cmdOK"), Qt::LeftButton);
+    QCOMPARE(f.platform.window.ccLoginShown, 1);
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(gobjDeliveryReportFormat1->GetDeliveryReport().mid(0, 5),
+             QList<quint8>({1, 8, 5, 7, 0}));
+}
+
+void TestFrmReports::shiftDesignerLoginRefused() {
+    ReportFixture f;
+    f.loginGiven = false;
+    ReportFixture::SetFormat(3, {1, 5});
+    const auto lines = CheckReportItemList(ReportKind::Shift);
+    QVERIFY(lines);
+    frmShiftReportFormat sheet(*lines);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QCOMPARE(Child<QTableWidget>(sheet, "flxLeft")->rowCount(), 50);
+    auto* chk = Child<QCheckBox>(sheet, "chkNewReport");
+    QVERIFY(sheet.findChild<QWidget*>("fraNewShiftTicket"));
+    chk->click();
+    QCOMPARE(Child<QTableWidget>(sheet, "flxRight")->rowCount(), 2);
+    QTest::mouseClick(Child<QPushButton>(sheet, "cmdOK"), Qt::LeftButton);
+    QVERIFY(sheet.isVisible());  // kept open with its edits
+    QCOMPARE(Child<QTableWidget>(sheet, "flxRight")->item(0, 1)->text(), QStringLiteral("L88"));
+    QCOMPARE(gobjShiftReportFormat1->GetShiftReport().mid(0, 3), QList<quint8>({1, 5, 0}));
+    QTest::mouseClick(Child<QPushButton>(sheet, "cmdCancel"), Qt::LeftButton);
+    QVERIFY(!sheet.isVisible());
+}
+
+void TestFrmReports::printerLabels() {
+    ReportFixture f;
+    frmPrinterLabels editor("F0A");
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto* grid = Child<QTableWidget>(editor, "flxPrinterLabel");
+    auto* box = Child<QLineEdit>(editor, "txtEdit");
+    QCOMPARE(grid->rowCount(), 99);
+    QCOMPARE(grid->item(16, 2)->text(), QStringLiteral("--"));
+    QCOMPARE(grid->item(16, 1)->foreground().color(), QColor(255, 0, 0));
+
+    // A protected row refused by the Enter key: the box and Enter button are disabled.
+    grid->setFocus();
+    grid->setCurrentCell(92, 0);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(f.platform.messages.shown.size(), 1);
+    QVERIFY(!box->isEnabled());
+    QVERIFY(!Child<QPushButton>(editor, "cmdEnter")->isEnabled());
+
+    // Label 12 opened by double-click, typed in small letters with refused characters.
+    grid->setCurrentCell(11, 1);
+    emit grid->cellDoubleClicked(11, 1);
+    QVERIFY(box->isEnabled());
+    QCOMPARE(box->text(), QStringLiteral("L12"));
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("net (vol)!"));
+    QCOMPARE(box->text(), QStringLiteral("NET VOL"));
+    QTest::mouseClick(Child<QPushButton>(editor, "cmdEnter"), Qt::LeftButton);
+    QCOMPARE(grid->item(11, 1)->text(), QStringLiteral("NET VOL"));
+
+    QTest::mouseClick(Child<QPushButton>(editor, "cmdOK"), Qt::LeftButton);
+    QCOMPARE(f.platform.window.ccLoginShown, 1);
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(gobjPrinterLabels->GetPrinterLabel(12), QStringLiteral("NET VOL"));
+}
+
+void TestFrmReports::menuCommands() {
+    ReportFixture f;
+    ClearMenuCommands();
+    RegisterPricingReportsMenuCommands();
+    const QStringList names{"mnuDelivery", "mnuShift", "mnuprinterlables"};
+    for (const QString& name : names) QVERIFY(HasMenuCommand(name));
+    // A refused item list opens nothing.
+    QFile::remove(QDir(f.platform.folder()).filePath("ShiftReportLabels.txt"));
+    QVERIFY(RunMenuCommand("mnuShift"));
+    QCOMPARE(f.platform.messages.shown.size(), 1);
+    QCOMPARE(f.platform.messages.shown[0].text, GetLabelText("00000077"));
+    // The others open their window; closed at once here.
+    for (const QString& name :
+         {QStringLiteral("mnuDelivery"), QStringLiteral("mnuprinterlables")}) {
+        bool seen = false;
+        QTimer::singleShot(0, [&seen] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && qobject_cast<QDialog*>(w)) {
+                    seen = true;
+                    QMetaObject::invokeMethod(w, "reject");
+                }
+        });
+        QVERIFY(RunMenuCommand(name));
+        QVERIFY2(seen, qPrintable(name));
+    }
+}
+
+// The three windows at 1280 x 800: each fits and no caption or button is cut. With
+// QDT_SCREENSHOT_DIR set they are saved there as pictures.
+void TestFrmReports::layoutFits() {
+    ReportFixture f;
+    ReportFixture::SetFormat(1, {1, 5, 7});
+    ReportFixture::SetFormat(3, {1, 5, 7});
+    const auto delivery = CheckReportItemList(ReportKind::Delivery);
+    const auto shift = CheckReportItemList(ReportKind::Shift);
+    QVERIFY(delivery && shift);
+    frmDeliveryTicketFormat deliverySheet(*delivery);
+    frmShiftReportFormat shiftSheet(*shift);
+    frmPrinterLabels labels("F0A");
+    const QString folder = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
+    for (QDialog* window : std::initializer_list<QDialog*>{&deliverySheet, &shiftSheet, &labels}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY2(window->width() <= 1280 && window->height() <= 800,
+                 qPrintable(window->objectName()));
+        for (QLabel* label : window->findChildren<QLabel*>())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->objectName()));
+        if (!folder.isEmpty())
+            QVERIFY(window->grab().save(folder + QLatin1Char('/') + window->objectName() +
+                                        QStringLiteral(".png")));
+        window->hide();
+    }
+}
+
+QTEST_MAIN(TestFrmReports)
+#include "tst_frmreports.moc"

@@ -1,5 +1,6 @@
 #include "app/AppMenuCommands.h"
 
+#include "compare/frmFileCompare.h"
 #include "core/MenuCommands.h"
 #include "editors/device/frmDeviceSpecifics.h"
 #include "editors/product/ProductSetupCommands.h"
@@ -10,4 +11,5 @@ void RegisterAppMenuCommands() {
     RegisterPrintoutMenuCommands();
     RegisterDeviceSpecificsCommands();
     RegisterProductEditorCommands();
+    RegisterCompareMenuCommands();
 }

@@ -13,7 +13,12 @@ class TestCompare : public QObject {
     Q_OBJECT
 
   private slots:
+    void fileAgainstItself_data();
     void fileAgainstItself();
+    void noEffectOnOpenFile_data();
+    void noEffectOnOpenFile();
+    void hostileFiles_data();
+    void hostileFiles();
     void readerPlaces_data();
     void readerPlaces();
     void changedCopyDiffersInThoseOnly();
@@ -46,8 +51,15 @@ CompareReadResult Load(const QByteArray& bytes, std::unique_ptr<CompareSet>& tar
 
 }  // namespace
 
+void TestCompare::fileAgainstItself_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
+}
+
 void TestCompare::fileAgainstItself() {
-    OpenFile open;
+    QFETCH(QString, symbol);
+    OpenFile open(symbol);
     gblnTemperatureUnits = !gblnTemperatureUnits;
     const bool units = gblnTemperatureUnits;
     const QByteArray before = OpenFileBytes();
@@ -61,6 +73,79 @@ void TestCompare::fileAgainstItself() {
     QCOMPARE(OpenFileBytes(), before);
     QCOMPARE(gblnTemperatureUnits, units);
     for (quint8 i = 0; i < 15; ++i) QVERIFY(!other->Set().Pricing->IsPriceChanged(i));
+}
+
+void TestCompare::noEffectOnOpenFile_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("other temperature units") << "CandC/Temperature/Units"
+                                             << "#flip";
+    QTest::newRow("clear security") << "CandC/Security/ClearSecurity"
+                                    << "True";
+    QTest::newRow("temperature option off") << "CandC/System/Temperature"
+                                            << "False";
+    QTest::newRow("pricing option off") << "CandC/System/Currency"
+                                        << "False";
+}
+
+void TestCompare::noEffectOnOpenFile() {
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    OpenFile open;
+    gobjObjectController->ChangeMenuStatus();
+    const QByteArray source = OpenFileBytes();
+    if (text == "#flip") {
+        pugi::xml_document doc;
+        QVERIFY(ParseUnitFileText(source, doc));
+        const QString units =
+            QString::fromUtf8(doc.select_node("//CandC/Temperature/Units").node().text().get());
+        text = units == "True" ? "False" : "True";
+        gblnTemperatureUnits = units == "True";
+    }
+    const bool units = gblnTemperatureUnits;
+    const auto menus = open.platform.window.menus;
+    const auto visible = open.platform.window.visibleMenus;
+    FakeCompareEnvironment env;
+    env.files << open.Write("other.xml", WithText(source, path, text));
+    FileCompareLogic logic(env, StoreLabelLookup());
+    QVERIFY2(logic.OK(false), qPrintable(logic.LastFailure()));
+    QCOMPARE(OpenFileBytes(), source);
+    QCOMPARE(gblnTemperatureUnits, units);
+    QCOMPARE(open.platform.window.menus, menus);
+    QCOMPARE(open.platform.window.visibleMenus, visible);
+    QVERIFY(open.platform.messages.shown.isEmpty());
+    const QByteArray otherBytes = UnitFileBytes(logic.OtherSide()->Set());
+    pugi::xml_document written;
+    QVERIFY(ParseUnitFileText(otherBytes, written));
+    const QByteArray xpath = "//" + path.toUtf8();
+    QCOMPARE(QString::fromUtf8(written.select_node(xpath.constData()).node().text().get()), text);
+}
+
+void TestCompare::hostileFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not xml") << QByteArray("Price1=1.5\r\n");
+    QTest::newRow("root only") << QByteArray("<QDT4/>");
+    QTest::newRow("deep nesting") << (QByteArray("<a>").repeated(100000) + "x");
+    QTest::newRow("10 MB") << (QByteArray("<QDT4><Setup>") + QByteArray(10 << 20, 'x'));
+    QTest::newRow("1E+39") << QByteArray("#price");
+}
+
+void TestCompare::hostileFiles() {
+    QFETCH(QByteArray, bytes);
+    OpenFile open;
+    const QByteArray source = OpenFileBytes();
+    if (bytes == "#price") bytes = WithText(source, "Setup/Pricing/Price2", "1E+39");
+    FakeCompareEnvironment env;
+    env.files << open.Write("good.xml", source) << open.Write("hostile.xml", bytes);
+    FileCompareLogic logic(env, StoreLabelLookup());
+    QVERIFY(logic.OK(false));
+    const CompareSet* before = logic.OtherSide();
+    QVERIFY(!logic.OK(false));
+    QCOMPARE(logic.OtherSide(), before);
+    QCOMPARE(open.platform.messages.shown.size(), 1);
+    QVERIFY(open.platform.messages.shown.first().text.startsWith(GetLabelText("00000015")));
+    QCOMPARE(OpenFileBytes(), source);
 }
 
 void TestCompare::readerPlaces_data() {

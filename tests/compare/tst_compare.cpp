@@ -19,6 +19,7 @@ class TestCompare : public QObject {
     void noEffectOnOpenFile();
     void hostileFiles_data();
     void hostileFiles();
+    void shiftItemListMissing();
     void readerPlaces_data();
     void readerPlaces();
     void changedCopyDiffersInThoseOnly();
@@ -145,6 +146,20 @@ void TestCompare::hostileFiles() {
     QCOMPARE(logic.OtherSide(), before);
     QCOMPARE(open.platform.messages.shown.size(), 1);
     QVERIFY(open.platform.messages.shown.first().text.startsWith(GetLabelText("00000015")));
+    QCOMPARE(OpenFileBytes(), source);
+}
+
+void TestCompare::shiftItemListMissing() {
+    OpenFile open;
+    const QByteArray source = OpenFileBytes();
+    QVERIFY(QFile::remove(QDir(open.platform.folder()).filePath("ShiftReportLabels.txt")));
+    FakeCompareEnvironment env;
+    env.files << open.Write("other.xml", source);
+    FileCompareLogic logic(env, StoreLabelLookup());
+    QVERIFY(!logic.OK(false));
+    QVERIFY(!logic.OtherSide());
+    QVERIFY2(logic.LastFailure().contains("ShiftReportLabels.txt"),
+             qPrintable(logic.LastFailure()));
     QCOMPARE(OpenFileBytes(), source);
 }
 

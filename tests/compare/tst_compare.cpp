@@ -20,6 +20,8 @@ class TestCompare : public QObject {
     void hostileFiles_data();
     void hostileFiles();
     void shiftItemListMissing();
+    void mutatedFiles_data();
+    void mutatedFiles();
     void readerPlaces_data();
     void readerPlaces();
     void changedCopyDiffersInThoseOnly();
@@ -160,6 +162,64 @@ void TestCompare::shiftItemListMissing() {
     QVERIFY(!logic.OtherSide());
     QVERIFY2(logic.LastFailure().contains("ShiftReportLabels.txt"),
              qPrintable(logic.LastFailure()));
+    QCOMPARE(OpenFileBytes(), source);
+}
+
+void TestCompare::mutatedFiles_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>(
+        "change");  // "=text", "#n" (n children), "<decl", "<comment", "+extra"
+    QTest::addColumn<QString>("place");  // "" success
+    struct Row {
+        const char *name, *path, *change, *place;
+    };
+    const Row rows[] = {
+        {"clock of 4", "Setup/TimeDate", "#4", ""},
+        {"clock of 3", "Setup/TimeDate", "#3", "Setup/TimeDate"},
+        {"labels 0", "CandC/PrinterLabels", "#0", "CandC/PrinterLabels"},
+        {"labels 100", "CandC/PrinterLabels", "#100", ""},
+        {"labels 101", "CandC/PrinterLabels", "#101", "CandC/PrinterLabels"},
+        {"format trailing blank", "CandC/Reports/#0/#0", "=01 05 12 ", ""},
+        {"format", "CandC/Reports/#0/#0", "=01 05 12", ""},
+        {"format empty", "CandC/Reports/#0/#0", "=", ""},
+        // As the unit-file reader: the top element must be the document's first node.
+        {"declaration before root", "", "<decl", "document"},
+        {"comment before root", "", "<comment", "document"},
+        {"extra child", "Setup/Pricing", "+extra", ""},
+    };
+    for (const Row& r : rows) QTest::newRow(r.name) << r.path << r.change << r.place;
+}
+
+void TestCompare::mutatedFiles() {
+    QFETCH(QString, path);
+    QFETCH(QString, change);
+    QFETCH(QString, place);
+    OpenFile open;
+    const QByteArray source = OpenFileBytes();
+    QByteArray bytes;
+    if (change.startsWith(u'=')) {
+        bytes = WithText(source, path, change.mid(1));
+    } else if (change.startsWith(u'#')) {
+        bytes = WithChildCount(source, path, change.mid(1).toInt());
+    } else if (change == "<decl") {
+        bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + source;
+    } else if (change == "<comment") {
+        bytes = "<?xml version=\"1.0\"?><!-- saved by hand -->" + source;
+    } else {
+        bytes =
+            Mutate(source, path, [](pugi::xml_node n) { n.append_child("Extra").text() = "x"; });
+    }
+    std::unique_ptr<CompareSet> other;
+    QVERIFY(Load(source, other).ok);
+    const CompareSet* previous = other.get();
+    const QByteArray previousBytes = UnitFileBytes(other->Set());
+    const CompareReadResult read = Load(bytes, other);
+    QVERIFY2(read.ok == place.isEmpty(), qPrintable(read.where));
+    if (!read.ok) {
+        QVERIFY2(read.where.startsWith(place), qPrintable(read.where));
+        QCOMPARE(other.get(), previous);
+        QCOMPARE(UnitFileBytes(other->Set()), previousBytes);
+    }
     QCOMPARE(OpenFileBytes(), source);
 }
 

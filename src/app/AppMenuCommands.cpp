@@ -2,6 +2,7 @@
 
 #include "app/frmDownload.h"
 #include "app/frmRestart.h"
+#include "compare/frmFileCompare.h"
 #include "core/MenuCommands.h"
 #include "editors/candc/frmCandCConfiguration.h"
 #include "editors/device/frmDeviceSpecifics.h"
@@ -18,4 +19,5 @@ void RegisterAppMenuCommands() {
     RegisterProductEditorCommands();
     RegisterDownloadMenuCommand();
     RegisterRestartMenuCommand();
+    RegisterCompareMenuCommands();
 }

@@ -424,9 +424,11 @@ QString ReportText(const QList<quint8>& items, int slotCount) {
 }
 
 // Reads one list: an item from every three characters, then clears from the rounded
-// length / 3 to `lastSlot`. More items than `slotCount` fail before anything is stored.
+// length / 3 to `lastSlot`. More items than `slotCount` fail before anything is stored; an item
+// the model refuses fails with `refusal`.
 void ReadReportList(const UnitXmlCursor& element, int slotCount, int lastSlot,
-                    const std::function<bool(quint8 item, quint8 slot)>& store) {
+                    const std::function<bool(quint8 item, quint8 slot)>& store,
+                    const QString& refusal = QStringLiteral("item refused")) {
     const QString text = element.Text();
     const int items = (int(text.size()) + 2) / 3;
     if (items > slotCount) element.Fail(QStringLiteral("too many items"), text);
@@ -438,11 +440,11 @@ void ReadReportList(const UnitXmlCursor& element, int slotCount, int lastSlot,
         values << item;
     }
     for (int s = 0; s < values.size(); ++s) {
-        if (!store(values[s], quint8(s))) element.Fail(QStringLiteral("item refused"), text);
+        if (!store(values[s], quint8(s))) element.Fail(refusal, text);
     }
     const int first = int(std::nearbyint(double(text.size()) / 3.0));  // halves to even
     for (int s = first; s <= lastSlot; ++s) {
-        if (!store(0, quint8(s))) element.Fail(QStringLiteral("item refused"), text);
+        if (!store(0, quint8(s))) element.Fail(refusal, text);
     }
 }
 
@@ -487,7 +489,9 @@ UnitFileVersion StoreXMLReportFormatsinObjects(const UnitXmlCursor& candc, int i
         clsShiftReportFormat* target = shifts[f];
         ReadReportList(
             shift.Child(f), clsShiftReportFormat::kPositions, shiftLast,
-            [target](quint8 item, quint8 slot) { return target->SetShiftReport(item, slot); });
+            [target](quint8 item, quint8 slot) { return target->SetShiftReport(item, slot); },
+            // The shift layout refuses an item only when its item list cannot be read.
+            QStringLiteral("item list ShiftReportLabels.txt not readable"));
     }
     return UnitFileVersion::V3_4;
 }

@@ -1,0 +1,177 @@
+// The comparison dialog: its controls, captions and widths, the upload choice, Esc, F1, no
+// closing while an upload runs, and a file road through to a shaded-free comparison.
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "CompareTestHelpers.h"
+#include "compare/frmFileCompare.h"
+#include "core/MenuCommands.h"
+#include "core/Twips.h"
+#include "core/clsAllLabels.h"
+
+using namespace compare_test;
+
+class TestFrmFileCompare : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void layoutAndCaptions();
+    void columnWidths();
+    void uploadChoiceFollowsPort_data();
+    void uploadChoiceFollowsPort();
+    void escapeCloses();
+    void noClosingWhileUploading();
+    void fileRoadThenShowDifference();
+    void menuCommand();
+};
+
+namespace {
+
+// An environment whose upload can look at the dialog while it runs.
+struct ProbeEnvironment : FakeCompareEnvironment {
+    std::function<void()> duringUpload;
+    bool Upload() override {
+        if (duringUpload) duringUpload();
+        return FakeCompareEnvironment::Upload();
+    }
+};
+
+template <typename T>
+T* Child(QWidget& parent, const char* name) {
+    return parent.findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+void TestFrmFileCompare::layoutAndCaptions() {
+    OpenFile open;
+    FakeCompareEnvironment env;
+    frmFileCompare dialog(&env, StoreLabelLookup(), true);
+    QCOMPARE(dialog.objectName(), QString("frmFileCompare"));
+    QCOMPARE(dialog.windowTitle(), GetLabelText("27050101"));
+    auto* fra = Child<QGroupBox>(dialog, "fraCompare");
+    auto* up = Child<QRadioButton>(dialog, "optUpload");
+    auto* cmp = Child<QRadioButton>(dialog, "optCompare");
+    auto* grid = Child<QTableView>(dialog, "flxCompare");
+    auto* ok = Child<QPushButton>(dialog, "cmdOK");
+    auto* diff = Child<QPushButton>(dialog, "cmdShowDiff");
+    auto* cancel = Child<QPushButton>(dialog, "cmdCancel");
+    QVERIFY(fra && up && cmp && grid && ok && diff && cancel);
+    QCOMPARE(fra->title(), GetLabelText("27050101"));
+    QCOMPARE(up->text(), GetLabelText("27050102"));
+    QCOMPARE(cmp->text(), GetLabelText("27050103"));
+    QCOMPARE(diff->text(), GetLabelText("27050107"));
+    QCOMPARE(ok->text(), GetLabelText("00000001"));
+    QCOMPARE(cancel->text(), GetLabelText("27010104"));
+    QCOMPARE(up->toolTip(), GetLabelText("00001097"));
+    QCOMPARE(cmp->toolTip(), GetLabelText("00001098"));
+    QCOMPARE(ok->toolTip(), GetLabelText("00001099"));
+    QCOMPARE(diff->toolTip(), GetLabelText("00001100"));
+    QVERIFY(cancel->toolTip().isEmpty());
+    QVERIFY(!up->isChecked() && !cmp->isChecked());
+    QVERIFY(!diff->isEnabled());
+    QVERIFY(ok->isDefault());
+    const QAbstractItemModel* model = grid->model();
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), GetLabelText("27050104"));
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString());
+    QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), GetLabelText("27050105"));
+    QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), GetLabelText("27050106"));
+    QCOMPARE(model->rowCount(), 1499);
+    QCOMPARE(model->columnCount(), 5);
+}
+
+void TestFrmFileCompare::columnWidths() {
+    QCOMPARE(CompareColumnWidths(10695), (QList<int>{1639, 2139, 2139, 2389, 2389}));
+    OpenFile open;
+    FakeCompareEnvironment env;
+    frmFileCompare dialog(&env, StoreLabelLookup(), false);
+    auto* grid = Child<QTableView>(dialog, "flxCompare");
+    const double dpi = dialog.logicalDpiX();
+    QCOMPARE(grid->columnWidth(0), TwipsToPixels(1639, dpi));
+    QCOMPARE(grid->columnWidth(4), TwipsToPixels(2389, dpi));
+}
+
+void TestFrmFileCompare::uploadChoiceFollowsPort_data() {
+    QTest::addColumn<bool>("portOpen");
+    QTest::newRow("port closed") << false;
+    QTest::newRow("port open") << true;
+}
+
+void TestFrmFileCompare::uploadChoiceFollowsPort() {
+    QFETCH(bool, portOpen);
+    OpenFile open;
+    FakeCompareEnvironment env;
+    frmFileCompare dialog(&env, StoreLabelLookup(), portOpen);
+    QCOMPARE(Child<QRadioButton>(dialog, "optUpload")->isEnabled(), portOpen);
+    QVERIFY(Child<QRadioButton>(dialog, "optCompare")->isEnabled());
+}
+
+void TestFrmFileCompare::escapeCloses() {
+    OpenFile open;
+    FakeCompareEnvironment env;
+    frmFileCompare dialog(&env, StoreLabelLookup(), false);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestFrmFileCompare::noClosingWhileUploading() {
+    OpenFile open;
+    ProbeEnvironment env;
+    env.uploadAnswer = false;
+    frmFileCompare dialog(&env, StoreLabelLookup(), true);
+    env.uploadSet = UnitObjectSet();
+    bool stillOpen = false, windowEnabled = false;
+    env.duringUpload = [&] {
+        dialog.reject();
+        dialog.close();
+        stillOpen = dialog.isVisible();
+        windowEnabled = dialog.isEnabled();
+    };
+    // Esc and the close box are refused while the upload runs; the window itself stays enabled
+    // so the upload's boxes and dialogs can be answered.
+    dialog.show();
+    Child<QRadioButton>(dialog, "optUpload")->setChecked(true);
+    QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    QVERIFY(stillOpen);
+    QVERIFY(windowEnabled);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!Child<QPushButton>(dialog, "cmdShowDiff")->isEnabled());
+    QCOMPARE(env.enabledCalls, (QList<bool>{false, true}));
+}
+
+void TestFrmFileCompare::fileRoadThenShowDifference() {
+    OpenFile open;
+    FakeCompareEnvironment env;
+    env.files << open.Write("same.xml", UnitFileBytes(GlobalUnitObjects()));
+    frmFileCompare dialog(&env, StoreLabelLookup(), false);
+    auto* diff = Child<QPushButton>(dialog, "cmdShowDiff");
+    QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    QVERIFY(diff->isEnabled());
+    QVERIFY(open.platform.messages.shown.isEmpty());
+    QTest::mouseClick(diff, Qt::LeftButton);
+    QVERIFY(!diff->isEnabled());
+    const CompareTable& table = dialog.Table();
+    for (int r = 0; r < table.RowCount(); ++r) QVERIFY(!table.Shaded(r));
+    QCOMPARE(table.OutOfRangeWrites(), 0);
+    auto* grid = Child<QTableView>(dialog, "flxCompare");
+    QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), GetLabelText("27050105"));
+}
+
+void TestFrmFileCompare::menuCommand() {
+    ClearMenuCommands();
+    RegisterCompareMenuCommands();
+    QVERIFY(HasMenuCommand("mnuCompare"));
+    // No file open: the command shows nothing.
+    QVERIFY(RunMenuCommand("mnuCompare"));
+    ClearMenuCommands();
+}
+
+QTEST_MAIN(TestFrmFileCompare)
+#include "tst_frmfilecompare.moc"

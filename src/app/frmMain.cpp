@@ -27,6 +27,7 @@
 #include "app/MainStatusBar.h"
 #include "app/StatusBarLayout.h"
 #include "app/frmAbout.h"
+#include "app/frmCCLogin.h"
 #include "app/frmSetupLogin.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
@@ -209,6 +210,10 @@ void frmMain::showEvent(QShowEvent* event) {
 
 bool frmMain::ShowSetupLogin() {
     return RunSetupLogin(this);
+}
+
+bool frmMain::ShowCCLogin() {
+    return RunCCLogin(this);
 }
 
 void frmMain::ShowHelp() {

@@ -80,6 +80,8 @@ class frmMain : public QMainWindow, public IMainWindow {
     QString WindowTitle() const override { return windowTitle(); }
     // Shows the setup login modally; True when a setup user is logged in afterwards.
     bool ShowSetupLogin() override;
+    // Shows the C and C login modally; True when the C and C login holds afterwards.
+    bool ShowCCLogin() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,35 @@
+#pragma once
+// The modal change of the C and C passcode, opened from the C and C login: the old passcode,
+// the new one and its confirmation, digits only. The rules live in ChangePasscodeRules.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmChangePasscode : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmChangePasscode(QWidget* parent = nullptr);
+
+    QLabel* lblOldPasscode = nullptr;
+    QLabel* lblNewPasscode = nullptr;
+    QLabel* lblConfirmPasscode = nullptr;
+    QLineEdit* txtOldPasscode = nullptr;
+    QLineEdit* txtNewPasscode = nullptr;
+    QLineEdit* txtConfirmPasscode = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    void cmdOK_Click();
+    bool CancelPressed() const { return m_cancelPressed; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void LoadCurrentLabels();
+    void txtNewPasscode_LostFocus();
+    bool m_cancelPressed = false;
+};

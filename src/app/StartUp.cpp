@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/AppMenuCommands.h"
+#include "app/AppUnitOperations.h"
 #include "app/AppRegistryHooks.h"
 
 #include <QFileInfo>
@@ -47,6 +48,7 @@ bool clsStartUp::Run(int& exitCode) {
 
     RegisterAppMenuCommands();
     InstallAppRegistryHooks();
+    InstallAppUnitOperations();
     m_main = std::make_unique<frmMain>();
     SetMainWindow(m_main.get());
     m_main->Load();

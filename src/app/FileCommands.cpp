@@ -5,6 +5,7 @@
 
 #include "app/ApplicationStates.h"
 #include "app/UserMessages.h"
+#include "core/UnitFilePaths.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modWait.h"
@@ -19,31 +20,10 @@
 namespace {
 clsFileCommands* gCommands = nullptr;
 
-QString CanonicalForCompare(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists()) {
-        const QString canonical = info.canonicalFilePath();
-        if (!canonical.isEmpty()) return canonical;
-    }
-    const QString folder = QDir(info.absolutePath()).canonicalPath();
-    if (folder.isEmpty()) return QDir::cleanPath(info.absoluteFilePath());
-    return QDir(folder).filePath(info.fileName());
-}
-
 const QString kTitle = QStringLiteral("QDT4 Tarvo Program");
 }  // namespace
 
 QString UnitFileFilter() { return QStringLiteral("QDT Unit Files (*.[xX][mM][lL])"); }
-
-bool IsReservedUnitFilePath(const QString& path) {
-    if (path.isEmpty()) return false;
-    const QString candidate = CanonicalForCompare(path);
-    for (const char* name : {"Default.xml", "Template.xml"}) {
-        const QString reserved = CanonicalForCompare(ProgramFile(QString::fromLatin1(name)));
-        if (candidate.compare(reserved, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-}
 
 clsFileCommands* FileCommands() { return gCommands; }
 void SetFileCommands(clsFileCommands* commands) { gCommands = commands; }

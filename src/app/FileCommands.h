@@ -4,6 +4,8 @@
 // small interfaces so tests drive every road with fakes.
 
 #include <QString>
+
+#include "core/UnitFilePaths.h"
 #include <functional>
 
 // The shared file dialog of the main window. It keeps the name last chosen in it, so each use
@@ -40,10 +42,6 @@ class IUnitFileStore {
 
 // The filter every unit-file dialog shows.
 QString UnitFileFilter();
-// True when `path` names Default.xml or Template.xml in the program's folder, however it is
-// spelled: compared on canonical absolute paths (the canonical folder and the name for a file
-// not yet written), without regard to letter case; a symbolic link to either is reserved too.
-bool IsReservedUnitFilePath(const QString& path);
 
 // What New's OK came to.
 enum class NewFileResult { Created, Refused, FocusName };

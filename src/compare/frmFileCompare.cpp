@@ -1,5 +1,7 @@
 #include "compare/frmFileCompare.h"
 
+#include "core/UnitFilePaths.h"
+
 #include <QApplication>
 #include <cmath>
 #include <QCloseEvent>
@@ -64,7 +66,7 @@ class DialogEnvironment : public ICompareEnvironment {
         const QString path = QFileDialog::getSaveFileName(m_dialog, QString(), ProgramFolder(),
                                                           FileCompareLogic::FileFilter());
         if (path.isEmpty()) return;
-        if (IsShippedUnitFile(path)) {
+        if (IsReservedUnitFilePath(path)) {
             ShowSaveFileError(path, QStringLiteral("reserved file name"));
             return;
         }
@@ -80,17 +82,6 @@ class DialogEnvironment : public ICompareEnvironment {
     void SetControlsEnabled(bool enabled) override { m_dialog->SetControlsEnabled(enabled); }
 
   private:
-    // The default and template files of the program's folder are never overwritten.
-    static bool IsShippedUnitFile(const QString& path) {
-        const QFileInfo info(path);
-        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        if (folder.compare(QFileInfo(ProgramFolder()).canonicalFilePath(), Qt::CaseInsensitive))
-            return false;
-        const QString name = info.fileName();
-        return !name.compare(QStringLiteral("Default.xml"), Qt::CaseInsensitive) ||
-               !name.compare(QStringLiteral("Template.xml"), Qt::CaseInsensitive);
-    }
-
     frmFileCompare* m_dialog;
 };
 

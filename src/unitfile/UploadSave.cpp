@@ -46,24 +46,6 @@ bool WriteUploadAsUnitFile(const QString& path, const UnitObjectSet& upload, QSt
 
 namespace {
 
-QString CanonicalForCompare(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists()) {
-        const QString canonical = info.canonicalFilePath();
-        if (!canonical.isEmpty()) return canonical;
-    }
-    const QString folder = QDir(info.absolutePath()).canonicalPath();
-    if (folder.isEmpty()) return QDir::cleanPath(info.absoluteFilePath());
-    return QDir(folder).filePath(info.fileName());
-}
-
-bool IsReservedPath(const QString& path) {
-    for (const char* name : {"Default.xml", "Template.xml"}) {
-        if (IsSameUnitFilePath(path, ProgramFile(QString::fromLatin1(name)))) return true;
-    }
-    return false;
-}
-
 void ShowLabel(const char* labelId) {
     MessageBoxes().Show(GetLabelText(QString::fromLatin1(labelId)), MsgButtons::OK);
 }
@@ -75,7 +57,7 @@ QString ChooseNewFile(const UploadSaveHooks& hooks) {
         if (path.trimmed().isEmpty()) return QString();
         if (!path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
             path += QStringLiteral(".xml");
-        if (IsReservedPath(path)) {
+        if (IsReservedUnitFilePath(path)) {
             ShowLabel("00000063");
             continue;
         }
@@ -137,11 +119,6 @@ bool Reopen(const QString& path, const UploadSaveHooks& hooks) {
 }
 
 }  // namespace
-
-bool IsSameUnitFilePath(const QString& a, const QString& b) {
-    if (a.isEmpty() || b.isEmpty()) return false;
-    return CanonicalForCompare(a).compare(CanonicalForCompare(b), Qt::CaseInsensitive) == 0;
-}
 
 bool SaveUploadAsUnitFile(const UploadSaveHooks& hooks) {
     if (!gobjCommunicationProxy) return false;

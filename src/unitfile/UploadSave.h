@@ -6,6 +6,8 @@
 // this road: a refused close keeps it open, and the new file never replaces the open one.
 
 #include <QString>
+
+#include "core/UnitFilePaths.h"
 #include <functional>
 
 #include "model/UnitObjectSet.h"
@@ -43,9 +45,6 @@ class UploadFileSet {
 // Writes `upload` as a unit file to `path` (atomically). False with the reason on failure.
 bool WriteUploadAsUnitFile(const QString& path, const UnitObjectSet& upload, QString* reason);
 
-// True when the two paths name the same file: canonical absolute paths (the canonical folder
-// and the name for a file not yet written), without regard to letter case.
-bool IsSameUnitFilePath(const QString& a, const QString& b);
 
 // The whole operation on the transfer object's upload set. Refuses (and asks again) a reserved
 // name (00000063) and the open file's own path (00000904); an existing file only after Yes to

@@ -1,0 +1,10 @@
+#pragma once
+// Which unit-file paths name the same file, and which are the program's own reserved files
+// (Default.xml and Template.xml in the program's folder). Paths are compared canonically (the
+// canonical folder and the name for a file not yet written), without regard to letter case,
+// so a relative spelling or a symbolic link is caught too.
+
+#include <QString>
+
+bool IsSameUnitFilePath(const QString& a, const QString& b);
+bool IsReservedUnitFilePath(const QString& path);

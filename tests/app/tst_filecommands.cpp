@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "AppFixtures.h"
+#include "SimPtyServer.h"
+#include "link/modCommunications.h"
 #include "FakeUnitFiles.h"
 #include "TestSupport.h"
 #include "app/ApplicationStates.h"
@@ -21,6 +23,7 @@
 #include "app/NewFileRules.h"
 #include "app/frmMain.h"
 #include "app/frmNew.h"
+#include "app/frmBrowse.h"
 #include "core/MenuCommands.h"
 #include "core/clsAllLabels.h"
 #include "model/FileState.h"
@@ -55,6 +58,7 @@ class tst_FileCommands : public QObject {
     void newDialogNameRules();
     void newDialogThroughWidgets();
     void realUnitFilesRoundTrip();
+    void closeShutsAnOpenPort();
 
   private:
     QString PathIn(const QString& name) const { return QDir(m_platform->folder()).filePath(name); }
@@ -385,6 +389,14 @@ void tst_FileCommands::newDialogThroughWidgets() {
     dialog.cmdBrowse->click();
     QCOMPARE(dialog.txtLocation->text(), other.path());
     dialog.show();
+    // Pictures for a look at the layout when QDT_SCREENSHOT_DIR names a folder.
+    const QString shots = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        dialog.grab().save(QDir(shots).filePath(QStringLiteral("frmNew.png")));
+        frmBrowse browse(other.path(), &dialog);
+        browse.show();
+        browse.grab().save(QDir(shots).filePath(QStringLiteral("frmBrowse.png")));
+    }
     dialog.cmdOK->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(gstrUnitFilePath, QDir(other.path()).filePath(QStringLiteral("pasted.xml")));
@@ -422,6 +434,29 @@ void tst_FileCommands::realUnitFilesRoundTrip() {
              qPrintable(m_platform->messages.shown.constLast().text));
     m_platform->messages.answers = {MsgResult::No};
     QVERIFY(m_main->mnuClose_Click());
+}
+
+void tst_FileCommands::closeShutsAnOpenPort() {
+    SimPtyServer server(MakeF09Unit());
+    QVERIFY(server.Start());
+    qputenv("QDT4_SERIAL_PORTS", server.DevicePath().toLocal8Bit());
+    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("p"), m_platform->folder()),
+             NewFileResult::Created);
+    OpenCommPort();
+    QVERIFY(IsCommPortOpen());
+    SetConnectedMenus();
+    // A Save chosen while Close waits for the port finds no file and writes nothing.
+    m_main->FileCommandsObject().closeWaitMs = 200;
+    QTimer::singleShot(50, [] { RunMenuCommand(QStringLiteral("mnuSave")); });
+    m_platform->messages.answers = {MsgResult::No};
+    QVERIFY(m_main->mnuClose_Click());
+    QVERIFY(!IsCommPortOpen());
+    QCOMPARE(int(bytQDTMode), 0);
+    QVERIFY(m_store.calls.filter(QStringLiteral("save")).isEmpty());
+    QVERIFY(m_main->IsMenuEnabled(QStringLiteral("mnuUpload")) == false);
+    CheckState(false);
+    ShutdownCommPort();
+    qunsetenv("QDT4_SERIAL_PORTS");
 }
 
 QTEST_MAIN(tst_FileCommands)

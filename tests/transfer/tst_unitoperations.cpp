@@ -175,6 +175,7 @@ void TestUnitOperations::bytesOnTheLine() {
 
 void TestUnitOperations::transactionRecords_data() {
     QTest::addColumn<int>("count");
+    QTest::newRow("1") << 1;
     QTest::newRow("3") << 3;
     QTest::newRow("60") << 60;
     QTest::newRow("255") << 255;

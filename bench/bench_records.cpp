@@ -1,0 +1,101 @@
+// bench_records: reads N transaction records (default 50, then 99) from the simulated unit,
+// paced as a 9600-baud line with a fixed unit delay before each reply.
+//   bench_records [--count N] [--delay MS]
+// Prints the requests, the bytes each way, the wire-limited time (every byte of both frames,
+// escapes included, at 10 bits / 9600 baud plus the unit's delays), the measured time and
+// limit / measured, which must be at least 0.95.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "SimPtyServer.h"
+#include "UnitFingerprint.h"
+#include "core/Platform.h"
+#include "core/modLog.h"
+#include "link/modCommunications.h"
+#include "records/clsRetrieveRecords.h"
+#include "transfer/clsCommunicationProxy.h"
+
+namespace {
+
+constexpr double kGoal = 0.95;
+
+struct Figures {
+    int requests = 0;
+    quint64 toUnit = 0;
+    quint64 fromUnit = 0;
+    double limit = 0;
+    double measured = 0;
+    bool ok = false;
+};
+
+Figures ReadRecords(int count, int delayMs) {
+    Figures f;
+    SimUnitState unit = MakeUnit(QStringLiteral("F0A"));
+    unit.transactionCount = quint8(count);
+    SimPtyServer server(unit);
+    server.SetPacing(true, delayMs);
+    if (!server.Start()) return f;
+    qputenv("QDT4_SERIAL_PORTS", server.DevicePath().toLocal8Bit());
+    gbytCommPort = 0;
+    OpenCommPort();
+    if (!IsCommPortOpen()) return f;
+    clsCommunicationProxy proxy;
+    proxy.objOBC.LoadCurrentAddresses();
+    server.Unit().ClearRequests();
+    server.ResetByteCounts();
+    gobjRetrieveRecords = std::make_unique<clsRetrieveRecords>();
+
+    QElapsedTimer timer;
+    timer.start();
+    f.ok = proxy.UploadTransactionRecords(quint8(count)) &&
+           gobjRetrieveRecords->GetNumRecords() == count;
+    f.measured = double(timer.nsecsElapsed()) / 1e9;
+    f.requests = int(server.Unit().Requests().size());
+    f.toUnit = server.BytesIn();
+    f.fromUnit = server.BytesOut();
+    f.limit = double(f.toUnit + f.fromUnit) / 960.0 + f.requests * delayMs / 1000.0;
+    gobjRetrieveRecords.reset();
+    CloseCommPort();
+    server.Stop();
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int delayMs = 20;
+    QList<int> counts = {50, 99};
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--delay")) delayMs = args[i + 1].toInt();
+        if (args[i] == QLatin1String("--count")) counts = {qBound(1, args[i + 1].toInt(), 255)};
+    }
+
+    QTemporaryDir folder;
+    SetProgramFolder(folder.path());
+    StartLogging();
+    GlobalObjects globals;
+    SetLinkLoginGate([] { return true; });
+
+    bool met = true;
+    std::printf("transaction records, 9600 baud, unit delay %d ms\n", delayMs);
+    for (int count : counts) {
+        const Figures f = ReadRecords(count, delayMs);
+        const double ratio = f.measured > 0 ? f.limit / f.measured : 0.0;
+        std::printf("%d records: %s, %d requests, %llu bytes to the unit, %llu bytes from it\n",
+                    count, f.ok ? "complete" : "FAILED", f.requests,
+                    static_cast<unsigned long long>(f.toUnit),
+                    static_cast<unsigned long long>(f.fromUnit));
+        std::printf("  wire-limited %.3f s, measured %.3f s, limit / measured %.3f\n", f.limit,
+                    f.measured, ratio);
+        met = met && f.ok && ratio >= kGoal;
+    }
+    EndLogging();
+    std::printf("goal: limit / measured at least %.2f for every count: %s\n", kGoal,
+                met ? "met" : "NOT met");
+    return met ? 0 : 1;
+}

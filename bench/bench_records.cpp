@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "PacedFigures.h"
 #include "SimPtyServer.h"
 #include "UnitFingerprint.h"
 #include "core/Platform.h"
@@ -20,19 +21,9 @@
 
 namespace {
 
-constexpr double kGoal = 0.95;
 
-struct Figures {
-    int requests = 0;
-    quint64 toUnit = 0;
-    quint64 fromUnit = 0;
-    double limit = 0;
-    double measured = 0;
-    bool ok = false;
-};
-
-Figures ReadRecords(int count, int delayMs) {
-    Figures f;
+PacedFigures ReadRecords(int count, int delayMs) {
+    PacedFigures f;
     SimUnitState unit = MakeUnit(QStringLiteral("F0A"));
     unit.transactionCount = quint8(count);
     SimPtyServer server(unit);
@@ -52,11 +43,7 @@ Figures ReadRecords(int count, int delayMs) {
     timer.start();
     f.ok = proxy.UploadTransactionRecords(quint8(count)) &&
            gobjRetrieveRecords->GetNumRecords() == count;
-    f.measured = double(timer.nsecsElapsed()) / 1e9;
-    f.requests = int(server.Unit().Requests().size());
-    f.toUnit = server.BytesIn();
-    f.fromUnit = server.BytesOut();
-    f.limit = double(f.toUnit + f.fromUnit) / 960.0 + f.requests * delayMs / 1000.0;
+    f.Take(timer, server, delayMs);
     gobjRetrieveRecords.reset();
     CloseCommPort();
     server.Stop();
@@ -84,18 +71,12 @@ int main(int argc, char** argv) {
     bool met = true;
     std::printf("transaction records, 9600 baud, unit delay %d ms\n", delayMs);
     for (int count : counts) {
-        const Figures f = ReadRecords(count, delayMs);
-        const double ratio = f.measured > 0 ? f.limit / f.measured : 0.0;
-        std::printf("%d records: %s, %d requests, %llu bytes to the unit, %llu bytes from it\n",
-                    count, f.ok ? "complete" : "FAILED", f.requests,
-                    static_cast<unsigned long long>(f.toUnit),
-                    static_cast<unsigned long long>(f.fromUnit));
-        std::printf("  wire-limited %.3f s, measured %.3f s, limit / measured %.3f\n", f.limit,
-                    f.measured, ratio);
-        met = met && f.ok && ratio >= kGoal;
+        const PacedFigures f = ReadRecords(count, delayMs);
+        f.Print(qPrintable(QString::number(count) + QStringLiteral(" records")));
+        met = met && f.Met();
     }
     EndLogging();
-    std::printf("goal: limit / measured at least %.2f for every count: %s\n", kGoal,
+    std::printf("goal: limit / measured at least %.2f for every count: %s\n", kPacedGoal,
                 met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

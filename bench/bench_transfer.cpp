@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "PacedFigures.h"
 #include "SimPtyServer.h"
 #include "UnitFingerprint.h"
 #include "core/Platform.h"
@@ -24,20 +25,10 @@
 
 namespace {
 
-constexpr double kGoal = 0.95;
-
-struct Figures {
-    int requests = 0;
-    quint64 toUnit = 0;
-    quint64 fromUnit = 0;
-    double limit = 0;
-    double measured = 0;
-    bool ok = false;
-};
 
 // A full upload (download false) or a download of all areas from the open file's objects.
-Figures RunOnce(const QString& family, int delayMs, bool download) {
-    Figures f;
+PacedFigures RunOnce(const QString& family, int delayMs, bool download) {
+    PacedFigures f;
     SimPtyServer server(MakeUnit(family));
     server.SetPacing(true, delayMs);
     if (!server.Start()) return f;
@@ -55,11 +46,7 @@ Figures RunOnce(const QString& family, int delayMs, bool download) {
     QElapsedTimer timer;
     timer.start();
     f.ok = download ? proxy.Download(all) : proxy.Upload();
-    f.measured = double(timer.nsecsElapsed()) / 1e9;
-    f.requests = int(server.Unit().Requests().size());
-    f.toUnit = server.BytesIn();
-    f.fromUnit = server.BytesOut();
-    f.limit = double(f.toUnit + f.fromUnit) / 960.0 + f.requests * delayMs / 1000.0;
+    f.Take(timer, server, delayMs);
     CloseCommPort();
     server.Stop();
     return f;
@@ -95,19 +82,13 @@ int main(int argc, char** argv) {
                     gobjCalibration->SetCalibTable(gobjManualCalibration->GetManualCalibRecord(t),
                                                    t);
             }
-            const Figures f = RunOnce(QString::fromLatin1(family), delayMs, download);
-            const double ratio = f.measured > 0 ? f.limit / f.measured : 0.0;
-            std::printf("%s: %s, %d requests, %llu bytes to the unit, %llu bytes from it\n", family,
-                        f.ok ? "complete" : "FAILED", f.requests,
-                        static_cast<unsigned long long>(f.toUnit),
-                        static_cast<unsigned long long>(f.fromUnit));
-            std::printf("  wire-limited %.3f s, measured %.3f s, limit / measured %.3f\n", f.limit,
-                        f.measured, ratio);
-            met = met && f.ok && ratio >= kGoal;
+            const PacedFigures f = RunOnce(QString::fromLatin1(family), delayMs, download);
+            f.Print(family);
+            met = met && f.Met();
         }
     }
     EndLogging();
-    std::printf("goal: limit / measured at least %.2f for every family and direction: %s\n", kGoal,
-                met ? "met" : "NOT met");
+    std::printf("goal: limit / measured at least %.2f for every family and direction: %s\n",
+                kPacedGoal, met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

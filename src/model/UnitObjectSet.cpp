@@ -83,6 +83,18 @@ UnitObjectSet GlobalUnitObjects() {
     return s;
 }
 
+void CreateGlobalUnitObjects() {
+    UnitObjectSet s;
+    ForEachPointer(s, [](auto*&, auto& g) {
+        g = std::make_unique<typename std::decay_t<decltype(g)>::element_type>();
+    });
+}
+
+void ReleaseGlobalUnitObjects() {
+    UnitObjectSet s;
+    ForEachPointer(s, [](auto*&, auto& g) { g.reset(); });
+}
+
 // The owned objects, one per area, held the same way the globals are.
 struct OwnedUnitObjects::Holder {
     template <typename T>

@@ -74,6 +74,10 @@ struct UnitObjectSet {
 
 // The open file's objects as they are now (null pointers where no file is open).
 UnitObjectSet GlobalUnitObjects();
+// Gives every settings-area global a new object, or releases them all (tests and tools; the
+// open file's registry does the same for the program).
+void CreateGlobalUnitObjects();
+void ReleaseGlobalUnitObjects();
 
 // A private set of new objects (an upload's or a comparison's). Never the global objects.
 class OwnedUnitObjects {

@@ -65,72 +65,10 @@ class RecordingMainWindow : public FakeMainWindow {
 // The open file's objects, new, for the lifetime of the guard.
 struct GlobalObjects {
     GlobalObjects() {
-        Make(gobjLanguageLabels);
-        Make(gobjDisplaySyntax);
-        Make(gobjDeliveryOptions);
-        Make(gobjSystemOptions);
-        Make(gobjConfigureIO);
-        Make(gobjSecurityEnable);
-        Make(gobjOEMMessage);
-        Make(gobjCalibration);
-        Make(gobjManualCalibration);
-        Make(gobjDeliveryReportFormat1);
-        Make(gobjDeliveryReportFormat2);
-        Make(gobjPrinterLabels);
-        Make(gobjProductSetUp);
-        Make(gobjShiftReportFormat1);
-        Make(gobjShiftReportFormat2);
-        Make(gobjTemperature);
-        Make(gobjUser1);
-        Make(gobjUser2);
-        Make(gobjUser3);
-        Make(gobjTaxDiscount);
-        Make(gobjPricing);
-        Make(gobjDefaults);
-        Make(gobjDateFormat);
-        Make(gobjTimeDate);
-        Make(gobjTimeDelays);
-        Make(gobjPrinterOptions);
-        Make(gobjRelay);
-        Make(gobjSystemAddress);
-        Make(gobjVersionNumber);
+        CreateGlobalUnitObjects();
         gobjSystemAddress->SetSystemAddress({1, 2, 1});
     }
-    ~GlobalObjects() {
-        gobjLanguageLabels.reset();
-        gobjDisplaySyntax.reset();
-        gobjDeliveryOptions.reset();
-        gobjSystemOptions.reset();
-        gobjConfigureIO.reset();
-        gobjSecurityEnable.reset();
-        gobjOEMMessage.reset();
-        gobjCalibration.reset();
-        gobjManualCalibration.reset();
-        gobjDeliveryReportFormat1.reset();
-        gobjDeliveryReportFormat2.reset();
-        gobjPrinterLabels.reset();
-        gobjProductSetUp.reset();
-        gobjShiftReportFormat1.reset();
-        gobjShiftReportFormat2.reset();
-        gobjTemperature.reset();
-        gobjUser1.reset();
-        gobjUser2.reset();
-        gobjUser3.reset();
-        gobjTaxDiscount.reset();
-        gobjPricing.reset();
-        gobjDefaults.reset();
-        gobjDateFormat.reset();
-        gobjTimeDate.reset();
-        gobjTimeDelays.reset();
-        gobjPrinterOptions.reset();
-        gobjRelay.reset();
-        gobjSystemAddress.reset();
-        gobjVersionNumber.reset();
-    }
-    template <typename T>
-    static void Make(std::unique_ptr<T>& p) {
-        p = std::make_unique<T>();
-    }
+    ~GlobalObjects() { ReleaseGlobalUnitObjects(); }
 };
 
 constexpr int kTestReplyTimeoutMs = 250;

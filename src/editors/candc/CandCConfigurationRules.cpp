@@ -161,9 +161,9 @@ int CandCConfigurationRules::ListCount(const QString& list) {
     return static_cast<int>(SyntaxItems(list).size());
 }
 
-const QList<CandCBoxSpec>& CandCConfigurationRules::Boxes() {
-    static const QList<CandCBoxSpec> boxes = [] {
-        QList<CandCBoxSpec> b;
+const QList<CandCBoxInfo>& CandCConfigurationRules::Boxes() {
+    static const QList<CandCBoxInfo> boxes = [] {
+        QList<CandCBoxInfo> b;
         for (int i = 0; i < kLabelBoxes; ++i) b.append({LabelBox(i), 0, EntryKind::DeviceText, 24});
         b.append({"txtOEMMessage", 1, EntryKind::DeviceText, 24, true});
         b.append({kTxtPreFlow, 1, EntryKind::Digits, 7});
@@ -183,15 +183,15 @@ const QList<CandCBoxSpec>& CandCConfigurationRules::Boxes() {
     return boxes;
 }
 
-const CandCBoxSpec* CandCConfigurationRules::Box(const QString& name) {
-    for (const CandCBoxSpec& box : Boxes())
+const CandCBoxInfo* CandCConfigurationRules::Box(const QString& name) {
+    for (const CandCBoxInfo& box : Boxes())
         if (box.name == name) return &box;
     return nullptr;
 }
 
 CandCConfigurationRules::CandCConfigurationRules() {
     m_order << kCboLang;
-    for (const CandCBoxSpec& box : Boxes()) m_order << box.name;
+    for (const CandCBoxInfo& box : Boxes()) m_order << box.name;
     m_order << QStringList{"chkOEMEnable",
                            "chkEnableSecurity",
                            "chkClearSecurity",
@@ -386,7 +386,7 @@ void CandCConfigurationRules::LoadCandCValues() {
 // ---- The user's actions ---------------------------------------------------------------------
 
 EntryEdit CandCConfigurationRules::EditText(const QString& name, const QString& after) {
-    const CandCBoxSpec* box = Box(name);
+    const CandCBoxInfo* box = Box(name);
     if (!box) return {false, Text(name), 0};
     EntryRule rule;
     rule.kind = box->kind;
@@ -436,7 +436,7 @@ CandCOutcome CandCConfigurationRules::LostFocus(const QString& name) {
         SetBoxEnabled(name, false);
         return {};
     }
-    const CandCBoxSpec* box = Box(name);
+    const CandCBoxInfo* box = Box(name);
     if (box && box->lengthCheck) {
         if (Text(name).size() > box->limit) {
             ShowCode(2);

@@ -39,7 +39,7 @@ struct CandCOutcome {
 };
 
 // The text box kinds of the sheet.
-struct CandCBoxSpec {
+struct CandCBoxInfo {
     QString name;
     int tab = 0;
     EntryKind kind = EntryKind::DeviceText;
@@ -65,8 +65,8 @@ class CandCConfigurationRules {
     // The item texts of a display-syntax list; empty for any other control.
     static QStringList SyntaxItems(const QString& list);
     // Every text box with its tab, filter, limit and check.
-    static const QList<CandCBoxSpec>& Boxes();
-    static const CandCBoxSpec* Box(const QString& name);
+    static const QList<CandCBoxInfo>& Boxes();
+    static const CandCBoxInfo* Box(const QString& name);
     // The number of entries of a list (0 for a control that is not a list).
     static int ListCount(const QString& list);
     // Every control the rules hold.

@@ -189,8 +189,8 @@ void frmCandCConfiguration::Build() {
     };
     auto edit = [&](const QString& name) {
         auto* box = static_cast<QLineEdit*>(named(new QLineEdit(this), name));
-        if (const CandCBoxSpec* spec = Rules::Box(name); spec && spec->limit > 0)
-            box->setMaxLength(spec->limit);
+        if (const CandCBoxInfo* info = Rules::Box(name); info && info->limit > 0)
+            box->setMaxLength(info->limit);
         box->setAutoFillBackground(true);
         m_widgets.insert(name, box);
         return box;

@@ -152,18 +152,18 @@ void tst_CandCSheet::typingLimits() {
     for (int n = 1; n <= 7; ++n)
         CandCFixture::SetDelivery(QString("CustomField%1Enable").arg(n), true);
     frmCandCConfiguration& sheet = Open();
-    for (const CandCBoxSpec& spec : CandCConfigurationRules::Boxes()) {
-        if (spec.limit == 0) continue;
-        sheet.Tabs()->setCurrentIndex(spec.tab);
-        auto* box = W<QLineEdit>(spec.name);
-        QVERIFY2(box->isEnabled(), qPrintable(spec.name));
+    for (const CandCBoxInfo& info : CandCConfigurationRules::Boxes()) {
+        if (info.limit == 0) continue;
+        sheet.Tabs()->setCurrentIndex(info.tab);
+        auto* box = W<QLineEdit>(info.name);
+        QVERIFY2(box->isEnabled(), qPrintable(info.name));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, QString(30, spec.kind == EntryKind::DeviceText ? 'a' : '1'));
-        QVERIFY2(box->text().size() == spec.limit, qPrintable(spec.name + ": " + box->text()));
-        if (spec.kind == EntryKind::DeviceText) QCOMPARE(box->text(), QString(spec.limit, 'A'));
-        QCOMPARE(sheet.Rules().Text(spec.name), box->text());
+        QTest::keyClicks(box, QString(30, info.kind == EntryKind::DeviceText ? 'a' : '1'));
+        QVERIFY2(box->text().size() == info.limit, qPrintable(info.name + ": " + box->text()));
+        if (info.kind == EntryKind::DeviceText) QCOMPARE(box->text(), QString(info.limit, 'A'));
+        QCOMPARE(sheet.Rules().Text(info.name), box->text());
     }
 }
 

@@ -482,7 +482,9 @@ void TestCompare::rebuildStartsAfresh() {
         QCOMPARE(table.Text(0, 4), GetLabelText("27050106"));
         QVERIFY(table.RowCount() >= 2);
         for (int r = 0; r < table.RowCount(); ++r) QVERIFY(!table.Shaded(r));
-        QCOMPARE(table.Text(7, 3), QString());
+        for (int r = 0; r < table.RowCount(); ++r)
+            for (int c = 0; c < CompareTable::kColumns; ++c)
+                QVERIFY(table.Text(r, c) != u"old" && table.Text(r, c) != u"other");
         QCOMPARE(table.OutOfRangeWrites(), 0);
     }
 }

@@ -158,7 +158,15 @@ void TestFrmFileCompare::fileRoadThenShowDifference() {
     QTest::mouseClick(diff, Qt::LeftButton);
     QVERIFY(!diff->isEnabled());
     const CompareTable& table = dialog.Table();
-    for (int r = 0; r < table.RowCount(); ++r) QVERIFY(!table.Shaded(r));
+    // The open file's shift layout 1 holds 5, 0, 7: a file keeps only the codes, so the saved
+    // copy lists 5, 7 and the layout's terminating row is the one difference.
+    QList<int> shaded;
+    for (int r = 0; r < table.RowCount(); ++r)
+        if (table.Shaded(r)) shaded << r;
+    QCOMPARE(shaded.size(), 1);
+    QCOMPARE(table.Text(shaded[0], 3), QStringLiteral("0"));
+    QCOMPARE(table.Text(shaded[0], 4), QStringLiteral("7"));
+    QCOMPARE(table.Text(shaded[0] - 1, 3), QStringLiteral("5"));
     QCOMPARE(table.OutOfRangeWrites(), 0);
     auto* grid = Child<QTableView>(dialog, "flxCompare");
     QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), GetLabelText("27050105"));

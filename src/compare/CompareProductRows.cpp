@@ -1,6 +1,7 @@
 // Comparison rows of the meter and the eight product slots. A slot takes rows only when one
 // side has it in use; a side that does not leaves its value cells empty.
 
+#include "compare/CompareCandCRows.h"
 #include "compare/CompareTable.h"
 #include "core/modDecimalThousand.h"
 #include "model/clsProductSetUp.h"
@@ -14,22 +15,6 @@ constexpr int kLastProductType = 8;
 constexpr int kLastPrinterFormat = 1;
 // The input type that counts no direction.
 constexpr int kInputTypeWithoutDirection = 5;
-
-struct MeterTexts {
-    QString meterId;
-    QString inputType;
-    QString direction;
-};
-
-MeterTexts Meter(const LabelSet& captions, const KeyedCollection& meter) {
-    const int inputType = meter.Item(QStringLiteral("InputType")).toInt();
-    MeterTexts texts;
-    texts.meterId = UnitValueText(meter.Item(QStringLiteral("MeterID")));
-    texts.inputType = CodeLabelText(captions, 17140120, inputType, 0, kLastInputType);
-    if (inputType != kInputTypeWithoutDirection)
-        texts.direction = captions.Text(DirectionLabelId(meter.Item("Direction").toBool()));
-    return texts;
-}
 
 void SlotCaptions(CompareTable& table, int p, int productNumber, const LabelSet& captions) {
     table.SetText(p + 5, 1,
@@ -61,6 +46,16 @@ void SlotValues(CompareTable& table, int p, int column, const ProductRecord& pro
 
 }  // namespace
 
+MeterCompareTexts MeterRowTexts(const LabelSet& captions, const KeyedCollection& meter) {
+    const int inputType = meter.Item(QStringLiteral("InputType")).toInt();
+    MeterCompareTexts texts;
+    texts.meterId = UnitValueText(meter.Item(QStringLiteral("MeterID")));
+    texts.inputType = CodeLabelText(captions, 17140120, inputType, 0, kLastInputType);
+    if (inputType != kInputTypeWithoutDirection)
+        texts.direction = captions.Text(DirectionLabelId(meter.Item("Direction").toBool()));
+    return texts;
+}
+
 int ProductCompareRows(CompareTable& table, int r, const LabelSet& captions,
                        const UnitObjectSet& thisUnit, const UnitObjectSet& otherSide) {
     const KeyedCollection thisMeter = thisUnit.ProductSetUp->GetMeterinfo();
@@ -73,8 +68,8 @@ int ProductCompareRows(CompareTable& table, int r, const LabelSet& captions,
     }
 
     table.AddRows(6);
-    const MeterTexts mine = Meter(captions, thisMeter);
-    const MeterTexts theirs = Meter(captions, otherMeter);
+    const MeterCompareTexts mine = MeterRowTexts(captions, thisMeter);
+    const MeterCompareTexts theirs = MeterRowTexts(captions, otherMeter);
     table.SetText(r + 1, 0, captions.Text(QStringLiteral("17140100")));
     table.SetText(r + 2, 2, captions.Text(QStringLiteral("17140102")));
     table.SetText(r + 2, 3, mine.meterId);

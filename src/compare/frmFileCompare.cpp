@@ -175,6 +175,12 @@ void frmFileCompare::LoadFormLabels() {
         table.SetText(0, 3, captions.Text(QStringLiteral("27050105")));
         table.SetText(0, 4, captions.Text(QStringLiteral("27050106")));
     });
+    // A choice's caption is never cut short: the box widens to its text, within the frame.
+    for (QRadioButton* choice : {optUpload, optCompare}) {
+        const int room = fraCompare->width() - choice->x() - choice->x();
+        choice->resize(qBound(choice->width(), choice->sizeHint().width(), qMax(room, 0)),
+                       choice->height());
+    }
     cmdShowDiff->setText(captions.Text(QStringLiteral("27050107")));
     cmdOK->setText(captions.Text(QStringLiteral("00000001")));
     cmdCancel->setText(captions.Text(QStringLiteral("27010104")));

@@ -133,6 +133,7 @@ class TestCompareCandCRows : public QObject {
     void deliveryOptionRows();
     void reportFormatRows_data();
     void reportFormatRows();
+    void reportCaptionsWithoutAccessKey();
     void temperatureRows_data();
     void temperatureRows();
     void roundedTemperatures_data();
@@ -683,11 +684,16 @@ void TestCompareCandCRows::reportFormatRows_data() {
         ShortLists(a), ShortLists(b);
         List(a.DeliveryReportFormat1, Run(76, 1));
         List(a.DeliveryReportFormat2, Run(76, 101));
-    }) << 76 << 80 << QStringList{line(76, 3, "74", true),     line(76, 4, "0", true),
-                                  line(77, 3, "75", true),     line(77, 4, "0", true),
-                                  line(79, 2, delivery + "2", true), line(79, 3, "101", true),
-                                  line(79, 4, "1", true),      line(80, 3, "102", true),
-                                  line(80, 4, "2", true)}
+    }) << 76 << 80
+                                              << QStringList{line(76, 3, "74", true),
+                                                             line(76, 4, "0", true),
+                                                             line(77, 3, "75", true),
+                                                             line(77, 4, "0", true),
+                                                             line(79, 2, delivery + "2", true),
+                                                             line(79, 3, "101", true),
+                                                             line(79, 4, "1", true),
+                                                             line(80, 3, "102", true),
+                                                             line(80, 4, "2", true)}
                                               <<
         [] {
             QList<int> rows;
@@ -707,6 +713,21 @@ void TestCompareCandCRows::reportFormatRows_data() {
 
 void TestCompareCandCRows::reportFormatRows() {
     CheckBlock(ReportFormatCompareRows, 1);
+}
+
+void TestCompareCandCRows::reportCaptionsWithoutAccessKey() {
+    // The menu titles serve as captions with their access keys dropped.
+    const LabelLookup menuTitles = [](const QStringList& ids) {
+        KeyedCollection texts;
+        for (const QString& id : ids) texts.Add(id, QStringLiteral("&Re&&port ") + id);
+        return texts;
+    };
+    ComparePair pair;
+    const BlockRun run =
+        RunBlock(ReportFormatCompareRows, 0, 1, pair, LabelSet(menuTitles, CompareCaptionIds()));
+    QCOMPARE(run.table.Text(1, 0), QStringLiteral("Re&port 27010123"));
+    QCOMPARE(run.table.Text(2, 1), QStringLiteral("Re&port 27010125"));
+    QCOMPARE(run.table.Text(3, 2), QStringLiteral("Re&port 270101251"));
 }
 
 void TestCompareCandCRows::temperatureRows_data() {

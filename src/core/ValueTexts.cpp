@@ -7,7 +7,8 @@ LabelLookup StoreLabelLookup() {
     return [](const QStringList& ids) { return GetAllLabelsObject()->GetLanguageString(ids); };
 }
 
-LabelSet::LabelSet(const LabelLookup& lookup, const QStringList& ids) : m_ids(ids) {
+LabelSet::LabelSet(const LabelLookup& lookup, const QStringList& ids)
+    : m_lookup(lookup), m_ids(ids) {
     const KeyedCollection texts = lookup ? lookup(ids) : KeyedCollection();
     m_texts.reserve(ids.size());
     for (const QString& id : ids) {

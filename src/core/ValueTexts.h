@@ -31,8 +31,11 @@ class LabelSet {
     QString At(int position) const;
     int Count() const { return static_cast<int>(m_ids.size()); }
     const QStringList& Ids() const { return m_ids; }
+    // The texts of other IDs from the same lookup as this set, fetched with one call.
+    LabelSet Fetch(const QStringList& ids) const { return LabelSet(m_lookup, ids); }
 
   private:
+    LabelLookup m_lookup;
     QStringList m_ids;
     QStringList m_texts;
     QHash<QString, int> m_index;

@@ -90,10 +90,11 @@ frmFileCompare::frmFileCompare(ICompareEnvironment* environment, const LabelLook
     fraCompare->setGeometry(px(120), py(120), px(10335), py(1215));
     optUpload = new QRadioButton(fraCompare);
     optUpload->setObjectName(QStringLiteral("optUpload"));
-    optUpload->setGeometry(px(360), py(240), px(2535), py(255));
+    // Wider than the original layout: the captions are longer than its boxes.
+    optUpload->setGeometry(px(360), py(240), px(9600), py(255));
     optCompare = new QRadioButton(fraCompare);
     optCompare->setObjectName(QStringLiteral("optCompare"));
-    optCompare->setGeometry(px(360), py(600), px(2775), py(255));
+    optCompare->setGeometry(px(360), py(600), px(9600), py(255));
 
     m_model = new CompareTableModel(this);
     flxCompare = new QTableView(this);

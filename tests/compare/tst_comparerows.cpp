@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include "../printout/LanguageFileIds.h"
 #include "CompareLabelFixture.h"
 #include "TestSupport.h"
 #include "UnitFixtures.h"
@@ -227,6 +228,7 @@ class TestCompareRows : public QObject {
     void thisUnitDecimalSymbol_data();
     void thisUnitDecimalSymbol();
     void englishLabels();
+    void valueTextIds();
 
   private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -513,6 +515,21 @@ void TestCompareRows::englishLabels() {
     for (const QString& passcode : kPasscodes)
         QVERIFY2(!log.contains(passcode), "a passcode reached the main log");
     QVERIFY(!log.contains(QStringLiteral("not in the fetched label set")));
+}
+
+void TestCompareRows::valueTextIds() {
+    const QList<QStringList> tables = {TaxItemTypeIds(), RightLabelIds(), PrinterTypeIds(),
+                                       PrinterFontIds()};
+    QCOMPARE(tables.at(0).size(), 9);
+    QCOMPARE(tables.at(1).size(), 13);
+    for (const char* file : {"English.txt", "French.txt"}) {
+        const QSet<QString> present = LanguageFileIds(QString::fromLatin1(file));
+        for (const QStringList& ids : tables) {
+            QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+            for (const QString& id : ids)
+                QVERIFY2(present.contains(id), qPrintable(file + (" " + id)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCompareRows)

@@ -52,7 +52,3 @@ const QStringList& PrinterFontIds() {
     static const QStringList ids = LabelIdRange(7070212, 7070214);
     return ids;
 }
-
-QString PrinterFontLabelId(int font) {
-    return CodeLabelId(7070213, font, 0, 1);
-}

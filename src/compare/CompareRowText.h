@@ -29,8 +29,6 @@ QString CodeText(const LabelSet& table, const QString& id, int code);
 const QStringList& TaxItemTypeIds();
 const QStringList& PrinterTypeIds();
 const QStringList& PrinterFontIds();
-// The label of a printer font: 0 "07070213", 1 "07070214"; any other font an empty ID.
-QString PrinterFontLabelId(int font);
 
 // Writes a setting row: the caption in `column`, this unit's value in column 3 and the other
 // side's in column 4.

@@ -6,8 +6,6 @@
 #include "core/Platform.h"
 #include "core/modServices.h"
 
-bool gblnSaveForCompare = false;
-
 FileCompareLogic::FileCompareLogic(ICompareEnvironment& environment, LabelLookup lookup)
     : m_env(environment), m_lookup(std::move(lookup)) {}
 

@@ -142,6 +142,10 @@ QString PrinterTypeLabelId(int type) {
     return CodeLabelId(7070208, type, 0, 2);
 }
 
+QString PrinterFontLabelId(int font) {
+    return CodeLabelId(7070213, font, 0, 1);
+}
+
 const std::array<DisplayLabelRow, 11>& CurrencyDisplayLabels() {
     static const std::array<DisplayLabelRow, 11> rows = {{
         {"15130106", "PriceDollars"},

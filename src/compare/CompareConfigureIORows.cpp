@@ -1,9 +1,9 @@
 // Comparison rows of the input/output configuration.
 
+#include "compare/CompareRowText.h"
 #include "compare/CompareTable.h"
 #include "core/modDecimalThousand.h"
 #include "model/clsConfigureIO.h"
-#include "unitfile/UnitFileXml.h"
 
 namespace {
 
@@ -19,12 +19,12 @@ std::array<QString, 8> ConfigureIOTexts(const LabelSet& captions, const KeyedCol
     const QString sourceId = DisplaySourceLabelId(source);
     return {Bool(io, "EmergencyStop"),
             Bool(io, "RemoteStartStop"),
-            interlockId.isEmpty() ? QString::number(lockType) : captions.Text(interlockId),
+            CodeText(captions, interlockId, lockType),
             Bool(io, "PulseOutput"),
-            UnitValueText(io.Item(QStringLiteral("SetPulseVolume"))),
+            StandardText(io.Item(QStringLiteral("SetPulseVolume"))),
             Bool(io, "RemoteDisplay"),
-            sourceId.isEmpty() ? QString::number(source) : captions.Text(sourceId),
-            UnitValueText(io.Item(QStringLiteral("Address")))};
+            CodeText(captions, sourceId, source),
+            StandardText(io.Item(QStringLiteral("Address")))};
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Comparison rows of the delivery options: times, price change, the tank ID/PIN control, the
 // seven custom fields and the delivery switches.
 
+#include "compare/CompareRowText.h"
 #include "compare/CompareTable.h"
 #include "core/modDecimalThousand.h"
 #include "model/clsDeliveryOptions.h"
-#include "unitfile/UnitFileXml.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr int kFirstCustomFieldRow = 9;
 constexpr int kLastRow = 35;
 
 QString TankControlText(const LabelSet& captions, const QVariant& item) {
-    const QString code = UnitValueText(item);
+    const QString code = StandardText(item);
     if (code == QLatin1String("0")) return captions.Text(QStringLiteral("19130231"));
     if (code == QLatin1String("1")) return captions.Text(QStringLiteral("21130212"));
     if (code == QLatin1String("2")) return captions.Text(QStringLiteral("21130217"));
@@ -47,7 +47,7 @@ QString TankControlText(const LabelSet& captions, const QVariant& item) {
 std::array<QString, kLastRow + 1> OptionTexts(const LabelSet& captions,
                                               const KeyedCollection& options) {
     std::array<QString, kLastRow + 1> texts;
-    const auto item = [&](const QString& key) { return UnitValueText(options.Item(key)); };
+    const auto item = [&](const QString& key) { return StandardText(options.Item(key)); };
     for (const OptionRow& row : kFirstRows) texts[size_t(row.row)] = item(QLatin1String(row.key));
     texts[6] = TankControlText(captions, options.Item(QStringLiteral("TankIDPINCtrlEnable")));
     int row = kFirstCustomFieldRow;

@@ -2,10 +2,10 @@
 // side has it in use; a side that does not leaves its value cells empty.
 
 #include "compare/CompareCandCRows.h"
+#include "compare/CompareRowText.h"
 #include "compare/CompareTable.h"
 #include "core/modDecimalThousand.h"
 #include "model/clsProductSetUp.h"
-#include "unitfile/UnitFileXml.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ void SlotValues(CompareTable& table, int p, int column, const ProductRecord& pro
     // A compensated product without a table row has nothing to show there.
     if (!product.TC || product.TempTable.isEmpty()) return;
     const TemperatureTableEntry& first = product.TempTable.first();
-    table.SetText(p + 11, column, SingleToText(first.Temp));
-    table.SetText(p + 12, column, SingleToText(first.Density));
-    table.SetText(p + 13, column, SingleToText(first.Coeff));
+    table.SetText(p + 11, column, StandardText(first.Temp));
+    table.SetText(p + 12, column, StandardText(first.Density));
+    table.SetText(p + 13, column, StandardText(first.Coeff));
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void SlotValues(CompareTable& table, int p, int column, const ProductRecord& pro
 MeterCompareTexts MeterRowTexts(const LabelSet& captions, const KeyedCollection& meter) {
     const int inputType = meter.Item(QStringLiteral("InputType")).toInt();
     MeterCompareTexts texts;
-    texts.meterId = UnitValueText(meter.Item(QStringLiteral("MeterID")));
+    texts.meterId = StandardText(meter.Item(QStringLiteral("MeterID")));
     texts.inputType = CodeLabelText(captions, 17140120, inputType, 0, kLastInputType);
     if (inputType != kInputTypeWithoutDirection)
         texts.direction = captions.Text(DirectionLabelId(meter.Item("Direction").toBool()));

@@ -1,6 +1,7 @@
 // Comparison rows of the temperature settings, the four calibration tables and the security
 // switches.
 
+#include "compare/CompareRowText.h"
 #include "compare/CompareTable.h"
 #include "core/modDecimalThousand.h"
 #include "model/clsCalibration.h"
@@ -14,7 +15,7 @@ namespace {
 QString RoundedTemperatureText(const QVariant& item) {
     float rounded = 0.0f;
     if (!TextToSingle(RoundSingleText(item.toFloat(), 1), &rounded)) rounded = item.toFloat();
-    return SingleToText(rounded);
+    return StandardText(rounded);
 }
 
 struct TemperatureTexts {
@@ -30,7 +31,7 @@ TemperatureTexts Temperature(const LabelSet& captions, const LabelSet& compensat
     texts.compensation = compensationTexts.Text(values.Item(QStringLiteral("TempComp")).toBool()
                                                     ? QStringLiteral("23170113")
                                                     : QStringLiteral("23170112"));
-    texts.reference = SingleToText(values.Item(QStringLiteral("RefTemp")).toFloat());
+    texts.reference = StandardText(values.Item(QStringLiteral("RefTemp")).toFloat());
     texts.calibration = RoundedTemperatureText(values.Item(QStringLiteral("CalbTemp")));
     texts.probe = RoundedTemperatureText(values.Item(QStringLiteral("ProbeTemp")));
     return texts;
@@ -74,8 +75,8 @@ int CalibrationCompareRows(CompareTable& table, int r, const LabelSet& captions,
     const auto pointRow = [&](int offset, int p, float thisValue, float otherValue) {
         table.AddRows(1);
         table.SetText(r + offset, 2, point + QString::number(p + 1));
-        table.SetText(r + offset, 3, SingleToText(thisValue));
-        table.SetText(r + offset, 4, SingleToText(otherValue));
+        table.SetText(r + offset, 3, StandardText(thisValue));
+        table.SetText(r + offset, 4, StandardText(otherValue));
         ++r;
     };
 

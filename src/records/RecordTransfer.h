@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+class clsPrinterOptions;
+
 class IRecordTransfer {
   public:
     virtual ~IRecordTransfer() = default;
@@ -21,6 +23,8 @@ class IRecordTransfer {
     virtual bool UploadShiftStartEndData() { return false; }
     // Sends the start (True) or end (False) payload of gobjShiftStartEnd.
     virtual bool DownloadShift(bool /*start*/) { return false; }
+    // Reads the unit's printer options into `target` (not the open file's options).
+    virtual bool UploadPrinterOptions(clsPrinterOptions& /*target*/) { return false; }
 };
 
 IRecordTransfer& RecordTransfer();

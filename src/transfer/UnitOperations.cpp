@@ -59,6 +59,9 @@ class clsCommunicationProxy::RecordBridge : public IRecordTransfer {
     bool PrintReport(quint8 shiftNo) override { return m_proxy.PrintReport(shiftNo); }
     bool UploadShiftStartEndData() override { return m_proxy.UploadShiftStartEndData(); }
     bool DownloadShift(bool start) override { return m_proxy.DownloadShift(start); }
+    bool UploadPrinterOptions(clsPrinterOptions& target) override {
+        return m_proxy.UploadPrinterOptions(target);
+    }
 
   private:
     clsCommunicationProxy& m_proxy;
@@ -161,11 +164,14 @@ QString clsCommunicationProxy::ShowPrinterError(quint8 bytError) {
 }
 
 bool clsCommunicationProxy::UploadPrinterOptions() {
+    return gobjPrinterOptions && UploadPrinterOptions(*gobjPrinterOptions);
+}
+
+bool clsCommunicationProxy::UploadPrinterOptions(clsPrinterOptions& target) {
     TransferOperation operation;
     if (!operation.Entered()) return false;
     const QByteArray reply = Read(ReadPrinterOptionsCmd, 0, QByteArray());
-    return !reply.isEmpty() && gobjPrinterOptions &&
-           gobjPrinterOptions->StoreUploadString(objOBC.GetCurrentVersionID(), {reply});
+    return !reply.isEmpty() && target.StoreUploadString(objOBC.GetCurrentVersionID(), {reply});
 }
 
 bool clsCommunicationProxy::UploadSystemOptions() {

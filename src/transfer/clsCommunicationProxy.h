@@ -118,6 +118,8 @@ class clsCommunicationProxy {
     static QString ShowPrinterError(quint8 bytError);
     // Reads the printer options into gobjPrinterOptions. Not gated; shows nothing.
     bool UploadPrinterOptions();
+    // The same into `target`; the open file's options stay as they are.
+    bool UploadPrinterOptions(clsPrinterOptions& target);
     // Reads the system options into gobjSystemOptions. Not gated; a failure is shown.
     bool UploadSystemOptions();
     // Sends gobjSystemOptions with its guard code. Needs the C and C login: without it nothing

@@ -331,6 +331,26 @@ QString ShiftReportRules::PcTicket() const {
     return BuildShiftTicket(source);
 }
 
+ExportGrid ShiftReportRules::ExportOfGrid() const {
+    ExportGrid grid;
+    for (int r = 0; r < m_grid.RowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < m_grid.ColumnCount(); ++c) row << m_grid.Cell(r, c);
+        grid.cells << row;
+    }
+    grid.numericRows = {3, 4};
+    for (int r = 8; r < kGridRows; ++r) grid.numericRows << r;
+    const DisplaySettings settings = CurrentDisplaySettings();
+    grid.decimalSymbol = DecimalSymbolOf(settings.decimalSymbol);
+    grid.thousandsSymbol = ThousandsSymbolOf(settings.thousandsSymbol);
+    return grid;
+}
+
+bool ShiftReportRules::Save(IExportFileDialog& dialog) const {
+    if (!ShiftHasProducts()) return false;
+    return SaveGridExport(ExportOfGrid(), QStringLiteral("Shift Report Files"), dialog);
+}
+
 void ShiftReportRules::Release() {
     gobjShiftReportInSetUp.reset();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "model/ProductTypes.h"
+#include "records/RecordExport.h"
 #include "records/clsShiftReportInSetUp.h"
 
 namespace shift_report {
@@ -79,6 +80,11 @@ class ShiftReportRules {
     void PrintOnUnit();
     // The PC ticket of the shift shown; product productSlots and meter ID are read anew.
     QString PcTicket() const;
+    // The grid for the record export: rows 3, 4 and 8 to 29 hold numbers, in the unit's symbols.
+    ExportGrid ExportOfGrid() const;
+    // Save: the checks of ShiftHasProducts, then the record export through the dialog. True
+    // when a file was written.
+    bool Save(IExportFileDialog& dialog) const;
     // The sheet closes: gobjShiftReportInSetUp is released.
     void Release();
 

@@ -18,6 +18,7 @@
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
 #include "printout/PrintDialog.h"
+#include "records/RecordExportDialog.h"
 #include "records/ShiftTicketPrint.h"
 
 namespace {
@@ -169,7 +170,8 @@ void frmShiftReport::cmdPrint_Click() {
 }
 
 void frmShiftReport::cmdSave_Click() {
-    if (!m_rules.ShiftHasProducts()) return;
+    QtExportFileDialog dialog(this);
+    m_rules.Save(dialog);
 }
 
 void frmShiftReport::keyPressEvent(QKeyEvent* event) {

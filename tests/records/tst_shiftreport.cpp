@@ -106,6 +106,18 @@ struct Fixture {
     ReportTransfer transfer;
 };
 
+class FakeExportDialog : public IExportFileDialog {
+  public:
+    QString GetSaveFileName(const QString&, const QStringList& filters, QString*) override {
+        shownFilters = filters;
+        ++shown;
+        return path;
+    }
+    QString path;
+    QStringList shownFilters;
+    int shown = 0;
+};
+
 const QString kNoData = QStringLiteral("The unit holds no data for the chosen shift.");
 const QString kNoProduct = QStringLiteral("The chosen shift has no product data.");
 
@@ -129,6 +141,8 @@ class tst_ShiftReport : public QObject {
     void checksBeforePrinting();
     void unitPrint_data();
     void unitPrint();
+    void save_data();
+    void save();
     void ticket();
     void pcPrint_data();
     void pcPrint();
@@ -293,6 +307,52 @@ void tst_ShiftReport::unitPrint() {
     // The open file's printer options stay as they were.
     QCOMPARE(gobjPrinterOptions->GetPrinterOptions().Item(QStringLiteral("Enable")),
              before.Item(QStringLiteral("Enable")));
+}
+
+void tst_ShiftReport::save_data() {
+    QTest::addColumn<int>("shiftIndex");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("text") << 0 << "shift.txt" << "";
+    QTest::newRow("spreadsheet") << 0 << "shift.xlsx" << "";
+    QTest::newRow("shift without data") << 1 << "shift.txt" << kNoData;
+    QTest::newRow("shift without products") << 2 << "shift.txt" << kNoProduct;
+}
+
+void tst_ShiftReport::save() {
+    QFETCH(int, shiftIndex);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Fixture f;
+    f.transfer.Add(1, 2, ProductReply(1, 2));
+    f.transfer.shiftsWithData << 3;
+    ShiftReportRules rules;
+    QVERIFY(rules.Load());
+    rules.SelectShift(shiftIndex);
+    f.platform.messages.shown.clear();
+    const ExportGrid grid = rules.ExportOfGrid();
+    QCOMPARE(grid.numericRows.size(), 2 + 22);
+    QCOMPARE(grid.numericRows.mid(1, 2), QList<int>({4, 8}));
+    QCOMPARE(grid.numericRows.last(), 29);
+    FakeExportDialog dialog;
+    dialog.path = QDir(f.platform.folder()).filePath(name);
+    QCOMPARE(rules.Save(dialog), message.isEmpty());
+    QCOMPARE(f.Messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dialog.shown, message.isEmpty() ? 1 : 0);
+    if (!message.isEmpty()) return;
+    QCOMPARE(dialog.shownFilters,
+             QStringList({"Shift Report Files(*.xlsx)", "Text Files(*.txt)"}));
+    QFile file(dialog.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    if (name.endsWith(QStringLiteral(".xlsx"))) {
+        QVERIFY(content.startsWith("PK"));
+        return;
+    }
+    // Column 2 (product 2) is the second block: 29 lines and two empty lines each.
+    const QList<QByteArray> lines = content.split('\n');
+    QVERIFY(lines.at(31 + 5).startsWith("LABEL 16"));
+    QVERIFY(lines.at(31 + 5).endsWith("\t\tPRODUCT 2\r"));
 }
 
 void tst_ShiftReport::ticket() {

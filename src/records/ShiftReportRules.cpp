@@ -87,35 +87,61 @@ std::optional<QString> TicketValue(quint8 c, const ShiftReportRecord& r, const Q
                                    const QString& meterId) {
     auto d = [](double v) { return DoubleToText(v); };
     switch (c) {
-        case 14: return meterId;
-        case 16: return name;
-        case 45: return r.FirstDateTime;
-        case 46: return r.SecondDateTime;
-        case 47: return SingleToText(r.Value47);
-        case 48: return SingleToText(r.Value48);
-        case 50: return d(r.Value50);
-        case 51: return SingleToText(r.Value51);
-        case 52: return d(r.Value52);
-        case 53: return d(r.Value53);
-        case 54: return QString::number(r.Value54);
-        case 55: return QString::number(r.Value55);
-        case 56: return QString::number(r.Value56);
-        case 57: return QString::number(r.Value57);
+        case 14:
+            return meterId;
+        case 16:
+            return name;
+        case 45:
+            return r.FirstDateTime;
+        case 46:
+            return r.SecondDateTime;
+        case 47:
+            return SingleToText(r.Value47);
+        case 48:
+            return SingleToText(r.Value48);
+        case 50:
+            return d(r.Value50);
+        case 51:
+            return SingleToText(r.Value51);
+        case 52:
+            return d(r.Value52);
+        case 53:
+            return d(r.Value53);
+        case 54:
+            return QString::number(r.Value54);
+        case 55:
+            return QString::number(r.Value55);
+        case 56:
+            return QString::number(r.Value56);
+        case 57:
+            return QString::number(r.Value57);
         case 58:
-        case 59: return d(r.Value58);
+        case 59:
+            return d(r.Value58);
         case 60:
-        case 61: return d(r.Value60);
+        case 61:
+            return d(r.Value60);
         case 62:
-        case 63: return d(r.Value62);
-        case 64: return d(r.Value64);
-        case 65: return d(r.Value65);
-        case 66: return d(r.Value66);
-        case 67: return d(r.Value67);
-        case 68: return d(r.Value68);
-        case 69: return d(r.Value69);
-        case 70: return d(r.Value70);
-        case 26: return d(r.Value26);
-        default: return std::nullopt;
+        case 63:
+            return d(r.Value62);
+        case 64:
+            return d(r.Value64);
+        case 65:
+            return d(r.Value65);
+        case 66:
+            return d(r.Value66);
+        case 67:
+            return d(r.Value67);
+        case 68:
+            return d(r.Value68);
+        case 69:
+            return d(r.Value69);
+        case 70:
+            return d(r.Value70);
+        case 26:
+            return d(r.Value26);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -229,9 +255,9 @@ bool ShiftReportRules::Load() {
 
 void ShiftReportRules::LoadRowLabels() {
     for (int row = 1; row < kGridRows; ++row)
-        m_grid.SetCell(row, 0,
-                       gobjPrinterLabels ? gobjPrinterLabels->GetPrinterLabel(RowLabel(row))
-                                         : QString());
+        m_grid.SetCell(
+            row, 0,
+            gobjPrinterLabels ? gobjPrinterLabels->GetPrinterLabel(RowLabel(row)) : QString());
 }
 
 void ShiftReportRules::SelectShift(int index) {

@@ -41,8 +41,8 @@ class ShiftGrid {
 
   private:
     int m_columns = shift_report::kInitialColumns;
-    QList<QStringList> m_cells = QList<QStringList>(shift_report::kGridRows,
-                                                    QStringList(shift_report::kInitialColumns));
+    QList<QStringList> m_cells =
+        QList<QStringList>(shift_report::kGridRows, QStringList(shift_report::kInitialColumns));
 };
 
 // Everything the PC ticket is laid out from.
@@ -50,8 +50,8 @@ struct ShiftTicketSource {
     QList<ShiftReportRecord> records;  // the shift's array, product index order
     int numProducts = 0;               // GetNumOfProducts of the shift
     std::array<ProductRecord, shift_report::kProductSlots> productSlots{};
-    QList<quint8> masterIds1;  // printer format 0
-    QList<quint8> masterIds2;  // any other printer format
+    QList<quint8> masterIds1;           // printer format 0
+    QList<quint8> masterIds2;           // any other printer format
     std::function<QString(int)> label;  // printer label 0 to 99
     QString meterId;
 };

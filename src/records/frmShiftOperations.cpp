@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "core/Platform.h"
-#include "core/clsAllLabels.h"
 #include "core/ValueTexts.h"
+#include "core/clsAllLabels.h"
 #include "core/modServices.h"
 
 using Box = ShiftOperationsRules::Box;
@@ -88,7 +88,8 @@ frmShiftOperations::frmShiftOperations(QWidget* parent) : QDialog(parent) {
         box->setObjectName(QLatin1String(name));
         box->setEnabled(false);
         QPalette grey = box->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             grey.setColor(group, QPalette::Base, QColor::fromRgb(kTimeBoxGrey));
         box->setPalette(grey);
         return box;
@@ -233,9 +234,12 @@ void frmShiftOperations::SetUpBox(ShiftEntryBox* box, Box which) {
 
 ShiftEntryBox* frmShiftOperations::BoxOf(Box which) const {
     switch (which) {
-        case Box::Load: return txtEnterLoad;
-        case Box::StartRemaining: return txtRemainingVolume;
-        case Box::EndRemaining: return txtRemainingVol;
+        case Box::Load:
+            return txtEnterLoad;
+        case Box::StartRemaining:
+            return txtRemainingVolume;
+        case Box::EndRemaining:
+            return txtRemainingVol;
     }
     return txtEnterLoad;
 }

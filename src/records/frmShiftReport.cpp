@@ -35,6 +35,7 @@ frmShiftReport::frmShiftReport(QWidget* parent) : QDialog(parent) {
     flxShift->setObjectName(QStringLiteral("flxShift"));
     flxShift->horizontalHeader()->hide();
     flxShift->verticalHeader()->hide();
+    flxShift->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     flxShift->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxShift->setSelectionMode(QAbstractItemView::NoSelection);
     fraSelectShift = new QGroupBox(this);

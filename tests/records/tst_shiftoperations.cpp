@@ -16,8 +16,7 @@ namespace {
 // The open file's objects, English labels, the unit's decimal symbol (the PC's is the same) and
 // a transfer that answers with `reply`.
 struct Fixture {
-    explicit Fixture(const QString& symbol = QStringLiteral("."))
-        : platform(symbol) {
+    explicit Fixture(const QString& symbol = QStringLiteral(".")) : platform(symbol) {
         LoadEnglishLabels(platform);
         CreateGlobalUnitObjects();
         gobjShiftStartEnd = std::make_unique<clsShiftStartEnd>();
@@ -71,15 +70,21 @@ void tst_ShiftOperations::load_data() {
     QTest::addColumn<QString>("shown");  // both remaining-volume boxes
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("endEnabled");
-    QTest::newRow("no shift, negative volume cleared") << quint8(100) << -5.0 << "" << "0" << ""
-                                                       << false;
-    QTest::newRow("running, negative volume kept") << quint8(7) << -5.0 << "07: 05" << "-5" << ""
-                                                   << true;
-    QTest::newRow("running, tiny volume cleared") << quint8(7) << 0.000005 << "07: 05" << "0"
+    QTest::newRow("no shift, negative volume cleared") << quint8(100) << -5.0 << ""
+                                                       << "0"
+                                                       << "" << false;
+    QTest::newRow("running, negative volume kept") << quint8(7) << -5.0 << "07: 05"
+                                                   << "-5"
+                                                   << "" << true;
+    QTest::newRow("running, tiny volume cleared") << quint8(7) << 0.000005 << "07: 05"
+                                                  << "0"
                                                   << "" << true;
-    QTest::newRow("volume above 999999") << quint8(7) << 1000000.5 << "07: 05" << "0"
+    QTest::newRow("volume above 999999") << quint8(7) << 1000000.5 << "07: 05"
+                                         << "0"
                                          << "Remaining Volume Error" << true;
-    QTest::newRow("1200") << quint8(100) << 1200.0 << "" << "1200" << "" << false;
+    QTest::newRow("1200") << quint8(100) << 1200.0 << ""
+                          << "1200"
+                          << "" << false;
 }
 
 void tst_ShiftOperations::load() {
@@ -152,29 +157,68 @@ void tst_ShiftOperations::entryBoxes_data() {
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("typed");     // what the key filter let through
-    QTest::addColumn<QString>("after");     // the box's text after leaving it
-    QTest::addColumn<QString>("message");   // empty: accepted
+    QTest::addColumn<QString>("typed");    // what the key filter let through
+    QTest::addColumn<QString>("after");    // the box's text after leaving it
+    QTest::addColumn<QString>("message");  // empty: accepted
     const int load = int(Box::Load), start = int(Box::StartRemaining), end = int(Box::EndRemaining);
     const QString number = QStringLiteral("Enter a number in this box.");
-    QTest::newRow(". cut to one decimal") << "." << load << "12.34" << "12.34" << "12.3" << "";
-    QTest::newRow(", cut to one decimal") << "," << load << "12,34" << "12,34" << "12,3" << "";
-    QTest::newRow(", refuses .") << "," << start << "12.5" << "125" << "125" << "";
-    QTest::newRow(". refuses ,") << "." << end << "1,5" << "15" << "15" << "";
-    QTest::newRow("second decimal symbol") << "." << end << "1.2.3" << "1.23" << "1.2" << "";
-    QTest::newRow("minus once in a volume box") << "." << end << "-5-" << "-5" << "-5" << "";
-    QTest::newRow("negative cut down") << "." << start << "-2.35" << "-2.35" << "-2.4" << "";
-    QTest::newRow("no minus in the load box") << "." << load << "-5" << "5" << "5" << "";
-    QTest::newRow("load upper bound") << "." << load << "99999.9" << "99999.9" << "99999.9" << "";
-    QTest::newRow("load 100000") << "." << load << "100000" << "100000" << "0"
+    QTest::newRow(". cut to one decimal") << "." << load << "12.34"
+                                          << "12.34"
+                                          << "12.3"
+                                          << "";
+    QTest::newRow(", cut to one decimal") << "," << load << "12,34"
+                                          << "12,34"
+                                          << "12,3"
+                                          << "";
+    QTest::newRow(", refuses .") << "," << start << "12.5"
+                                 << "125"
+                                 << "125"
+                                 << "";
+    QTest::newRow(". refuses ,") << "." << end << "1,5"
+                                 << "15"
+                                 << "15"
+                                 << "";
+    QTest::newRow("second decimal symbol") << "." << end << "1.2.3"
+                                           << "1.23"
+                                           << "1.2"
+                                           << "";
+    QTest::newRow("minus once in a volume box") << "." << end << "-5-"
+                                                << "-5"
+                                                << "-5"
+                                                << "";
+    QTest::newRow("negative cut down") << "." << start << "-2.35"
+                                       << "-2.35"
+                                       << "-2.4"
+                                       << "";
+    QTest::newRow("no minus in the load box") << "." << load << "-5"
+                                              << "5"
+                                              << "5"
+                                              << "";
+    QTest::newRow("load upper bound") << "." << load << "99999.9"
+                                      << "99999.9"
+                                      << "99999.9"
+                                      << "";
+    QTest::newRow("load 100000") << "." << load << "100000"
+                                 << "100000"
+                                 << "0"
                                  << "Enter a value from 0 to 99999.9";
-    QTest::newRow("volume -100000") << "." << start << "-100000" << "-100000" << "30"
+    QTest::newRow("volume -100000") << "." << start << "-100000"
+                                    << "-100000"
+                                    << "30"
                                     << "Enter a value from -99999.9 to 99999.9";
-    QTest::newRow("volume -100000 under ,") << "," << end << "-100000" << "-100000" << "0"
+    QTest::newRow("volume -100000 under ,") << "," << end << "-100000"
+                                            << "-100000"
+                                            << "0"
                                             << "Enter a value from -99999,9 to 99999,9";
-    QTest::newRow("empty") << "." << start << "" << "" << "30" << number;
-    QTest::newRow("misplaced minus") << "." << end << "5-" << "5-" << "0" << number;
-    QTest::newRow("lone symbol") << "," << load << "," << "," << "0" << number;
+    QTest::newRow("empty") << "." << start << ""
+                           << ""
+                           << "30" << number;
+    QTest::newRow("misplaced minus") << "." << end << "5-"
+                                     << "5-"
+                                     << "0" << number;
+    QTest::newRow("lone symbol") << "," << load << ","
+                                 << ","
+                                 << "0" << number;
 }
 
 void tst_ShiftOperations::entryBoxes() {
@@ -245,8 +289,10 @@ void tst_ShiftOperations::endThenStart() {
     QCOMPARE(rules.StartTime(), QStringLiteral("07: 05"));
     f.transfer.endAnswer = true;
     QVERIFY(rules.End());
-    QCOMPARE(during, QList<Buttons>({{false, false, false}, {true, true, true},
-                                     {false, false, false}, {true, false, true}}));
+    QCOMPARE(during, QList<Buttons>({{false, false, false},
+                                     {true, true, true},
+                                     {false, false, false},
+                                     {true, false, true}}));
     QCOMPARE(f.transfer.calls, QStringList({"upload start/end", "send end", "send end"}));
     // The end payload carries the end time and the end volumes.
     QCOMPARE(f.transfer.sent.at(0).left(2), QByteArray("\x0f\x2d"));

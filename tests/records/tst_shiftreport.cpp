@@ -11,12 +11,12 @@
 #include "core/modDecimalThousand.h"
 #include "model/DisplayPatternBuilder.h"
 #include "model/UnitObjectSet.h"
-#include "model/clsShiftReportFormat.h"
 #include "model/clsPrinterLabels.h"
 #include "model/clsPrinterOptions.h"
 #include "model/clsProductSetUp.h"
 #include "model/clsSecurityEnable.h"
 #include "model/clsSetUpLoginInfo.h"
+#include "model/clsShiftReportFormat.h"
 #include "model/clsUser3.h"
 #include "records/ShiftReportRules.h"
 #include "records/frmShiftReport.h"
@@ -281,12 +281,13 @@ void tst_ShiftReport::unitPrint_data() {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("printer enabled") << true << QStringList{"printer options", "print shift 3"}
-                                     << QStringList();
+    QTest::newRow("printer enabled")
+        << true << QStringList{"printer options", "print shift 3"} << QStringList();
     QTest::newRow("printer disabled")
         << false << QStringList{"printer options"}
-        << QStringList{"The unit's printer is not enabled. Enable it on the Device Specifics "
-                       "Sheet and download the printer options."};
+        << QStringList{
+               "The unit's printer is not enabled. Enable it on the Device Specifics "
+               "Sheet and download the printer options."};
 }
 
 void tst_ShiftReport::unitPrint() {
@@ -313,8 +314,10 @@ void tst_ShiftReport::save_data() {
     QTest::addColumn<int>("shiftIndex");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("text") << 0 << "shift.txt" << "";
-    QTest::newRow("spreadsheet") << 0 << "shift.xlsx" << "";
+    QTest::newRow("text") << 0 << "shift.txt"
+                          << "";
+    QTest::newRow("spreadsheet") << 0 << "shift.xlsx"
+                                 << "";
     QTest::newRow("shift without data") << 1 << "shift.txt" << kNoData;
     QTest::newRow("shift without products") << 2 << "shift.txt" << kNoProduct;
 }
@@ -340,8 +343,7 @@ void tst_ShiftReport::save() {
     QCOMPARE(f.Messages(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(dialog.shown, message.isEmpty() ? 1 : 0);
     if (!message.isEmpty()) return;
-    QCOMPARE(dialog.shownFilters,
-             QStringList({"Shift Report Files(*.xlsx)", "Text Files(*.txt)"}));
+    QCOMPARE(dialog.shownFilters, QStringList({"Shift Report Files(*.xlsx)", "Text Files(*.txt)"}));
     QFile file(dialog.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
@@ -358,9 +360,9 @@ void tst_ShiftReport::save() {
 void tst_ShiftReport::ticket() {
     FakePlatform platform;
     ShiftTicketSource source;
-    const QHash<int, QString> labels{{14, "METER"},       {16, "PRODUCT"}, {50, "GROSS VOL."},
-                                     {58, "NET"},         {59, "GROSS"},   {61, "UNCOMP DIFF"},
-                                     {72, "CUSTOM TWO"},  {71, ""},        {45, "START"}};
+    const QHash<int, QString> labels{{14, "METER"},      {16, "PRODUCT"}, {50, "GROSS VOL."},
+                                     {58, "NET"},        {59, "GROSS"},   {61, "UNCOMP DIFF"},
+                                     {72, "CUSTOM TWO"}, {71, ""},        {45, "START"}};
     source.label = [&labels](int c) { return labels.value(c); };
     source.meterId = QStringLiteral("M-42");
     source.productSlots[0].ProductName = QStringLiteral("DIESEL") + QString(3, QChar(0));
@@ -415,8 +417,9 @@ void tst_ShiftReport::pcPrint_data() {
     QTest::newRow("printed") << false << false << true << QStringList();
     QTest::newRow("cancelled") << true << false << false << QStringList();
     QTest::newRow("printer error") << false << true << false
-                                   << QStringList{"Printing failed. Check the printer and try "
-                                                  "again."};
+                                   << QStringList{
+                                          "Printing failed. Check the printer and try "
+                                          "again."};
 }
 
 void tst_ShiftReport::pcPrint() {

@@ -7,8 +7,10 @@
 #include "../transfer/TransferBench.h"
 #include "RecordReplyBuilder.h"
 #include "ShiftSheetSupport.h"
+#include "core/MenuSheets.h"
 #include "records/ShiftOperationsRules.h"
 #include "records/ShiftReportRules.h"
+#include "records/ShiftSheets.h"
 #include "records/frmShiftOperations.h"
 #include "records/frmShiftReport.h"
 
@@ -20,9 +22,9 @@ namespace {
 
 const QString kRunning = QStringLiteral("A shift is running. End it and start a new shift?");
 const QString kEnded = QStringLiteral("The shift has been ended.");
-const QString kNotSent =
-    QStringLiteral("The shift data could not be sent to the unit. Check the connection and try "
-                   "again.");
+const QString kNotSent = QStringLiteral(
+    "The shift data could not be sent to the unit. Check the connection and try "
+    "again.");
 
 // The simulated unit on its terminal, with its shift data, and the open file's products in
 // slots 1 and 4.
@@ -68,6 +70,7 @@ class tst_ShiftSheetsSim : public QObject {
     void runningShift();
     void operatingSheetWindow();
     void reportSheet();
+    void menuSheets();
     void reportRefusals_data();
     void reportRefusals();
 };
@@ -104,8 +107,7 @@ void tst_ShiftSheetsSim::runningShift_data() {
     QTest::addColumn<QByteArrayList>("sent");  // set commands, code and sub-code
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<Buttons>("buttons");
-    QTest::newRow("end and start") << MsgResult::Yes << false
-                                   << QByteArrayList{"D\x0B", "D\x0A"}
+    QTest::newRow("end and start") << MsgResult::Yes << false << QByteArrayList{"D\x0B", "D\x0A"}
                                    << QStringList{kRunning, kEnded} << Buttons{false, false, true};
     QTest::newRow("end refused") << MsgResult::Yes << true << QByteArrayList{"D\x0B"}
                                  << QStringList{kRunning, kNotSent, kNotSent}
@@ -166,7 +168,15 @@ void tst_ShiftSheetsSim::operatingSheetWindow() {
     if (!shots.isEmpty())
         sheet.grab().save(QDir(shots).filePath(QStringLiteral("frmShiftOperations.png")));
     s.bench.server.Unit().ClearRequests();
+    // Closing while the start waits for the unit is refused.
+    bool openDuringWait = false;
+    QTimer::singleShot(0, &sheet, [&] {
+        sheet.close();
+        sheet.reject();
+        openDuringWait = sheet.isVisible();
+    });
     start->click();
+    QVERIFY(openDuringWait);
     QCOMPARE(s.Sets().size(), 1);
     QCOMPARE(s.Sets().at(0).mid(2 + 7 + 12, 4), Single(12.3f));
     QCOMPARE(sheet.findChild<QLineEdit*>(QStringLiteral("txtStartTime"))->text(),
@@ -209,6 +219,27 @@ void tst_ShiftSheetsSim::reportSheet() {
     QVERIFY(s.bench.Commands().contains(QByteArray("E\x09")));
     sheet.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     QVERIFY(!gobjShiftReportInSetUp);
+}
+
+void tst_ShiftSheetsSim::menuSheets() {
+    // Both sheets behind their menu items: the load answers whether to show them.
+    ShiftBench s(ShiftStartEndReply(7, 5, 15, 45, {{1}}));
+    s.bench.server.Unit().Modify([](SimUnitState& u) {
+        for (quint8 shift = 1; shift <= 4; ++shift)
+            for (quint8 p = 1; p <= 8; ++p)
+                u.image[QByteArray("E\x0C", 2) + char(shift) + char(p)] =
+                    QByteArray(O::Length, '\0');
+    });
+    ClearMenuSheets();
+    RegisterShiftMenuSheets();
+    const std::unique_ptr<IMenuSheet> operating =
+        CreateMenuSheet(QStringLiteral("mnuShiftOperating"));
+    const std::unique_ptr<IMenuSheet> reports = CreateMenuSheet(QStringLiteral("mnuRetrieveShift"));
+    QVERIFY(operating && reports);
+    QVERIFY(operating->Prepare());
+    QVERIFY(!reports->Prepare());
+    QVERIFY(!gobjShiftReportInSetUp);
+    ClearMenuSheets();
 }
 
 void tst_ShiftSheetsSim::reportRefusals_data() {

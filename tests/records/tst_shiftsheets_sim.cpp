@@ -212,11 +212,18 @@ void tst_ShiftSheetsSim::reportSheet() {
     auto* table = sheet.findChild<QTableWidget*>(QStringLiteral("flxShift"));
     QCOMPARE(table->columnCount(), 4);
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("PRODUCT 3"));
-    // The unit print of shift 3: printer options read, then set row 24 with 04.
+    // The unit print of shift 3: printer options read, then set row 24 with 04. The unit's
+    // printer is enabled; the open file's options, which say it is not, stay as they are.
+    KeyedCollection options = gobjPrinterOptions->GetPrinterOptions();
+    options.Remove(QStringLiteral("Enable"));
+    options.Add(QStringLiteral("Enable"), false);
+    QVERIFY(gobjPrinterOptions->SetPrinterOptions(options));
     s.bench.server.Unit().ClearRequests();
     sheet.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
     QCOMPARE(s.Sets(), QList<QByteArray>{QByteArray("D\x0C\x04")});
     QVERIFY(s.bench.Commands().contains(QByteArray("E\x09")));
+    QCOMPARE(gobjPrinterOptions->GetPrinterOptions().Item(QStringLiteral("Enable")).toBool(),
+             false);
     sheet.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     QVERIFY(!gobjShiftReportInSetUp);
 }

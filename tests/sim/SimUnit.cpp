@@ -152,6 +152,10 @@ SimUnitState MakeUnit(const QString& family) {
     return s;
 }
 
+void SetProbeTemperature(SimUnitState& state, float fahrenheit) {
+    state.image.insert(QByteArrayLiteral("Gt"), SingleToBytes(fahrenheit));
+}
+
 SimUnitState MakeF0AUnit() {
     return MakeUnit(QStringLiteral("F0A"));
 }

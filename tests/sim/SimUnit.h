@@ -128,3 +128,6 @@ SimUnitState MakeF0AUnit();
 SimUnitState MakeF09Unit();
 SimUnitState MakeF08Unit();
 SimUnitState MakeUnit(const QString& family);  // the factory by name; F09 for unknown names
+
+// The probe temperature the unit reads, in degrees Fahrenheit as it reports it.
+void SetProbeTemperature(SimUnitState& state, float fahrenheit);

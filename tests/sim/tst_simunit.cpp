@@ -31,6 +31,8 @@ class TestSimUnit : public QObject {
     void answersEveryReadRow();
     void versionAndMode();
     void setIsStoredAndReadBack();
+    void probeAndManualTables_data();
+    void probeAndManualTables();
     void faults();
     void requestsAcrossChunks();
     void faultAimedAtOneRequest();
@@ -103,6 +105,30 @@ void TestSimUnit::setIsStoredAndReadBack() {
     // F08 does not understand the printer-type command of F09.
     SimUnit old(MakeF08Unit());
     QCOMPARE(DataOf(Joined(old.Feed(Request("D\x1D\x01")).first()), "A"), QByteArray(1, '\x01'));
+}
+
+void TestSimUnit::probeAndManualTables_data() {
+    QTest::addColumn<QString>("family");
+    QTest::newRow("F0A") << "F0A";
+    QTest::newRow("F08") << "F08";
+}
+
+// The probe reads what was set; a manual calibration table set is read back as that table
+// alone.
+void TestSimUnit::probeAndManualTables() {
+    QFETCH(QString, family);
+    SimUnitState state = MakeUnit(family);
+    SetProbeTemperature(state, 77.5f);
+    SimUnit unit(state);
+    QCOMPARE(DataOf(Joined(unit.Feed(Request("Gt")).first()), "Ft"),
+             QByteArray("\x00\x00\x9B\x42", 4));
+    QByteArray table(1, '\x02');
+    for (int i = 0; i < 64; ++i) table.append(char(i * 3 + 1));
+    const QByteArray before = DataOf(Joined(unit.Feed(Request("E\x12\x01")).first()), "C\x12");
+    QCOMPARE(DataOf(Joined(unit.Feed(Request(QByteArray("D\x12") + table)).first()), "A"),
+             QByteArray(1, '\x00'));
+    QCOMPARE(DataOf(Joined(unit.Feed(Request("E\x12\x02")).first()), "C\x12"), table);
+    QCOMPARE(DataOf(Joined(unit.Feed(Request("E\x12\x01")).first()), "C\x12"), before);
 }
 
 void TestSimUnit::faults() {

@@ -80,8 +80,8 @@ void TestTemperatureUnit::downloadPayload_data() {
     QTest::addColumn<QByteArray>("payload");
     QTest::newRow("Celsius file") << "F0A" << false << 15.5f << 20.0f
                                   << Hex("00019A996F4200008842");
-    QTest::newRow("Fahrenheit file, F08") << "F08" << true << 59.9f << 68.0f
-                                          << Hex("01019A996F4200008842");
+    QTest::newRow("Fahrenheit file, F08")
+        << "F08" << true << 59.9f << 68.0f << Hex("01019A996F4200008842");
 }
 
 void TestTemperatureUnit::downloadPayload() {
@@ -161,8 +161,8 @@ void TestTemperatureUnit::unitInWrongState() {
         rules.Upload();
     const QStringList messages = b.Messages();
     QVERIFY(messages.size() >= 2);
-    QCOMPARE(messages.mid(messages.size() - 2), (QStringList{GetConnectionStatusText(104),
-                                                             GetLabelText("00000011")}));
+    QCOMPARE(messages.mid(messages.size() - 2),
+             (QStringList{GetConnectionStatusText(104), GetLabelText("00000011")}));
     QCOMPARE(b.Sets("D\x1A"), QList<QByteArray>());
     QVERIFY(!b.bench.Commands().contains(QByteArray("Gt")));
     QVERIFY(rules.unitButtonsEnabled);

@@ -41,7 +41,8 @@ Mutation Count(const QString& path, int count) {
 // A report format of `count` codes 01, 02, ... in the writer's form.
 Mutation Codes(const QString& path, int count) {
     QString text;
-    for (int i = 0; i < count; ++i) text += QStringLiteral("%1 ").arg(i % 99 + 1, 2, 10, QChar(u'0'));
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("%1 ").arg(i % 99 + 1, 2, 10, QChar(u'0'));
     return Text(path, text);
 }
 
@@ -137,17 +138,18 @@ void TestCompareReader::mutatedSections_data() {
         QTest::newRow(name) << m << QString::fromLatin1(place) << none;
     };
 
-    ok("relay Advance before Slow",
-       [](const QByteArray& b) {
-           return Mutate(b, "Setup/Relay", [](pugi::xml_node n) {
-               n.append_move(n.first_child());  // "Slow" goes last
-           });
-       },
-       [](const UnitObjectSet& o, const UnitObjectSet&) {
-           const KeyedCollection relay = o.Relay->GetRelayValues();
-           QCOMPARE(relay.Item("SlowFlow").toFloat(), 0.25f);
-           QCOMPARE(relay.Item("AdvanceStop").toFloat(), 1.5f);
-       });
+    ok(
+        "relay Advance before Slow",
+        [](const QByteArray& b) {
+            return Mutate(b, "Setup/Relay", [](pugi::xml_node n) {
+                n.append_move(n.first_child());  // "Slow" goes last
+            });
+        },
+        [](const UnitObjectSet& o, const UnitObjectSet&) {
+            const KeyedCollection relay = o.Relay->GetRelayValues();
+            QCOMPARE(relay.Item("SlowFlow").toFloat(), 0.25f);
+            QCOMPARE(relay.Item("AdvanceStop").toFloat(), 1.5f);
+        });
     fails("PrinterOpt of 4", Count("Setup/PrinterOpt", 4), "Setup/PrinterOpt");
     fails("Assign of 3 digits", Text("Setup/Security/#1/#1", "101"), "Setup/Security");
     fails("Assign with a letter", Text("Setup/Security/#1/#1", "1010101010a10"), "Setup/Security");
@@ -216,6 +218,11 @@ void TestCompareReader::mutatedSections_data() {
            QCOMPARE(r.CalNumber, quint8(2));
            QCOMPARE(r.PFormat, quint8(1));
        });
+    ok("Type 200 and CalNumber 7 kept as read", Texts("CandC/Products/#2", {{1, "200"}, {6, "7"}}),
+       [](const UnitObjectSet& o, const UnitObjectSet&) {
+           QCOMPARE(Product(o, 2).Type, quint8(200));
+           QCOMPARE(Product(o, 2).CalNumber, quint8(7));
+       });
     ok("IPType 3", Text("CandC/Products/#9", "3"),
        [](const UnitObjectSet& o, const UnitObjectSet&) {
            QCOMPARE(o.ProductSetUp->GetMeterinfo().Item("InputType").toInt(), 0);
@@ -241,19 +248,20 @@ void TestCompareReader::mutatedSections_data() {
        });
     fails("77 delivery codes", Codes("CandC/Reports/#0/#1", 77), "CandC/Reports");
     fails("52 shift codes", Codes("CandC/Reports/#1/#1", 52), "CandC/Reports");
-    ok("format with and without the last blank",
-       [](const QByteArray& b) {
-           return WithText(WithText(b, "CandC/Reports/#0/#0", "01 05 12 "),
-                           "CandC/Reports/#1/#0", "01 05 12");
-       },
-       [](const UnitObjectSet& o, const UnitObjectSet&) {
-           const QList<quint8> delivery = o.DeliveryReportFormat1->GetDeliveryReport();
-           const QList<quint8> shift = o.ShiftReportFormat1->GetShiftReport();
-           QCOMPARE(delivery.mid(0, 4), (QList<quint8>{1, 5, 12, 0}));
-           QCOMPARE(shift.mid(0, 4), (QList<quint8>{1, 5, 12, 0}));
-           QCOMPARE(delivery.count(0), delivery.size() - 3);
-           QCOMPARE(shift.count(0), shift.size() - 3);
-       });
+    ok(
+        "format with and without the last blank",
+        [](const QByteArray& b) {
+            return WithText(WithText(b, "CandC/Reports/#0/#0", "01 05 12 "), "CandC/Reports/#1/#0",
+                            "01 05 12");
+        },
+        [](const UnitObjectSet& o, const UnitObjectSet&) {
+            const QList<quint8> delivery = o.DeliveryReportFormat1->GetDeliveryReport();
+            const QList<quint8> shift = o.ShiftReportFormat1->GetShiftReport();
+            QCOMPARE(delivery.mid(0, 4), (QList<quint8>{1, 5, 12, 0}));
+            QCOMPARE(shift.mid(0, 4), (QList<quint8>{1, 5, 12, 0}));
+            QCOMPARE(delivery.count(0), delivery.size() - 3);
+            QCOMPARE(shift.count(0), shift.size() - 3);
+        });
     ok("empty shift format", Text("CandC/Reports/#1/#1", ""),
        [](const UnitObjectSet& o, const UnitObjectSet&) {
            const QList<quint8> shift = o.ShiftReportFormat2->GetShiftReport();
@@ -266,23 +274,24 @@ void TestCompareReader::mutatedSections_data() {
            for (int n = 60; n < 100; ++n)
                QCOMPARE(o.PrinterLabels->GetPrinterLabel(n), fresh.GetPrinterLabel(n));
        });
-    ok("comment and processing instruction inside sections",
-       [](const QByteArray& b) {
-           QByteArray out = Mutate(b, "Setup/Pricing", [](pugi::xml_node n) {
-               n.prepend_child(pugi::node_comment).set_value(" by hand ");
-           });
-           out = Mutate(out, "CandC/Temperature", [](pugi::xml_node n) {
-               n.insert_child_after(pugi::node_pi, n.first_child()).set_name("note");
-           });
-           return Mutate(out, "CandC", [](pugi::xml_node n) {
-               n.prepend_child(pugi::node_comment).set_value(" sections follow ");
-           });
-       },
-       [](const UnitObjectSet& o, const UnitObjectSet& g) {
-           QCOMPARE(SectionBytes(o, "Pricing"), SectionBytes(g, "Pricing"));
-           QCOMPARE(SectionBytes(o, "Temperature"), SectionBytes(g, "Temperature"));
-           QCOMPARE(SectionBytes(o, "Language"), SectionBytes(g, "Language"));
-       });
+    ok(
+        "comment and processing instruction inside sections",
+        [](const QByteArray& b) {
+            QByteArray out = Mutate(b, "Setup/Pricing", [](pugi::xml_node n) {
+                n.prepend_child(pugi::node_comment).set_value(" by hand ");
+            });
+            out = Mutate(out, "CandC/Temperature", [](pugi::xml_node n) {
+                n.insert_child_after(pugi::node_pi, n.first_child()).set_name("note");
+            });
+            return Mutate(out, "CandC", [](pugi::xml_node n) {
+                n.prepend_child(pugi::node_comment).set_value(" sections follow ");
+            });
+        },
+        [](const UnitObjectSet& o, const UnitObjectSet& g) {
+            QCOMPARE(SectionBytes(o, "Pricing"), SectionBytes(g, "Pricing"));
+            QCOMPARE(SectionBytes(o, "Temperature"), SectionBytes(g, "Temperature"));
+            QCOMPARE(SectionBytes(o, "Language"), SectionBytes(g, "Language"));
+        });
     ok("extra children after the last read", Count("CandC/Temperature", 7),
        [](const UnitObjectSet& o, const UnitObjectSet& g) {
            QCOMPARE(SectionBytes(o, "Temperature"), SectionBytes(g, "Temperature"));

@@ -150,9 +150,11 @@ void TestCompareReader::mutatedSections_data() {
             QCOMPARE(relay.Item("SlowFlow").toFloat(), 0.25f);
             QCOMPARE(relay.Item("AdvanceStop").toFloat(), 1.5f);
         });
-    fails("PrinterOpt of 4", Count("Setup/PrinterOpt", 4), "Setup/PrinterOpt");
-    fails("Assign of 3 digits", Text("Setup/Security/#1/#1", "101"), "Setup/Security");
-    fails("Assign with a letter", Text("Setup/Security/#1/#1", "1010101010a10"), "Setup/Security");
+    fails("PrinterOpt of 4", Count("Setup/PrinterOpt", 4), "Setup/PrinterOpt child 4");
+    fails("Assign of 3 digits", Text("Setup/Security/#1/#1", "101"),
+          "Setup/Security child 1/child 1");
+    fails("Assign with a letter", Text("Setup/Security/#1/#1", "1010101010a10"),
+          "Setup/Security child 1/child 1");
     ok("Assign of 14 digits", Text("Setup/Security/#1/#1", "01010101010109"),
        [](const UnitObjectSet& o, const UnitObjectSet&) {
            const auto flags = o.User2->GetAssignments();
@@ -192,9 +194,9 @@ void TestCompareReader::mutatedSections_data() {
     ok("TDelay of 4", Count("Setup/TDelay", 4), [](const UnitObjectSet& o, const UnitObjectSet& g) {
         QCOMPARE(o.TimeDelays->GetTimeDelays(), g.TimeDelays->GetTimeDelays());
     });
-    fails("Port 256", Text("Setup/SystemAdd/#2", "256"), "Setup/SystemAdd");
-    fails("Port -1", Text("Setup/SystemAdd/#2", "-1"), "Setup/SystemAdd");
-    fails("BackLight 40000", Text("Setup/TDelay/#0", "40000"), "Setup/TDelay");
+    fails("Port 256", Text("Setup/SystemAdd/#2", "256"), "Setup/SystemAdd child 2");
+    fails("Port -1", Text("Setup/SystemAdd/#2", "-1"), "Setup/SystemAdd child 2");
+    fails("BackLight 40000", Text("Setup/TDelay/#0", "40000"), "Setup/TDelay child 0");
     ok("Type -1", Text("CandC/Products/#2/#1", "-1"),
        [](const UnitObjectSet& o, const UnitObjectSet& g) {
            const ProductRecord r = Product(o, 2);
@@ -227,7 +229,8 @@ void TestCompareReader::mutatedSections_data() {
        [](const UnitObjectSet& o, const UnitObjectSet&) {
            QCOMPARE(o.ProductSetUp->GetMeterinfo().Item("InputType").toInt(), 0);
        });
-    fails("Calibration table of 15", Count("CandC/Calibration/#1", 15), "CandC/Calibration");
+    fails("Calibration table of 15", Count("CandC/Calibration/#1", 15),
+          "CandC/Calibration child 1/child 15");
     ok("ManualCal, all eight points",
        Texts("CandC/ManualCal/#2", {{0, "1.5"}, {1, "11"}, {14, "8.5"}, {15, "88"}}),
        [](const UnitObjectSet& o, const UnitObjectSet& g) {
@@ -239,15 +242,15 @@ void TestCompareReader::mutatedSections_data() {
            expected.KFactor[7] = 88.0f;
            QCOMPARE(t, expected);
        });
-    fails("DeliveryOpt of 34", Count("CandC/DeliveryOpt", 34), "CandC/DeliveryOpt");
+    fails("DeliveryOpt of 34", Count("CandC/DeliveryOpt", 34), "CandC/DeliveryOpt child 34");
     ok("76 delivery codes", Codes("CandC/Reports/#0/#1", 76),
        [](const UnitObjectSet& o, const UnitObjectSet&) {
            const QList<quint8> list = o.DeliveryReportFormat2->GetDeliveryReport();
            QCOMPARE(list.first(), quint8(1));
            QVERIFY(!list.contains(0));
        });
-    fails("77 delivery codes", Codes("CandC/Reports/#0/#1", 77), "CandC/Reports");
-    fails("52 shift codes", Codes("CandC/Reports/#1/#1", 52), "CandC/Reports");
+    fails("77 delivery codes", Codes("CandC/Reports/#0/#1", 77), "CandC/Reports child 0/child 1");
+    fails("52 shift codes", Codes("CandC/Reports/#1/#1", 52), "CandC/Reports child 1/child 1");
     ok(
         "format with and without the last blank",
         [](const QByteArray& b) {

@@ -197,10 +197,10 @@ void TestSimUnit::calibrationSteps_data() {
         << step(1, 3, 4, 8.0f) << SimFault::None << 0 << 3 << 4 << Point(3, 4, 43, 250);
     QTest::newRow("another point keeps its values")
         << step(1, 3, 4, 8.0f) << SimFault::None << 0 << 3 << 5 << Point(3, 5, 53, 1306);
-    QTest::newRow("volume 0 refused") << step(1, 1, 2, 0.0f) << SimFault::None << 2 << 1 << 2
-                                      << Point(1, 2, 21, 1103);
-    QTest::newRow("table 4 refused") << step(0, 4, 1, 5.0f) << SimFault::None << 2 << 0 << 1
-                                     << Point(0, 1, 10, 1002);
+    QTest::newRow("volume 0 refused")
+        << step(1, 1, 2, 0.0f) << SimFault::None << 2 << 1 << 2 << Point(1, 2, 21, 1103);
+    QTest::newRow("table 4 refused")
+        << step(0, 4, 1, 5.0f) << SimFault::None << 2 << 0 << 1 << Point(0, 1, 10, 1002);
     QTest::newRow("negative acknowledgement stores nothing")
         << step(0, 0, 1, 5.0f) << SimFault::NegativeAck << 2 << 0 << 1 << Point(0, 1, 10, 1002);
     QTest::newRow("silence: the step is taken, its acknowledgement lost")
@@ -224,8 +224,8 @@ void TestSimUnit::calibrationSteps() {
     QCOMPARE(ReadPoint(unit, readTable, readPoint), read);
     // The tables are the manual calibration tables: the whole-table read agrees.
     if (readPoint <= 8) {
-        const QByteArray table = DataOf(
-            Joined(unit.Feed(Request(QByteArray("E\x12") + B(readTable))).first()), "C\x12");
+        const QByteArray table =
+            DataOf(Joined(unit.Feed(Request(QByteArray("E\x12") + B(readTable))).first()), "C\x12");
         QCOMPARE(table.mid(1 + 8 * (readPoint - 1), 8), read.mid(2));
     }
     // A misdirected reply names another point or table; the next read is right again.

@@ -202,6 +202,7 @@ void frmMeterCalibration::BuildControls() {
         setTabOrder(previous, next);
         previous = next;
     }
+    setTabOrder(cmdCancel, cboProduct);
 }
 
 void frmMeterCalibration::LoadCurrentLabels() {

@@ -115,6 +115,10 @@ void tst_FrmMeterCalibration::fullPathWithACloseAttempt() {
     QVERIFY(!sheet.txtCalb[8]->isEnabled() && sheet.txtCalb[0]->isEnabled());
     VerifyNothingClipped(sheet);
     if (!folder.isEmpty()) QVERIFY(sheet.grab().save(folder + "/metercalibration-tab1.png"));
+    // Tab from Cancel comes back to the list.
+    sheet.cmdCancel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sheet.cmdCancel, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cboProduct));
     sheet.cmdOK->click();
     QVERIFY(!sheet.isVisible());
     QVERIFY(!rules.blnAutoVolumeValid);

@@ -159,14 +159,20 @@ void tst_MeterCalibrationSim::wholeTableWithAFailingPoint() {
 }
 
 void tst_MeterCalibrationSim::replyForAnotherPoint() {
-    CalibrationBench c;
-    QVERIFY(c.bench.started && c.loaded);
-    c.bench.server.Unit().SetFaultAt("E\x13\x02\x01", SimFault::OtherCalibTable);
-    c.rules.KFactor();
-    QCOMPARE(c.Messages(), QStringList{Label("00000011")});
-    QCOMPARE(c.rules.txtAutoCounts, QStringLiteral("7.25"));
-    QCOMPARE(gobjCalibration->GetCalibTable(2).KFactor[0], 7.25f);
-    QCOMPARE(gobjCalibration->GetCalibTable(3).KFactor[0], 7.25f);
+    // A reply that names another point or another table is a failed read.
+    for (SimFault fault : {SimFault::OtherCalibPoint, SimFault::OtherCalibTable}) {
+        CalibrationBench c;
+        QVERIFY(c.bench.started && c.loaded);
+        c.bench.server.Unit().SetFaultAt("E\x13\x02\x01", fault);
+        c.rules.KFactor();
+        QCOMPARE(c.Messages(), QStringList{Label("00000011")});
+        QCOMPARE(c.rules.txtAutoCounts, QStringLiteral("7.25"));
+        for (quint8 t = 0; t < 4; ++t) {
+            QCOMPARE(gobjCalibration->GetCalibTable(t).KFactor[0], 7.25f);
+            QCOMPARE(gobjCalibration->GetCalibTable(t).KFactor[1], 7.25f);
+        }
+        QVERIFY(c.rules.cmdKFactorEnabled);
+    }
 }
 
 void tst_MeterCalibrationSim::loginCancelledSendsNothing() {

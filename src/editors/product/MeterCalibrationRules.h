@@ -87,7 +87,8 @@ class clsMeterCalibrationRules {
     // while the unit is waited for.
     std::function<void()> onChanged;
 
-    // What the window shows.
+    // What the window shows. While an exchange runs, the window also disables everything that
+    // starts one or changes the selection, whatever the two button flags say.
     QStringList entries;  // cboProduct
     int listIndex = -1;
     int tab = 0;

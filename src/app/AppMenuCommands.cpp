@@ -9,6 +9,7 @@
 #include "editors/pricing_reports/PricingReportsMenu.h"
 #include "editors/product/ProductSetupCommands.h"
 #include "printout/frmPrint.h"
+#include "records/RecordMenuCommands.h"
 
 void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
@@ -20,4 +21,5 @@ void RegisterAppMenuCommands() {
     RegisterDownloadMenuCommand();
     RegisterRestartMenuCommand();
     RegisterCompareMenuCommands();
+    RegisterRecordMenuCommands();
 }

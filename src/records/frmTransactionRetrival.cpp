@@ -86,6 +86,7 @@ frmTransactionRetrival::frmTransactionRetrival(QWidget* parent) : QDialog(parent
     flxRecords->horizontalHeader()->hide();
     flxRecords->verticalHeader()->hide();
     flxRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    flxRecords->verticalHeader()->setDefaultSectionSize(flxRecords->fontMetrics().height() + 6);
     flxRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxRecords->setWordWrap(false);
     auto* recordsLayout = new QVBoxLayout(fraRecords);
@@ -201,11 +202,6 @@ void frmTransactionRetrival::ShowGrid() {
     const RecordGrid& grid = m_rules.Grid();
     flxRecords->clearContents();
     flxRecords->setColumnCount(grid.ColumnCount());
-    const double dpi = logicalDpiX();
-    for (int c = 0; c < grid.ColumnCount(); ++c)
-        flxRecords->setColumnWidth(
-            c, TwipsToPixels(
-                   c == 0 ? RecordGrid::kTitleColumnTwips : RecordGrid::kRecordColumnTwips, dpi));
     const QBrush titleRow = palette().button();
     for (int r = 0; r < RecordGrid::kRows; ++r) {
         for (int c = 0; c < grid.ColumnCount(); ++c) {
@@ -222,12 +218,24 @@ void frmTransactionRetrival::ShowGrid() {
             flxRecords->setItem(r, c, item);
         }
     }
+    // Columns take their design widths, wider where a text would be cut short.
+    const double dpi = logicalDpiX();
+    for (int c = 0; c < grid.ColumnCount(); ++c) {
+        const int twips = c == 0 ? RecordGrid::kTitleColumnTwips : RecordGrid::kRecordColumnTwips;
+        flxRecords->setColumnWidth(
+            c, std::max(TwipsToPixels(twips, dpi),
+                        static_cast<const QAbstractItemView*>(flxRecords)->sizeHintForColumn(c)));
+    }
 }
 
 void frmTransactionRetrival::Apply(QLineEdit* box, const NumberBoxOutcome& outcome) {
     if (outcome.replaceText) box->setText(outcome.text);
     if (outcome.refocus) {
+        // The box taking the focus back does not count as leaving the other box: two boxes
+        // that both fail their checks would hand the focus back and forth for ever.
+        m_refocusing = true;
         box->setFocus(Qt::OtherFocusReason);
+        m_refocusing = false;
         // The click that moved the focus away must not act on the button it landed on.
         m_refuseNextPress = true;
         QTimer::singleShot(0, this, [this] { m_refuseNextPress = false; });
@@ -235,7 +243,7 @@ void frmTransactionRetrival::Apply(QLineEdit* box, const NumberBoxOutcome& outco
 }
 
 void frmTransactionRetrival::BoxLeft(QLineEdit* box) {
-    if (!isVisible()) return;
+    if (!isVisible() || m_refocusing) return;
     const bool leftForClose = QApplication::focusWidget() == cmdClose;
     Apply(box, box == txtNumRecords ? m_rules.LeaveNumRecords(box->text(), leftForClose)
                                     : m_rules.LeavePrintRecord(box->text(), leftForClose));

@@ -64,5 +64,6 @@ class frmTransactionRetrival : public QDialog {
     std::unique_ptr<Progress> m_progress;
     std::unique_ptr<QtExportFileDialog> m_qtDialog;
     IExportFileDialog* m_dialog = nullptr;
+    bool m_refocusing = false;       // a box is taking the focus back after a failed check
     bool m_refuseNextPress = false;  // a box's check just failed: the click that left it is void
 };

@@ -45,6 +45,16 @@ SimUnitState UnitWithRecords(int count) {
     return state;
 }
 
+class RecordingHelpViewer : public IHelpViewer {
+  public:
+    void ShowTopic(const QString&, const QString& topic, const QByteArray& html) override {
+        topics << topic;
+        pages << html;
+    }
+    QStringList topics;
+    QList<QByteArray> pages;
+};
+
 class FakeExportDialog : public IExportFileDialog {
   public:
     QString GetSaveFileName(const QString&, const QStringList& filters,
@@ -92,6 +102,7 @@ class TestTransactionSheet : public QObject {
     void print();
     void saveBothKinds();
     void menuCommand();
+    void help();
 };
 
 void TestTransactionSheet::init() {
@@ -340,6 +351,22 @@ void TestTransactionSheet::menuCommand() {
     QVERIFY(RunMenuCommand(QStringLiteral("mnuTransRetrieval")));
     QVERIFY(opened);
     ClearMenuCommands();
+}
+
+void TestTransactionSheet::help() {
+    TransferBench bench(UnitWithRecords(1));
+    const QString chm = QDir(QStringLiteral(QDT_BIN_DIR)).filePath(QStringLiteral("Tarvo.chm"));
+    QVERIFY(QFile::copy(chm, QDir(bench.platform.folder()).filePath(QStringLiteral("Tarvo.chm"))));
+    RecordingHelpViewer viewer;
+    SetHelpViewer(&viewer);
+    frmTransactionRetrival sheet;
+    ShowActive(sheet);
+    sheet.txtNumRecords->setFocus();
+    QTest::keyClick(sheet.txtNumRecords, Qt::Key_F1);
+    SetHelpViewer(nullptr);
+    QCOMPARE(viewer.topics, QStringList{QStringLiteral("Retrieve_records.htm")});
+    QVERIFY(viewer.pages[0].contains("<h1>Transaction Retrieval</h1>"));
+    QVERIFY(bench.platform.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(TestTransactionSheet)

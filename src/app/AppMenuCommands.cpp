@@ -10,6 +10,7 @@
 #include "editors/product/ProductSetupCommands.h"
 #include "printout/frmPrint.h"
 #include "records/ShiftSheets.h"
+#include "records/RecordMenuCommands.h"
 
 void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
@@ -22,4 +23,5 @@ void RegisterAppMenuCommands() {
     RegisterRestartMenuCommand();
     RegisterCompareMenuCommands();
     RegisterShiftMenuSheets();
+    RegisterRecordMenuCommands();
 }

@@ -19,9 +19,6 @@
 
 namespace {
 
-IRecordProgress gNoRecordProgress;
-IRecordProgress* gRecordProgress = nullptr;
-
 const QString kNoResponse = QStringLiteral(" NO RESPONSE");
 
 QByteArray Byte(int value) {
@@ -40,28 +37,23 @@ T& EnsureGlobal(std::unique_ptr<T>& global) {
 
 }  // namespace
 
-IRecordProgress& RecordProgress() {
-    return gRecordProgress ? *gRecordProgress : gNoRecordProgress;
-}
-
-void SetRecordProgress(IRecordProgress* instance) {
-    gRecordProgress = instance;
-}
-
 // The record and shift objects reach the unit through this bridge while a transfer object
 // exists.
 class clsCommunicationProxy::RecordBridge : public IRecordTransfer {
   public:
     explicit RecordBridge(clsCommunicationProxy& proxy) : m_proxy(proxy) {}
+    std::optional<quint8> UploadNumberOfTransactions() override {
+        return m_proxy.UploadNumberOfTransactions();
+    }
+    bool UploadPrinterOptions(clsPrinterOptions& target) override {
+        return m_proxy.UploadPrinterOptions(target);
+    }
     bool UploadTransactionRecords(quint8 n) override { return m_proxy.UploadTransactionRecords(n); }
     bool RetrieveRecord(quint8 index) override { return m_proxy.RetrieveRecord(index); }
     bool UploadShiftReport() override { return m_proxy.UploadShiftReport(); }
     bool PrintReport(quint8 shiftNo) override { return m_proxy.PrintReport(shiftNo); }
     bool UploadShiftStartEndData() override { return m_proxy.UploadShiftStartEndData(); }
     bool DownloadShift(bool start) override { return m_proxy.DownloadShift(start); }
-    bool UploadPrinterOptions(clsPrinterOptions& target) override {
-        return m_proxy.UploadPrinterOptions(target);
-    }
 
   private:
     clsCommunicationProxy& m_proxy;

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "../transfer/UnitFingerprint.h"
@@ -55,6 +56,13 @@ class WatchingMessages : public FakeMessageBoxes {
     frmMain* main = nullptr;
 };
 
+// What the main window looked like when a request was about to go to the unit.
+struct RequestMoment {
+    QString statusText;  // status panel 4
+    bool menusHeld;
+    bool hourglass;
+};
+
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -73,8 +81,17 @@ struct Session {
         qputenv("QDT4_SERIAL_PORTS", server.DevicePath().toLocal8Bit());
         SetCommReplyTimeout(250);
         clsCommunicationOBC::SetSingleReadTimeout(250);
-        // The uploaded file may enable security: a setup user is taken as logged in.
-        SetLinkLoginGate([] { return true; });
+        // The uploaded file may enable security: a setup user is taken as logged in. The gate
+        // runs before every request, so it notes what the window shows then.
+        SetLinkLoginGate([this] {
+            if (main) {
+                bool held = true;
+                for (const QString& menu : kHeldMenus) held = held && !main->IsMenuEnabled(menu);
+                requests.append(
+                    {main->StatusPanelText(4), held, QGuiApplication::overrideCursor() != nullptr});
+            }
+            return true;
+        });
         bytQDTMode = 0;
         gbytCommPort = 0;
         RegisterConnectionMenuCommands();
@@ -146,7 +163,32 @@ struct Session {
     std::unique_ptr<frmMain> main;
     bool started = false;
     QString path;
+    QList<RequestMoment> requests;
 };
+
+// Every element of a unit file by its path ("QDT4/Setup/Pricing/Price1[2]") with its text.
+QMap<QString, QString> XmlValues(const QByteArray& bytes) {
+    QMap<QString, QString> values;
+    QXmlStreamReader xml(bytes);
+    QStringList path;
+    QList<QHash<QString, int>> seen{{}};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString name = xml.name().toString();
+            const int n = seen.last()[name]++;
+            path << (n ? QStringLiteral("%1[%2]").arg(name).arg(n) : name);
+            seen.append(QHash<QString, int>());
+            values[path.join('/')];
+        } else if (xml.isCharacters() && !xml.isWhitespace()) {
+            values[path.join('/')] += xml.text().toString();
+        } else if (xml.isEndElement()) {
+            path.removeLast();
+            seen.removeLast();
+        }
+    }
+    return values;
+}
 
 void AddFamilies() {
     QTest::addColumn<QString>("family");
@@ -166,6 +208,7 @@ class TestConnection : public QObject {
     void uploadYesThenNo();
     void unitStoppedMidUpload();
     void downloadDialogStartsEmpty();
+    void downloadAllThenUpload();
 };
 
 void TestConnection::connectAndDisconnect() {
@@ -185,6 +228,12 @@ void TestConnection::connectAndDisconnect() {
     QVERIFY(s.Choose("mnuConnect"));
     QVERIFY(s.Connected());
     QVERIFY(s.MenusBack());
+    // While the unit is asked: "Checking...", the hourglass, the menus held.
+    QCOMPARE(s.requests.size(), 2);
+    for (const RequestMoment& r : s.requests) {
+        QCOMPARE(r.statusText, QStringLiteral("QDT Status: Checking..."));
+        QVERIFY(r.menusHeld && r.hourglass);
+    }
     QCOMPARE(s.main->StatusPanelText(4),
              GetLabelText("00000082") + ": " + GetLabelText("00000085"));
     QCOMPARE(s.messages.moments.size(), 1);
@@ -236,6 +285,7 @@ void TestConnection::uploadYesThenNo() {
     QCOMPARE(question.buttons, MsgButtons::YesNo);
     QCOMPARE(question.icon, MsgIcon::None);
     QVERIFY(question.menusHeld);
+    for (const RequestMoment& r : s.requests) QVERIFY(r.menusHeld);
     QVERIFY(gblnQDTConnected);
     QVERIFY(s.MenusBack());
     QVERIFY(s.Connected());
@@ -354,6 +404,93 @@ void TestConnection::downloadDialogStartsEmpty() {
     QVERIFY(s.MenusBack());
     QVERIFY(s.Connected());
     QVERIFY(s.messages.moments.isEmpty());
+}
+
+// The open file for the download: every area holds valid values (the simulated unit's own
+// image), and a value of most areas is changed, so the unit holds the file's values only after
+// the download.
+void FillRichFile(const UnitObjectSet& g, const SimUnitState& unit) {
+    FillFromImage(g, unit, true);
+    gblnTemperatureUnits = g.Temperature->Units();
+    g.Pricing->SetPriceCodeRecord({1, 3.25f, 2}, 0);
+    g.Defaults->SetDefaultsValues({1, 2});
+    KeyedCollection volume = g.Defaults->GetVolPresetsValues();
+    volume.Add(QStringLiteral("Enable"), true);
+    volume.Add(QStringLiteral("Preset1"), QVariant::fromValue<float>(12.5f));
+    g.Defaults->SetVolPresetsValues(volume);
+    KeyedCollection relay = g.Relay->GetRelayValues();
+    relay.Add(QStringLiteral("SlowFlow"), QVariant::fromValue<float>(2.5f));
+    g.Relay->SetRelayValues(relay);
+    g.TimeDelays->SetTimeDelays({30, 5, 10});
+    g.OEMMessage->SetMessage(QStringLiteral("HELLO UNIT"));
+    KeyedCollection delivery = g.DeliveryOptions->GetDeliveryOptions();
+    delivery.Add(QStringLiteral("TankID"), QStringLiteral("T 42"));
+    g.DeliveryOptions->SetDeliveryOptions(delivery);
+    g.PrinterLabels->SetPrinterLabel(5, QStringLiteral("LABEL FIVE"));
+    g.DeliveryReportFormat1->SetDeliveryReport(7, 0);
+    ProductRecord first = g.ProductSetUp->GetProductRecord(1);
+    first.ProductName = QStringLiteral("PREMIUM");
+    g.ProductSetUp->SetProductRecord(first, 0);
+    g.User2->ChangePasscode(QStringLiteral("246802"));
+    for (quint8 t = 0; t < kCalibTableCount; ++t)
+        g.Calibration->SetCalibTable(g.ManualCalibration->GetManualCalibRecord(t), t);
+    CalibTable table = g.Calibration->GetCalibTable(1);
+    table.CalbRate[0] = 42.5f;
+    g.Calibration->SetCalibTable(table, 1);
+    KeyedCollection versions;
+    for (const char* key : {"HeadNo", "HeadBootNo", "IBNo", "IBBootNo"})
+        versions.Add(QString::fromLatin1(key), QStringLiteral("X"));
+    g.VersionNumber->SetVersionNumber(versions);
+    g.SystemAddress->SetSystemAddress({1, 1, 0});
+}
+
+void TestConnection::downloadAllThenUpload() {
+    Session s("F0A");
+    QVERIFY(s.started);
+    QVERIFY(s.OpenNewFile());
+    FillRichFile(GlobalUnitObjects(), s.server.Unit().State());
+    QVERIFY(s.Choose("mnuSave"));
+    const QByteArray rich = ReadBytes(s.path);
+    gblnDeviceSpecificsConfirmed = true;
+    QVERIFY(s.Choose("mnuConnect"));
+    s.messages.moments.clear();
+
+    QTimer::singleShot(0, [&s] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        dialog->findChild<QRadioButton*>("optDownloadAll")->click();
+        s.messages.answers = {MsgResult::Yes};
+        dialog->findChild<QPushButton*>("cmdDownload")->click();
+        dialog->close();
+    });
+    QVERIFY(s.Choose("mnuDownload"));
+    QCOMPARE(s.Texts(), QStringList{GetLabelText("00000036")});
+    s.messages.answers = {MsgResult::Yes};
+    QVERIFY(s.Choose("mnuUpload"));
+    QCOMPARE(s.main->StatusPanelText(1), s.path + " saved");
+
+    // The saved file is the downloaded one but for what the unit cannot give back as it was
+    // sent or what the takeover takes from elsewhere.
+    const auto sent = XmlValues(rich);
+    const auto back = XmlValues(ReadBytes(s.path));
+    QCOMPARE(back.keys(), sent.keys());
+    QStringList differ;  // in path order
+    for (auto it = sent.begin(); it != sent.end(); ++it)
+        if (back.value(it.key()) != it.value()) differ << it.key();
+    const QStringList expected = {
+        // The tank-load text is not carried by the protocol.
+        "QDT4/CandC/DeliveryOpt/TankLoad",
+        // The manual tables are sent from the calibration tables, and the unit keeps them.
+        "QDT4/CandC/ManualCal/ProdCal1/Flowrate1",
+        // The unit's own version numbers.
+        "QDT4/Setup/Version/HeadBoot",
+        "QDT4/Setup/Version/HeadNum",
+        "QDT4/Setup/Version/IBBoot",
+        "QDT4/Setup/Version/IBNum",
+    };
+    QCOMPARE(differ, expected);
+    QCOMPARE(back.value("QDT4/CandC/ManualCal/ProdCal1/Flowrate1"), QStringLiteral("42.5"));
+    QCOMPARE(back.value("QDT4/Setup/Version/HeadNum"), QStringLiteral("QDT4 01.23 F0A"));
 }
 
 QTEST_MAIN(TestConnection)

@@ -246,7 +246,9 @@ void TestConnection::connectAndDisconnect() {
     // A unit not in C and C mode: the critical box while the menus are held and the window
     // cannot close, then the disconnected menus with the port left open.
     s.server.Unit().Modify([](SimUnitState& u) { u.candcMode = false; });
+    gblnLoginCancel = true;
     QVERIFY(s.Choose("mnuConnect"));
+    QVERIFY(!gblnLoginCancel);
     const Moment refused = s.messages.moments.constLast();
     QCOMPARE(refused.text, GetLabelText("00000082") + ": " + GetLabelText("00000084"));
     QCOMPARE(refused.icon, MsgIcon::Critical);
@@ -323,6 +325,18 @@ void TestConnection::uploadYesThenNo() {
     QVERIFY(s.Connected());
     QCOMPARE(gstrUnitFilePath, s.path);
 
+    // No, saved, then Cancel on the close question: the new file is written, the open file
+    // stays with its values and the connection.
+    const QString kept = ProgramFile("Kept.xml");
+    s.messages.answers = {MsgResult::No, MsgResult::Cancel};
+    s.dialog.answers = {kept};
+    QVERIFY(s.Choose("mnuUpload"));
+    QVERIFY(QFile::exists(kept));
+    QCOMPARE(gstrUnitFilePath, s.path);
+    QCOMPARE(Fingerprint(GlobalUnitObjects()), taken);
+    QVERIFY(gblnQDTConnected);
+    QVERIFY(s.Connected());
+
     // No, saved, the open file closed without saving: the new file is open, the port closed.
     const QString newPath = ProgramFile("Uploaded.xml");
     s.messages.answers = {MsgResult::No, MsgResult::No};
@@ -364,6 +378,7 @@ void TestConnection::unitStoppedMidUpload() {
     // The lost line, then the upload's own failure.
     const QStringList texts = s.Texts();
     QCOMPARE(texts.size(), 2);
+    QVERIFY(s.messages.moments.at(0).closeRefused);
     QVERIFY(texts.at(0).startsWith(GetLabelText("00000082") + ": " + GetLabelText("00000088")));
     QVERIFY(texts.at(1).startsWith(GetLabelText("00000131") + ": "));
     QCOMPARE(Fingerprint(GlobalUnitObjects()), before);

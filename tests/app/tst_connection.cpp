@@ -38,6 +38,7 @@ struct Moment {
     bool menusHeld;  // File, Setup, C and C and Help all off
     bool hourglass;  // the override cursor is set
     bool closeRefused;
+    bool uploaded;  // the uploaded mark
 };
 
 class WatchingMessages : public FakeMessageBoxes {
@@ -48,8 +49,8 @@ class WatchingMessages : public FakeMessageBoxes {
         for (const QString& menu : kHeldMenus) held = held && !MainWindow().IsMenuEnabled(menu);
         // While a unit exchange waits, trying to close the window must change nothing.
         const bool refused = main && IsTransferBusy() && !main->close();
-        moments.append(
-            {text, buttons, icon, held, QGuiApplication::overrideCursor() != nullptr, refused});
+        moments.append({text, buttons, icon, held, QGuiApplication::overrideCursor() != nullptr,
+                        refused, gblnQDTConnected});
         return FakeMessageBoxes::Show(text, buttons, icon, title);
     }
     QList<Moment> moments;
@@ -225,6 +226,15 @@ void TestConnection::connectAndDisconnect() {
     QVERIFY(s.server.Unit().Requests().isEmpty());
 
     gblnDeviceSpecificsConfirmed = true;
+    // No port to be found: the link's message, the disconnected state, everything given back.
+    qputenv("QDT4_SERIAL_PORTS", QFile::encodeName(ProgramFile("no-such-tty")));
+    QVERIFY(s.Choose("mnuConnect"));
+    QCOMPARE(s.Texts().constLast(), GetLabelText("00000092"));
+    QVERIFY(!IsCommPortOpen() && s.Enabled("mnuConnect") && !s.Enabled("mnuUpload"));
+    QVERIFY(s.MenusBack());
+    qputenv("QDT4_SERIAL_PORTS", s.server.DevicePath().toLocal8Bit());
+    s.messages.moments.clear();
+
     QVERIFY(s.Choose("mnuConnect"));
     QVERIFY(s.Connected());
     QVERIFY(s.MenusBack());
@@ -236,7 +246,7 @@ void TestConnection::connectAndDisconnect() {
     }
     QCOMPARE(s.main->StatusPanelText(4),
              GetLabelText("00000082") + ": " + GetLabelText("00000085"));
-    QCOMPARE(s.messages.moments.size(), 1);
+    QVERIFY(s.messages.moments.isEmpty());
 
     QVERIFY(s.Choose("mnuDisconnect"));
     QVERIFY(!IsCommPortOpen());
@@ -286,7 +296,7 @@ void TestConnection::uploadYesThenNo() {
     const Moment question = s.messages.moments.constFirst();
     QCOMPARE(question.buttons, MsgButtons::YesNo);
     QCOMPARE(question.icon, MsgIcon::None);
-    QVERIFY(question.menusHeld);
+    QVERIFY(question.menusHeld && question.uploaded);
     for (const RequestMoment& r : s.requests) QVERIFY(r.menusHeld);
     QVERIFY(gblnQDTConnected);
     QVERIFY(s.MenusBack());

@@ -1,6 +1,6 @@
 #include "app/AppMenuCommands.h"
 
-#include "app/frmDownload.h"
+#include "app/ConnectionCommands.h"
 #include "app/frmRestart.h"
 #include "compare/frmFileCompare.h"
 #include "core/MenuCommands.h"
@@ -19,7 +19,7 @@ void RegisterAppMenuCommands() {
     RegisterCandCMenuCommands();
     RegisterPricingReportsMenuCommands();
     RegisterProductEditorCommands();
-    RegisterDownloadMenuCommand();
+    RegisterConnectionMenuCommands();
     RegisterRestartMenuCommand();
     RegisterCompareMenuCommands();
     RegisterShiftMenuSheets();

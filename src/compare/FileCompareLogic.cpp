@@ -5,8 +5,7 @@
 
 #include "core/Platform.h"
 #include "core/modServices.h"
-
-bool gblnSaveForCompare = false;
+#include "unitfile/UploadSave.h"  // gblnSaveForCompare is the save's own flag
 
 FileCompareLogic::FileCompareLogic(ICompareEnvironment& environment, LabelLookup lookup)
     : m_env(environment), m_lookup(std::move(lookup)) {}

@@ -1,5 +1,6 @@
 #include "app/AppMenuCommands.h"
 
+#include "app/AccessMenuCommands.h"
 #include "app/frmDownload.h"
 #include "app/frmRestart.h"
 #include "compare/frmFileCompare.h"
@@ -20,4 +21,6 @@ void RegisterAppMenuCommands() {
     RegisterDownloadMenuCommand();
     RegisterRestartMenuCommand();
     RegisterCompareMenuCommands();
+    // Last: it wraps the sheets the windows above have registered.
+    RegisterAccessMenuCommands();
 }

@@ -14,17 +14,16 @@ clsMenuGates MainMenuGates() {
     static bool shiftReportUpload = false;
     static bool shiftStartEndSuccess = false;
     auto* main = dynamic_cast<frmMain*>(&MainWindow());
-    clsMenuGates gates(main ? MenuGateFlags{main->blnMeterCalibration, main->blnShiftReportUpload,
-                                            main->blnShiftStartEndSuccess}
-                            : MenuGateFlags{meterCalibration, shiftReportUpload,
-                                            shiftStartEndSuccess});
+    clsMenuGates gates(
+        main ? MenuGateFlags{main->blnMeterCalibration, main->blnShiftReportUpload,
+                             main->blnShiftStartEndSuccess}
+             : MenuGateFlags{meterCalibration, shiftReportUpload, shiftStartEndSuccess});
     gates.showSecurity = [] { ShowSecuritySheet(QApplication::activeWindow()); };
     return gates;
 }
 
 void RegisterAccessMenuCommands() {
-    RegisterMenuCommand(QStringLiteral("mnuSecurity"),
-                        [] { MainMenuGates().mnuSecurity_Click(); });
+    RegisterMenuCommand(QStringLiteral("mnuSecurity"), [] { MainMenuGates().mnuSecurity_Click(); });
     RegisterMenuCommand(QStringLiteral("mnuSystemOptions"),
                         [] { ShowSystemOptions(QApplication::activeWindow()); });
     RegisterMenuCommand(QStringLiteral("mnuRestoreRecords"),

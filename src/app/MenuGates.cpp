@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr quint8 kRefusedRightMessage = 7;      // 00000034
-constexpr quint8 kNotUploadedShiftSheet = 9;    // 00000046
+constexpr quint8 kRefusedRightMessage = 7;       // 00000034
+constexpr quint8 kNotUploadedShiftSheet = 9;     // 00000046
 constexpr quint8 kNotUploadedShiftReports = 12;  // 00000122
 
 bool SecurityEnabled() {

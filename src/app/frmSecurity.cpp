@@ -94,8 +94,7 @@ frmSecurity::frmSecurity(QWidget* parent) : QDialog(parent) {
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, [] {
         try {
-            ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")),
-                          QStringLiteral("Security.htm"));
+            ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("Security.htm"));
         } catch (const std::exception&) {
             ShowLabelMessage(QStringLiteral("00000102"));
         }
@@ -160,7 +159,8 @@ SecurityRules::Assignments frmSecurity::CheckBoxValues() const {
 }
 
 void frmSecurity::ShowList(const SecurityRules::Assignments& list) {
-    for (int i = 0; i < clsSetupUser::kAssignmentCount; ++i) chkPricing[i]->setChecked(list[i] == 1);
+    for (int i = 0; i < clsSetupUser::kAssignmentCount; ++i)
+        chkPricing[i]->setChecked(list[i] == 1);
 }
 
 std::array<QString, 3> frmSecurity::BoxTexts() const {

@@ -27,10 +27,10 @@ class frmSecurity : public QDialog {
     bool IsSecurityModified() const;
 
     QGroupBox* fraSetPasscode = nullptr;
-    std::array<QLabel*, 3> lblUser{};        // lblUser1 .. lblUser3
-    std::array<QLineEdit*, 3> txtUser{};     // txtUser1 .. txtUser3
+    std::array<QLabel*, 3> lblUser{};     // lblUser1 .. lblUser3
+    std::array<QLineEdit*, 3> txtUser{};  // txtUser1 .. txtUser3
     QGroupBox* fraSetAssign = nullptr;
-    QLabel* lblUserList = nullptr;           // lblUser
+    QLabel* lblUserList = nullptr;  // lblUser
     QComboBox* cboUser = nullptr;
     std::array<QCheckBox*, clsSetupUser::kAssignmentCount> chkPricing{};  // chkPricing(0..12)
     QPushButton* cmdOK = nullptr;

@@ -91,8 +91,8 @@ struct GateFixture {
     void Secure(bool on) { gobjSecurityEnable->SetSecurityProperties(on, false); }
     void LogIn(int user) {
         if (user > 0)
-            QVERIFY(GetSetUpLoginInfoObject()->VerifyUserAndUpdateLogin(
-                quint8(user), kPasscodes[user - 1]));
+            QVERIFY(GetSetUpLoginInfoObject()->VerifyUserAndUpdateLogin(quint8(user),
+                                                                        kPasscodes[user - 1]));
     }
     // The setup login the fake window shows: logs `user` in, or, for 0, ends without a login
     // as the real dialog's Cancel and title bar do.
@@ -107,8 +107,8 @@ struct GateFixture {
         };
     }
     void RegisterSheet(const QString& name, SheetLog& log) {
-        RegisterMenuSheet(name,
-                          [&log, this] { return std::make_unique<FakeSheet>(log, platform.window); });
+        RegisterMenuSheet(
+            name, [&log, this] { return std::make_unique<FakeSheet>(log, platform.window); });
     }
     QStringList Messages() const {
         QStringList texts;
@@ -172,19 +172,19 @@ void tst_MenuGates::rightsTest_data() {
     QTest::newRow("on, user 2 without right 7") << true << 2 << 0 << 7 << false << false << true;
     QTest::newRow("on, user 3 without right 6") << true << 3 << 0 << 6 << false << false << true;
     QTest::newRow("on, user 3 with right 7") << true << 3 << 0 << 7 << true << false << false;
-    QTest::newRow("on, nobody, login cancelled, 6") << true << 0 << 0 << 6 << false << true
-                                                    << false;
-    QTest::newRow("on, nobody, login cancelled, 7") << true << 0 << 0 << 7 << false << true
-                                                    << false;
+    QTest::newRow("on, nobody, login cancelled, 6")
+        << true << 0 << 0 << 6 << false << true << false;
+    QTest::newRow("on, nobody, login cancelled, 7")
+        << true << 0 << 0 << 7 << false << true << false;
     QTest::newRow("on, nobody, login user 1") << true << 0 << 1 << 7 << true << true << false;
-    QTest::newRow("on, nobody, login user 2 with 6") << true << 0 << 2 << 6 << true << true
-                                                     << false;
-    QTest::newRow("on, nobody, login user 2 without 7") << true << 0 << 2 << 7 << false << true
-                                                        << true;
-    QTest::newRow("on, nobody, login user 3 without 6") << true << 0 << 3 << 6 << false << true
-                                                        << true;
-    QTest::newRow("on, nobody, login user 3 with 7") << true << 0 << 3 << 7 << true << true
-                                                     << false;
+    QTest::newRow("on, nobody, login user 2 with 6")
+        << true << 0 << 2 << 6 << true << true << false;
+    QTest::newRow("on, nobody, login user 2 without 7")
+        << true << 0 << 2 << 7 << false << true << true;
+    QTest::newRow("on, nobody, login user 3 without 6")
+        << true << 0 << 3 << 6 << false << true << true;
+    QTest::newRow("on, nobody, login user 3 with 7")
+        << true << 0 << 3 << 7 << true << true << false;
 }
 
 void tst_MenuGates::rightsTest() {
@@ -201,8 +201,7 @@ void tst_MenuGates::rightsTest() {
     f.LoginAnswers(login);
     QCOMPARE(f.Gates().PassRightsTest(quint8(right)), allowed);
     QCOMPARE(f.platform.window.setupLoginShown, loginShown ? 1 : 0);
-    QCOMPARE(f.Messages(),
-             refusedMessage ? GateFixture::Labels({"00000034"}) : QStringList());
+    QCOMPARE(f.Messages(), refusedMessage ? GateFixture::Labels({"00000034"}) : QStringList());
     if (refusedMessage) {
         QCOMPARE(f.platform.messages.shown[0].buttons, MsgButtons::OK);
         QCOMPARE(f.platform.messages.shown[0].icon, MsgIcon::None);
@@ -219,16 +218,15 @@ void tst_MenuGates::restoreRecords_data() {
     QTest::addColumn<int>("sent");
     QTest::addColumn<QStringList>("messages");  // after the question
     QTest::newRow("No") << MsgResult::No << false << 0 << true << 0 << QStringList();
-    QTest::newRow("done") << MsgResult::Yes << false << 0 << true << 1
-                          << QStringList{"00000090"};
+    QTest::newRow("done") << MsgResult::Yes << false << 0 << true << 1 << QStringList{"00000090"};
     QTest::newRow("failed") << MsgResult::Yes << false << 0 << false << 1
                             << QStringList{"00000091"};
-    QTest::newRow("nobody, login cancelled") << MsgResult::Yes << true << 0 << true << 0
-                                             << QStringList();
-    QTest::newRow("login without the right") << MsgResult::Yes << true << 3 << true << 0
-                                             << QStringList{"00000034"};
-    QTest::newRow("login with the right") << MsgResult::Yes << true << 2 << true << 1
-                                          << QStringList{"00000090"};
+    QTest::newRow("nobody, login cancelled")
+        << MsgResult::Yes << true << 0 << true << 0 << QStringList();
+    QTest::newRow("login without the right")
+        << MsgResult::Yes << true << 3 << true << 0 << QStringList{"00000034"};
+    QTest::newRow("login with the right")
+        << MsgResult::Yes << true << 2 << true << 1 << QStringList{"00000090"};
 }
 
 void tst_MenuGates::restoreRecords() {
@@ -266,8 +264,8 @@ void tst_MenuGates::retrieveShift_data() {
     QTest::newRow("failed, link up") << true << 0 << false << 3 << "" << 0 << "connected";
     QTest::newRow("failed, link closed") << true << 0 << false << 0 << "" << 0 << "disconnected";
     QTest::newRow("not uploaded") << false << 0 << true << 3 << "00000122" << 0 << "as before";
-    QTest::newRow("user 2 without right 7") << true << 2 << true << 3 << "00000034" << 0
-                                            << "as before";
+    QTest::newRow("user 2 without right 7")
+        << true << 2 << true << 3 << "00000034" << 0 << "as before";
 }
 
 void tst_MenuGates::retrieveShift() {
@@ -321,13 +319,18 @@ void tst_MenuGates::shiftOperating_data() {
     QTest::addColumn<bool>("portOpen");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("state");
-    QTest::newRow("loaded") << true << 0 << true << true << "" << "connected";
+    QTest::newRow("loaded") << true << 0 << true << true << ""
+                            << "connected";
     QTest::newRow("loaded, port closed meanwhile") << true << 0 << true << false << ""
                                                    << "connected";
-    QTest::newRow("failed, port open") << true << 0 << false << true << "" << "connected";
-    QTest::newRow("failed, port closed") << true << 0 << false << false << "" << "disconnected";
-    QTest::newRow("not uploaded") << false << 0 << true << true << "00000046" << "as before";
-    QTest::newRow("user 3 with right 7") << true << 3 << true << true << "" << "connected";
+    QTest::newRow("failed, port open") << true << 0 << false << true << ""
+                                       << "connected";
+    QTest::newRow("failed, port closed") << true << 0 << false << false << ""
+                                         << "disconnected";
+    QTest::newRow("not uploaded") << false << 0 << true << true << "00000046"
+                                  << "as before";
+    QTest::newRow("user 3 with right 7") << true << 3 << true << true << ""
+                                         << "connected";
     QTest::newRow("user 2 without right 7") << true << 2 << true << true << "00000034"
                                             << "as before";
 }

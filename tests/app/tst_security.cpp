@@ -169,41 +169,65 @@ void tst_Security::passcodeLeft_data() {
     QTest::addColumn<bool>("focusBack");
     QTest::addColumn<bool>("failed");
     QTest::addColumn<bool>("asked");
-    QTest::newRow("user 1 empty") << 1 << 1 << "" << "" << "-" << false << "00000056"
+    QTest::newRow("user 1 empty") << 1 << 1 << ""
+                                  << ""
+                                  << "-" << false << "00000056"
                                   << "=" << true << true << false;
-    QTest::newRow("user 1 five digits") << 1 << 1 << "" << "12345" << "-" << false << "00000057"
+    QTest::newRow("user 1 five digits") << 1 << 1 << ""
+                                        << "12345"
+                                        << "-" << false << "00000057"
                                         << "" << true << true << false;
-    QTest::newRow("user 1 unchanged") << 1 << 1 << "" << "111111" << "-" << false << ""
+    QTest::newRow("user 1 unchanged") << 1 << 1 << ""
+                                      << "111111"
+                                      << "-" << false << ""
                                       << "=" << false << false << false;
-    QTest::newRow("user 1 confirmed") << 1 << 1 << "" << "444444" << "444444" << false
-                                      << "00000044"
+    QTest::newRow("user 1 confirmed") << 1 << 1 << ""
+                                      << "444444"
+                                      << "444444" << false << "00000044"
                                       << "=" << false << false << true;
-    QTest::newRow("user 1 differs") << 1 << 1 << "" << "444444" << "444445" << false
-                                    << "00000045"
+    QTest::newRow("user 1 differs") << 1 << 1 << ""
+                                    << "444444"
+                                    << "444445" << false << "00000045"
                                     << "111111" << false << false << true;
-    QTest::newRow("user 1 left") << 1 << 1 << "" << "444444" << "left" << false << ""
+    QTest::newRow("user 1 left") << 1 << 1 << ""
+                                 << "444444"
+                                 << "left" << false << ""
                                  << "111111" << false << false << true;
-    QTest::newRow("user 1 differs after a confirmed one")
-        << 1 << 1 << "444444" << "777777" << "777778" << false << "00000045"
-        << "111111" << false << false << true;
-    QTest::newRow("retyping the confirmed one asks nothing")
-        << 1 << 1 << "444444" << "444444" << "-" << false << ""
-        << "=" << false << false << false;
-    QTest::newRow("user 1 empties user 2") << 1 << 2 << "" << "" << "-" << false << ""
+    QTest::newRow("user 1 differs after a confirmed one") << 1 << 1 << "444444"
+                                                          << "777777"
+                                                          << "777778" << false << "00000045"
+                                                          << "111111" << false << false << true;
+    QTest::newRow("retyping the confirmed one asks nothing") << 1 << 1 << "444444"
+                                                             << "444444"
+                                                             << "-" << false << ""
+                                                             << "=" << false << false << false;
+    QTest::newRow("user 1 empties user 2") << 1 << 2 << ""
+                                           << ""
+                                           << "-" << false << ""
                                            << "=" << false << false << false;
-    QTest::newRow("user 1 gives user 3 one, left") << 1 << 3 << "" << "666666" << "left"
-                                                   << false << ""
+    QTest::newRow("user 1 gives user 3 one, left") << 1 << 3 << ""
+                                                   << "666666"
+                                                   << "left" << false << ""
                                                    << "" << true << false << true;
-    QTest::newRow("user 2 empties its own") << 2 << 2 << "" << "" << "-" << false << "00000057"
+    QTest::newRow("user 2 empties its own") << 2 << 2 << ""
+                                            << ""
+                                            << "-" << false << "00000057"
                                             << "" << true << false << false;
-    QTest::newRow("user 2 five digits") << 2 << 2 << "" << "22222" << "-" << false << "00000057"
+    QTest::newRow("user 2 five digits") << 2 << 2 << ""
+                                        << "22222"
+                                        << "-" << false << "00000057"
                                         << "" << true << true << false;
-    QTest::newRow("user 2 differs after a confirmed one")
-        << 2 << 2 << "555555" << "777777" << "777778" << false << "00000045"
-        << "555555" << true << false << true;
-    QTest::newRow("user 2 left") << 2 << 2 << "555555" << "777777" << "left" << false << ""
+    QTest::newRow("user 2 differs after a confirmed one") << 2 << 2 << "555555"
+                                                          << "777777"
+                                                          << "777778" << false << "00000045"
+                                                          << "555555" << true << false << true;
+    QTest::newRow("user 2 left") << 2 << 2 << "555555"
+                                 << "777777"
+                                 << "left" << false << ""
                                  << "222222" << true << false << true;
-    QTest::newRow("Cancel pressed: no check") << 1 << 1 << "" << "" << "-" << true << ""
+    QTest::newRow("Cancel pressed: no check") << 1 << 1 << ""
+                                              << ""
+                                              << "-" << true << ""
                                               << "=" << false << false << false;
 }
 
@@ -252,9 +276,8 @@ void tst_Security::ok_data() {
     const QStringList untouched{"marker", "marker", "marker"};
     QTest::newRow("no change") << 1 << QStringList{"111111", "222222", ""} << false << "" << true
                                << untouched << false;
-    QTest::newRow("user 1 empties user 2")
-        << 1 << QStringList{"111111", "", ""} << false << "" << true
-        << QStringList{"111111", "-1", "-1"} << true;
+    QTest::newRow("user 1 empties user 2") << 1 << QStringList{"111111", "", ""} << false << ""
+                                           << true << QStringList{"111111", "-1", "-1"} << true;
     QTest::newRow("user 1 gives user 3 one")
         << 1 << QStringList{"111111", "222222", "333333"} << false << "" << true
         << QStringList{"111111", "222222", "333333"} << true;
@@ -263,20 +286,20 @@ void tst_Security::ok_data() {
     QTest::newRow("user 1, five digits for user 3")
         << 1 << QStringList{"111111", "222222", "33333"} << false << "00000057" << false
         << untouched << false;
-    QTest::newRow("a failed check") << 1 << QStringList{"444444", "222222", ""} << true << ""
-                                    << false << untouched << false;
+    QTest::newRow("a failed check")
+        << 1 << QStringList{"444444", "222222", ""} << true << "" << false << untouched << false;
     QTest::newRow("user 2 changes its own")
         << 2 << QStringList{"", "444444", ""} << false << "" << true
         << QStringList{"marker", "444444", "marker"} << false;
     QTest::newRow("user 2 empty") << 2 << QStringList{"", "", ""} << false << "00000056" << false
                                   << untouched << false;
-    QTest::newRow("user 2 no change") << 2 << QStringList{"", "222222", ""} << false << ""
-                                      << true << untouched << false;
+    QTest::newRow("user 2 no change")
+        << 2 << QStringList{"", "222222", ""} << false << "" << true << untouched << false;
     QTest::newRow("user 3 changes its own")
         << 3 << QStringList{"", "", "555555"} << false << "" << true
         << QStringList{"marker", "marker", "555555"} << false;
-    QTest::newRow("user 3, five digits") << 3 << QStringList{"", "", "55555"} << false
-                                         << "00000057" << false << untouched << false;
+    QTest::newRow("user 3, five digits")
+        << 3 << QStringList{"", "", "55555"} << false << "00000057" << false << untouched << false;
 }
 
 void tst_Security::ok() {

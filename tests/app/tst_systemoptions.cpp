@@ -78,20 +78,20 @@ void tst_SystemOptions::okGate_data() {
     QTest::addColumn<bool>("loginShown");
     QTest::addColumn<bool>("stored");  // SetSystemOptions ran (the menus follow)
     QTest::addColumn<bool>("closes");
-    QTest::newRow("changed, login given") << false << true << false << "given" << true << true
-                                          << true;
-    QTest::newRow("changed, login cancelled") << false << true << false << "cancelled" << true
-                                              << false << false;
-    QTest::newRow("changed, login closed") << false << true << false << "closed" << true
-                                           << false << false;
-    QTest::newRow("cleared, login given") << true << false << false << "given" << true << true
-                                          << true;
-    QTest::newRow("unchanged, nobody logged in") << true << true << false << "given" << false
-                                                 << false << true;
-    QTest::newRow("unchanged, logged in before") << true << true << true << "given" << false
-                                                 << true << true;
-    QTest::newRow("changed, logged in before") << false << true << true << "cancelled" << false
-                                               << true << true;
+    QTest::newRow("changed, login given")
+        << false << true << false << "given" << true << true << true;
+    QTest::newRow("changed, login cancelled")
+        << false << true << false << "cancelled" << true << false << false;
+    QTest::newRow("changed, login closed")
+        << false << true << false << "closed" << true << false << false;
+    QTest::newRow("cleared, login given")
+        << true << false << false << "given" << true << true << true;
+    QTest::newRow("unchanged, nobody logged in")
+        << true << true << false << "given" << false << false << true;
+    QTest::newRow("unchanged, logged in before")
+        << true << true << true << "given" << false << true << true;
+    QTest::newRow("changed, logged in before")
+        << false << true << true << "cancelled" << false << true << true;
 }
 
 void tst_SystemOptions::okGate() {
@@ -205,7 +205,7 @@ void tst_SystemOptions::uploadShowsAndStoresTheUnitsOptions() {
 void tst_SystemOptions::download_data() {
     QTest::addColumn<bool>("loggedIn");
     QTest::addColumn<QString>("login");
-    QTest::addColumn<bool>("settings");       // Settings.ini holds the code
+    QTest::addColumn<bool>("settings");        // Settings.ini holds the code
     QTest::addColumn<QByteArray>("unitCode");  // the code the unit takes
     QTest::addColumn<bool>("sent");
     QTest::addColumn<bool>("taken");            // the unit stored the options
@@ -221,8 +221,8 @@ void tst_SystemOptions::download_data() {
     QTest::newRow("wrong code: the unit refuses")
         << true << "" << true << QByteArray("314159") << true << false
         << QStringList{"00000132", "00000011"};
-    QTest::newRow("code setting missing") << true << "" << false << code << false << false
-                                          << QStringList{"setting", "00000011"};
+    QTest::newRow("code setting missing")
+        << true << "" << false << code << false << false << QStringList{"setting", "00000011"};
 }
 
 void tst_SystemOptions::download() {

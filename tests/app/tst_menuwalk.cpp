@@ -4,7 +4,10 @@
 // answered by the fakes) opens a window or shows a message.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -12,9 +15,13 @@
 #include "app/AppMenuCommands.h"
 #include "app/ApplicationStates.h"
 #include "app/MainMenuTable.h"
+#include "app/frmCCLogin.h"
+#include "app/frmChangePasscode.h"
 #include "app/frmMain.h"
+#include "app/frmSystemOptions.h"
 #include "core/MenuCommands.h"
 #include "core/clsAllLabels.h"
+#include "core/modLog.h"
 #include "link/modCommunications.h"
 #include "model/FileState.h"
 #include "model/UnitObjectSet.h"
@@ -128,6 +135,7 @@ class tst_MenuWalk : public QObject {
   private slots:
     void walk_data();
     void walk();
+    void passcodeChangeWithoutAUnit();
 };
 
 void tst_MenuWalk::walk_data() {
@@ -182,6 +190,81 @@ void tst_MenuWalk::walk() {
         QCOMPARE(IsUnitFileOpen(), state != State::NoFile);
     }
     closer.stop();
+}
+
+// The road the README gives to the first change of the C and C passcode.
+void tst_MenuWalk::passcodeChangeWithoutAUnit() {
+    WalkFixture f;
+    f.Enter(State::FileOpen);
+    const std::array<bool, 2> options = gobjSystemOptions->GetSystemOptions();
+    QStringList steps;
+    bool pending = false;
+    QTimer script;
+    script.setInterval(5);
+    // Each answer runs from a timer of its own, so the script keeps running inside the nested
+    // dialogs the answer opens.
+    auto answer = [&pending](std::function<void()> action) {
+        pending = true;
+        QTimer::singleShot(0, [&pending, action] {
+            pending = false;
+            action();
+        });
+    };
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || pending) return;
+        const int step = int(steps.size());
+        if (auto* dialog = qobject_cast<frmSystemOptions*>(modal)) {
+            steps << dialog->objectName();
+            answer([dialog, step] {
+                if (step == 0) {
+                    dialog->chkTC->toggle();
+                    dialog->cmdOK->click();
+                } else {
+                    dialog->cmdCancel->click();
+                }
+            });
+        } else if (auto* login = qobject_cast<frmCCLogin*>(modal)) {
+            steps << login->objectName();
+            answer([login, step] {
+                if (step == 1)
+                    login->cmdChange->click();
+                else
+                    login->cmdCancel->click();
+            });
+        } else if (auto* change = qobject_cast<frmChangePasscode*>(modal)) {
+            steps << change->objectName();
+            answer([change] {
+                change->txtOldPasscode->setText(QStringLiteral("357159"));
+                change->txtNewPasscode->setText(QStringLiteral("246810"));
+                change->txtConfirmPasscode->setText(QStringLiteral("246810"));
+                change->cmdOK->click();
+            });
+        }
+    });
+    script.start();
+    f.main->MenuAction(QStringLiteral("mnuSystemOptions"))->trigger();
+    script.stop();
+    QCOMPARE(steps, (QStringList{"frmSystemOptions", "frmCCLogin", "frmChangePasscode",
+                                 "frmCCLogin", "frmSystemOptions"}));
+    QCOMPARE(gobjSystemOptions->GetSystemOptions(), options);
+    QVERIFY(!gblnLoginCancel);
+    clsCCLoginInfo stored;
+    QVERIFY(stored.LoadPasscodeFile());
+    QVERIFY(stored.CheckPasscode(QStringLiteral("246810")));
+    // Neither log nor any message holds a typed passcode.
+    EndLogging();
+    QStringList texts;
+    for (const ShownMessage& m : f.platform.messages.shown) texts << m.text;
+    for (const char* log : {"QDT4Log.log", "QDT4Cmds.txt"}) {
+        QFile file(QDir(f.platform.folder()).filePath(QLatin1String(log)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        texts << QString::fromLatin1(file.readAll());
+    }
+    for (const QString& text : texts) {
+        QVERIFY(!text.contains(QStringLiteral("357159")));
+        QVERIFY(!text.contains(QStringLiteral("246810")));
+    }
 }
 
 QTEST_MAIN(tst_MenuWalk)

@@ -20,6 +20,7 @@
 #include "app/frmMain.h"
 #include "app/frmSystemOptions.h"
 #include "core/MenuCommands.h"
+#include "core/MenuSheets.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
 #include "link/modCommunications.h"
@@ -153,6 +154,9 @@ void tst_MenuWalk::walk() {
     // The commands of access control are registered in every state.
     for (const char* name : {"mnuSecurity", "mnuSystemOptions", "mnuRestoreRecords"})
         QVERIFY(HasMenuCommand(QLatin1String(name)));
+    // A gated item has its command as soon as its sheet is registered.
+    for (const char* name : {"mnuShiftOperating", "mnuRetrieveShift", "mnuACalibration"})
+        QCOMPARE(HasMenuCommand(QLatin1String(name)), HasMenuSheet(QLatin1String(name)));
 
     const QSet<QString> wanted = Wanted(state);
     QStringList enabled;

@@ -2,11 +2,19 @@
 // the uploaded mark, the menus while a shift sheet loads and after it, Security's login first,
 // the calibration sheets' readiness, and which commands are registered around which sheets.
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "TestSupport.h"
 #include "app/AccessMenuCommands.h"
 #include "app/MenuGates.h"
+#include "app/frmMain.h"
+#include "app/frmSetupLogin.h"
 #include "core/MenuCommands.h"
 #include "core/MenuSheets.h"
 #include "core/clsAllLabels.h"
@@ -154,6 +162,8 @@ class tst_MenuGates : public QObject {
     void calibration_data();
     void calibration();
     void registeredAroundSheets();
+    void throughTheRealSetupLogin_data();
+    void throughTheRealSetupLogin();
 };
 
 void tst_MenuGates::rightsTest_data() {
@@ -456,6 +466,59 @@ void tst_MenuGates::registeredAroundSheets() {
     QVERIFY(RunMenuCommand(QStringLiteral("mnuACalibration")));
     QCOMPARE(a.shown, 1);
     ClearMenuCommands();
+}
+
+void tst_MenuGates::throughTheRealSetupLogin_data() {
+    QTest::addColumn<QString>("how");  // how the setup login ends
+    QTest::addColumn<int>("user");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<QStringList>("messages");  // after the question
+    QTest::newRow("title bar") << "close" << 2 << 0 << QStringList();
+    QTest::newRow("Esc") << "escape" << 2 << 0 << QStringList();
+    QTest::newRow("Cancel") << "cancel" << 2 << 0 << QStringList();
+    QTest::newRow("user 2 with the right") << "ok" << 2 << 1 << QStringList{"00000090"};
+    QTest::newRow("user 3 without it") << "ok" << 3 << 0 << QStringList{"00000034"};
+}
+
+// Restore Records with security on and nobody logged in, the main window's own setup login
+// answered as a user would.
+void tst_MenuGates::throughTheRealSetupLogin() {
+    QFETCH(QString, how);
+    QFETCH(int, user);
+    QFETCH(int, sent);
+    QFETCH(QStringList, messages);
+    GateFixture f;
+    f.Secure(true);
+    frmMain main;
+    SetMainWindow(&main);
+    f.platform.messages.answers = {MsgResult::Yes};
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, how, user] {
+        auto* login = qobject_cast<frmSetupLogin*>(QApplication::activeModalWidget());
+        if (!login) return;
+        timer->stop();
+        timer->deleteLater();
+        if (how == "close") {
+            login->close();
+        } else if (how == "escape") {
+            QTest::keyClick(login, Qt::Key_Escape);
+        } else if (how == "cancel") {
+            login->cmdCancel->click();
+        } else {
+            login->cboUser->setCurrentIndex(login->cboUser->findData(user));
+            login->txtPassword->setText(kPasscodes[user - 1]);
+            login->cmdOK->click();
+        }
+    });
+    timer->start();
+    f.Gates().mnuRestoreRecords_Click();
+    SetMainWindow(&f.platform.window);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(f.restoreSent, sent);
+    QCOMPARE(f.Messages(), GateFixture::Labels(QStringList{"00000038"} + messages));
+    QCOMPARE(int(GetSetUpLoginInfoObject()->GetCurrentUser()), how == "ok" ? user : 0);
+    QVERIFY(!gblnLoginCancel);
 }
 
 QTEST_MAIN(tst_MenuGates)

@@ -1,5 +1,6 @@
 #include "app/AppMenuCommands.h"
 
+#include "app/AccessMenuCommands.h"
 #include "app/ConnectionCommands.h"
 #include "app/frmRestart.h"
 #include "compare/frmFileCompare.h"
@@ -9,8 +10,8 @@
 #include "editors/pricing_reports/PricingReportsMenu.h"
 #include "editors/product/ProductSetupCommands.h"
 #include "printout/frmPrint.h"
-#include "records/ShiftSheets.h"
 #include "records/RecordMenuCommands.h"
+#include "records/ShiftSheets.h"
 
 void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
@@ -24,4 +25,6 @@ void RegisterAppMenuCommands() {
     RegisterCompareMenuCommands();
     RegisterShiftMenuSheets();
     RegisterRecordMenuCommands();
+    // Last: it wraps the sheets the windows above have registered.
+    RegisterAccessMenuCommands();
 }

@@ -5,7 +5,6 @@
 
 #include "core/Platform.h"
 #include "core/modServices.h"
-#include "unitfile/UploadSave.h"  // gblnSaveForCompare is the save's own flag
 
 FileCompareLogic::FileCompareLogic(ICompareEnvironment& environment, LabelLookup lookup)
     : m_env(environment), m_lookup(std::move(lookup)) {}

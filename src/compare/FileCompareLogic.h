@@ -9,9 +9,7 @@
 #include "compare/CompareSet.h"
 #include "compare/CompareTable.h"
 #include "core/ValueTexts.h"
-
-// True only while the upload road saves the upload to a file of its own.
-extern bool gblnSaveForCompare;
+#include "unitfile/UploadSave.h"  // gblnSaveForCompare, set only while the upload road saves
 
 class ICompareEnvironment {
   public:

@@ -1,5 +1,7 @@
 #include "compare/frmFileCompare.h"
 
+#include "compare/CompareEnvironment.h"
+
 #include "core/UnitFilePaths.h"
 
 #include <QApplication>
@@ -47,46 +49,6 @@ QVariant CompareTableModel::headerData(int section, Qt::Orientation orientation,
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-namespace {
-
-// The transfer object, the file dialogs and the open file's objects.
-class DialogEnvironment : public ICompareEnvironment {
-  public:
-    explicit DialogEnvironment(frmFileCompare* dialog) : m_dialog(dialog) {}
-
-    QString GetOpenFileName(const QString& folder, const QString& filter) override {
-        return QFileDialog::getOpenFileName(m_dialog, QString(), folder, filter);
-    }
-    bool Upload() override { return gobjCommunicationProxy && gobjCommunicationProxy->Upload(); }
-    UnitObjectSet UploadSet() const override {
-        return gobjCommunicationProxy ? gobjCommunicationProxy->UploadSet() : UnitObjectSet();
-    }
-    clsSystemAddress* SystemAddress() const override { return GlobalUnitObjects().SystemAddress; }
-    void SaveUploadAsUnitFile() override {
-        const QString path = QFileDialog::getSaveFileName(m_dialog, QString(), ProgramFolder(),
-                                                          FileCompareLogic::FileFilter());
-        if (path.isEmpty()) return;
-        if (IsReservedUnitFilePath(path)) {
-            ShowSaveFileError(path, QStringLiteral("reserved file name"));
-            return;
-        }
-        UnitObjectSet set = UploadSet();
-        set.SystemAddress = SystemAddress();
-        QString reason;
-        if (!set.IsComplete() || !WriteUnitFile(path, set, &reason)) {
-            ShowSaveFileError(path, reason);
-            return;
-        }
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    void SetControlsEnabled(bool enabled) override { m_dialog->SetControlsEnabled(enabled); }
-
-  private:
-    frmFileCompare* m_dialog;
-};
-
-}  // namespace
-
 QList<int> CompareColumnWidths(int gridWidth) {
     // Each a fifth (halves to even), then the first 500 narrower and the last two 250 wider.
     const double fifth = gridWidth / 5.0;
@@ -103,7 +65,16 @@ frmFileCompare::frmFileCompare(ICompareEnvironment* environment, const LabelLook
     setObjectName(QStringLiteral("frmFileCompare"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     if (!environment) {
-        m_ownEnvironment = std::make_unique<DialogEnvironment>(this);
+        TransferCompareEnvironment::Dialogs dialogs;
+        dialogs.openName = [this](const QString& folder, const QString& filter) {
+            return QFileDialog::getOpenFileName(this, QString(), folder, filter);
+        };
+        dialogs.saveName = [this](const QString& folder) {
+            return QFileDialog::getSaveFileName(this, QString(), folder,
+                                                FileCompareLogic::FileFilter());
+        };
+        dialogs.setControlsEnabled = [this](bool enabled) { SetControlsEnabled(enabled); };
+        m_ownEnvironment = std::make_unique<TransferCompareEnvironment>(std::move(dialogs));
         environment = m_ownEnvironment.get();
     }
     m_logic = std::make_unique<FileCompareLogic>(*environment, lookup);
@@ -119,10 +90,11 @@ frmFileCompare::frmFileCompare(ICompareEnvironment* environment, const LabelLook
     fraCompare->setGeometry(px(120), py(120), px(10335), py(1215));
     optUpload = new QRadioButton(fraCompare);
     optUpload->setObjectName(QStringLiteral("optUpload"));
-    optUpload->setGeometry(px(360), py(240), px(2535), py(255));
+    // Wider than the original layout: the captions are longer than its boxes.
+    optUpload->setGeometry(px(360), py(240), px(9600), py(255));
     optCompare = new QRadioButton(fraCompare);
     optCompare->setObjectName(QStringLiteral("optCompare"));
-    optCompare->setGeometry(px(360), py(600), px(2775), py(255));
+    optCompare->setGeometry(px(360), py(600), px(9600), py(255));
 
     m_model = new CompareTableModel(this);
     flxCompare = new QTableView(this);

@@ -7,7 +7,8 @@ LabelLookup StoreLabelLookup() {
     return [](const QStringList& ids) { return GetAllLabelsObject()->GetLanguageString(ids); };
 }
 
-LabelSet::LabelSet(const LabelLookup& lookup, const QStringList& ids) : m_ids(ids) {
+LabelSet::LabelSet(const LabelLookup& lookup, const QStringList& ids)
+    : m_lookup(lookup), m_ids(ids) {
     const KeyedCollection texts = lookup ? lookup(ids) : KeyedCollection();
     m_texts.reserve(ids.size());
     for (const QString& id : ids) {
@@ -139,6 +140,10 @@ QList<int> GrantedRights(const std::array<qint16, 13>& flags) {
 
 QString PrinterTypeLabelId(int type) {
     return CodeLabelId(7070208, type, 0, 2);
+}
+
+QString PrinterFontLabelId(int font) {
+    return CodeLabelId(7070213, font, 0, 1);
 }
 
 const std::array<DisplayLabelRow, 11>& CurrencyDisplayLabels() {

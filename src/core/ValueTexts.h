@@ -31,8 +31,11 @@ class LabelSet {
     QString At(int position) const;
     int Count() const { return static_cast<int>(m_ids.size()); }
     const QStringList& Ids() const { return m_ids; }
+    // The texts of other IDs from the same lookup as this set, fetched with one call.
+    LabelSet Fetch(const QStringList& ids) const { return LabelSet(m_lookup, ids); }
 
   private:
+    LabelLookup m_lookup;
     QStringList m_ids;
     QStringList m_texts;
     QHash<QString, int> m_index;
@@ -79,6 +82,8 @@ const QStringList& RightLabelIds();
 QList<int> GrantedRights(const std::array<qint16, 13>& flags);
 // The name of a printer type: 0..2 "07070208".."07070210"; any other type an empty ID.
 QString PrinterTypeLabelId(int type);
+// The name of a printer font: 0 "07070213", 1 "07070214"; any other font an empty ID.
+QString PrinterFontLabelId(int font);
 // The port number shown for a stored port (0 is port 1): the byte plus one, 255 giving 256.
 inline int PortNumber(quint8 stored) {
     return static_cast<int>(stored) + 1;

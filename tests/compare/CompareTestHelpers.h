@@ -5,6 +5,8 @@
 
 #include "../unitfile/UnitFileTestHelpers.h"
 #include "compare/FileCompareLogic.h"
+#include "core/modDecimalThousand.h"
+#include "model/DisplayPatternBuilder.h"
 
 namespace compare_test {
 
@@ -16,11 +18,13 @@ struct OpenFile {
         gobjObjectController = std::make_unique<clsObjectController>();
         gobjObjectController->CreateObjects();
         FillAll(GlobalUnitObjects());
+        BuildDisplayPatterns();  // as opening the file does: the unit's decimal symbol
     }
     ~OpenFile() {
         gobjObjectController->KillAllObjects();
         gobjObjectController.reset();
         gblnTemperatureUnits = false;
+        gstrDecimalSymbol.clear();
     }
     QString Write(const QString& name, const QByteArray& bytes) const {
         const QString path = QDir(platform.folder()).filePath(name);

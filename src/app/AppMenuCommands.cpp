@@ -1,6 +1,7 @@
 #include "app/AppMenuCommands.h"
 
-#include "app/frmDownload.h"
+#include "app/AccessMenuCommands.h"
+#include "app/ConnectionCommands.h"
 #include "app/frmRestart.h"
 #include "compare/frmFileCompare.h"
 #include "core/MenuCommands.h"
@@ -9,6 +10,8 @@
 #include "editors/pricing_reports/PricingReportsMenu.h"
 #include "editors/product/ProductSetupCommands.h"
 #include "printout/frmPrint.h"
+#include "records/RecordMenuCommands.h"
+#include "records/ShiftSheets.h"
 
 void RegisterAppMenuCommands() {
     // One line per window's registration function, in menu order.
@@ -17,7 +20,11 @@ void RegisterAppMenuCommands() {
     RegisterCandCMenuCommands();
     RegisterPricingReportsMenuCommands();
     RegisterProductEditorCommands();
-    RegisterDownloadMenuCommand();
+    RegisterConnectionMenuCommands();
     RegisterRestartMenuCommand();
     RegisterCompareMenuCommands();
+    RegisterShiftMenuSheets();
+    RegisterRecordMenuCommands();
+    // Last: it wraps the sheets the windows above have registered.
+    RegisterAccessMenuCommands();
 }

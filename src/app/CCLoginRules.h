@@ -22,7 +22,7 @@ class CCLoginRules {
     // characters (blanks count) is checked without its outer blanks, a wrong one ending any
     // earlier login.
     static PasscodeOutcome Ok(const QString& typed);
-    // Cancel: sets gblnLoginCancel. Closing any other way leaves it as it is.
+    // Cancel, and any closing of the login without a successful OK: sets gblnLoginCancel.
     static void Cancel();
     // Forgot Passcode: the message to show.
     static QString ForgotMessage() { return QStringLiteral("00000071"); }

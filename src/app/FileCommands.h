@@ -59,6 +59,10 @@ class clsFileCommands {
     // answer is Created.
     NewFileResult CreateNewFile(const QString& fileName, const QString& location);
 
+    // The unit-file layer and the shared file dialog these commands use.
+    IUnitFileStore& Store() const { return m_store; }
+    IUnitFileDialog& Dialog() const { return m_dialog; }
+
     // Shows the value review of a newly opened file. Answers true when the review ended with
     // the file kept (or the review itself closed it); false when the caller is to close it.
     // Unset: the file is accepted without a review.

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +104,7 @@ void frmCCLogin::LoadCurrentLabels() {
 void frmCCLogin::cmdOK_Click() {
     const PasscodeOutcome outcome = CCLoginRules::Ok(txtPasscode->text());
     if (outcome.close) {
+        m_loggedIn = true;
         accept();
         return;
     }
@@ -114,7 +114,6 @@ void frmCCLogin::cmdOK_Click() {
 }
 
 void frmCCLogin::cmdCancel_Click() {
-    CCLoginRules::Cancel();
     reject();
 }
 
@@ -127,14 +126,11 @@ void frmCCLogin::cmdForgot_Click() {
     ShowLabelMessage(CCLoginRules::ForgotMessage());
 }
 
-void frmCCLogin::keyPressEvent(QKeyEvent* event) {
-    // Esc is the Cancel button; the title bar's close is not.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        cmdCancel_Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+void frmCCLogin::done(int result) {
+    // Cancel, Esc and the title bar all end here without a login.
+    if (!m_loggedIn) CCLoginRules::Cancel();
+    m_loggedIn = false;
+    QDialog::done(result);
 }
 
 bool RunCCLogin(QWidget* parent) {

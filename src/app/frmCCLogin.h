@@ -1,8 +1,9 @@
 #pragma once
 // The modal C and C login: the C and C passcode is checked by the login state, whose status the
-// operation that showed the dialog reads afterwards. Cancel (or Esc) sets gblnLoginCancel, every
-// OK clears it first, and closing through the title bar leaves it as it was. Change Passcode
-// opens frmChangePasscode. The rules live in CCLoginRules.
+// operation that showed the dialog reads afterwards. Every OK clears gblnLoginCancel first;
+// closing the dialog any way but a successful OK (Cancel, Esc, the title bar) is Cancel and sets
+// it, so the caller keeps its window open with its edits. Change Passcode opens
+// frmChangePasscode. The rules live in CCLoginRules.
 
 #include <QDialog>
 
@@ -27,12 +28,11 @@ class frmCCLogin : public QDialog {
     void cmdCancel_Click();
     void cmdChange_Click();
     void cmdForgot_Click();
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
 
   private:
     void LoadCurrentLabels();
+    bool m_loggedIn = false;  // this showing ended with a successful OK
 };
 
 // Shows the C and C login modally; True when the C and C login holds afterwards.

@@ -10,37 +10,14 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include "app/CCLoginRules.h"
+#include "app/PasscodeBox.h"
 #include "app/frmCCLogin.h"
-#include "core/EntryFilters.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 
 namespace {
-// The digit key filter: a text holding anything but digits is refused, so a typed letter is
-// discarded and a paste with one is refused whole.
-class DigitsValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        for (const QChar c : input) {
-            if (FilterKey(DigitsRule(), c, QString()).isNull()) return Invalid;
-        }
-        return Acceptable;
-    }
-};
-
-QLineEdit* PasscodeBox(const char* name, QObject* validatorParent) {
-    auto* box = new QLineEdit;
-    box->setObjectName(QLatin1String(name));
-    box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(6);
-    box->setValidator(new DigitsValidator(validatorParent));
-    return box;
-}
-
 void ShowLabelMessage(const QString& id) {
     MessageBoxes().Show(GetLabelText(id), MsgButtons::OK);
 }
@@ -57,9 +34,9 @@ frmChangePasscode::frmChangePasscode(QWidget* parent) : QDialog(parent) {
     lblNewPasscode->setObjectName(QStringLiteral("lblNewPasscode"));
     lblConfirmPasscode = new QLabel(QStringLiteral("Confirm Passcode : "));
     lblConfirmPasscode->setObjectName(QStringLiteral("lblConfirmPasscode"));
-    txtOldPasscode = PasscodeBox("txtOldPasscode", this);
-    txtNewPasscode = PasscodeBox("txtNewPasscode", this);
-    txtConfirmPasscode = PasscodeBox("txtConfirmPasscode", this);
+    txtOldPasscode = NewPasscodeBox("txtOldPasscode", this);
+    txtNewPasscode = NewPasscodeBox("txtNewPasscode", this);
+    txtConfirmPasscode = NewPasscodeBox("txtConfirmPasscode", this);
     lblOldPasscode->setBuddy(txtOldPasscode);
     lblNewPasscode->setBuddy(txtNewPasscode);
     lblConfirmPasscode->setBuddy(txtConfirmPasscode);

@@ -1,6 +1,5 @@
 #include "app/frmDownload.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/MenuCommands.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
@@ -135,11 +133,4 @@ void frmDownload::reject() {
     // Esc closes like the close box: never while a download runs.
     if (!m_rules.RequestClose()) return;
     QDialog::reject();
-}
-
-void RegisterDownloadMenuCommand() {
-    RegisterMenuCommand(QStringLiteral("mnuDownload"), [] {
-        frmDownload dialog(QApplication::activeWindow());
-        dialog.exec();
-    });
 }

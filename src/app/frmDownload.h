@@ -38,6 +38,3 @@ class frmDownload : public QDialog {
     QPushButton* cmdCancel;
     DownloadDialogRules m_rules;
 };
-
-// Registers "mnuDownload" to show the dialog modally.
-void RegisterDownloadMenuCommand();

@@ -35,6 +35,7 @@
 #include "link/modCommunications.h"
 #include "model/clsCCLoginInfo.h"
 #include "model/clsSetUpLoginInfo.h"
+#include "transfer/TransferGuard.h"
 
 namespace {
 
@@ -242,6 +243,11 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
 void frmMain::closeEvent(QCloseEvent* event) {
     if (m_shutDown) {
         event->accept();
+        return;
+    }
+    // Never while a unit exchange waits (Connect, Upload, the download dialog).
+    if (IsTransferBusy() || IsCommBusy()) {
+        event->ignore();
         return;
     }
     if (!mnuClose_Click()) {

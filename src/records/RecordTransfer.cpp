@@ -3,6 +3,8 @@
 namespace {
 IRecordTransfer gDefaultTransfer;
 IRecordTransfer* gTransfer = nullptr;
+IRecordProgress gNoRecordProgress;
+IRecordProgress* gRecordProgress = nullptr;
 }  // namespace
 
 IRecordTransfer& RecordTransfer() {
@@ -11,4 +13,12 @@ IRecordTransfer& RecordTransfer() {
 
 void SetRecordTransfer(IRecordTransfer* instance) {
     gTransfer = instance;
+}
+
+IRecordProgress& RecordProgress() {
+    return gRecordProgress ? *gRecordProgress : gNoRecordProgress;
+}
+
+void SetRecordProgress(IRecordProgress* instance) {
+    gRecordProgress = instance;
 }

@@ -4,11 +4,19 @@
 // library needs nothing of the transfer. Until something is installed, every operation sends
 // nothing and answers False.
 
+#include <QString>
 #include <QtGlobal>
+#include <optional>
+
+class clsPrinterOptions;
 
 class IRecordTransfer {
   public:
     virtual ~IRecordTransfer() = default;
+    // The number of records stored in the unit; nothing when it does not answer.
+    virtual std::optional<quint8> UploadNumberOfTransactions() { return std::nullopt; }
+    // Reads the unit's printer options into `target`.
+    virtual bool UploadPrinterOptions(clsPrinterOptions& /*target*/) { return false; }
     // Reads the stored records 0 to n - 1 into gobjRetrieveRecords.
     virtual bool UploadTransactionRecords(quint8 /*n*/) { return false; }
     // Asks the unit to print its stored record with this 0-based index.
@@ -25,3 +33,16 @@ class IRecordTransfer {
 
 IRecordTransfer& RecordTransfer();
 void SetRecordTransfer(IRecordTransfer* instance);  // nullptr restores the default
+
+// What a record retrieval reports while it runs: the transaction sheet binds it to its progress
+// bar and caption label. Until one is installed, nothing is shown.
+class IRecordProgress {
+  public:
+    virtual ~IRecordProgress() = default;
+    virtual void SetRange(int /*minimum*/, int /*maximum*/) {}
+    virtual void SetValue(int /*value*/) {}
+    virtual void SetVisible(bool /*visible*/) {}
+    virtual void SetCaption(const QString& /*text*/) {}
+};
+IRecordProgress& RecordProgress();
+void SetRecordProgress(IRecordProgress* instance);  // nullptr restores the default

@@ -19,9 +19,6 @@
 
 namespace {
 
-IRecordProgress gNoRecordProgress;
-IRecordProgress* gRecordProgress = nullptr;
-
 const QString kNoResponse = QStringLiteral(" NO RESPONSE");
 
 QByteArray Byte(int value) {
@@ -40,19 +37,17 @@ T& EnsureGlobal(std::unique_ptr<T>& global) {
 
 }  // namespace
 
-IRecordProgress& RecordProgress() {
-    return gRecordProgress ? *gRecordProgress : gNoRecordProgress;
-}
-
-void SetRecordProgress(IRecordProgress* instance) {
-    gRecordProgress = instance;
-}
-
 // The record and shift objects reach the unit through this bridge while a transfer object
 // exists.
 class clsCommunicationProxy::RecordBridge : public IRecordTransfer {
   public:
     explicit RecordBridge(clsCommunicationProxy& proxy) : m_proxy(proxy) {}
+    std::optional<quint8> UploadNumberOfTransactions() override {
+        return m_proxy.UploadNumberOfTransactions();
+    }
+    bool UploadPrinterOptions(clsPrinterOptions& target) override {
+        return m_proxy.UploadPrinterOptions(target);
+    }
     bool UploadTransactionRecords(quint8 n) override { return m_proxy.UploadTransactionRecords(n); }
     bool RetrieveRecord(quint8 index) override { return m_proxy.RetrieveRecord(index); }
     bool UploadShiftReport() override { return m_proxy.UploadShiftReport(); }
@@ -161,11 +156,14 @@ QString clsCommunicationProxy::ShowPrinterError(quint8 bytError) {
 }
 
 bool clsCommunicationProxy::UploadPrinterOptions() {
+    return gobjPrinterOptions && UploadPrinterOptions(*gobjPrinterOptions);
+}
+
+bool clsCommunicationProxy::UploadPrinterOptions(clsPrinterOptions& target) {
     TransferOperation operation;
     if (!operation.Entered()) return false;
     const QByteArray reply = Read(ReadPrinterOptionsCmd, 0, QByteArray());
-    return !reply.isEmpty() && gobjPrinterOptions &&
-           gobjPrinterOptions->StoreUploadString(objOBC.GetCurrentVersionID(), {reply});
+    return !reply.isEmpty() && target.StoreUploadString(objOBC.GetCurrentVersionID(), {reply});
 }
 
 bool clsCommunicationProxy::UploadSystemOptions() {

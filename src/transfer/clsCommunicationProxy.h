@@ -15,6 +15,7 @@
 #include "core/KeyedCollection.h"
 #include "link/clsCommunicationOBC.h"
 #include "model/UnitObjectSet.h"
+#include "records/RecordTransfer.h"
 #include "transfer/DownloadAreas.h"
 
 struct UploadOption;
@@ -116,8 +117,11 @@ class clsCommunicationProxy {
     std::optional<quint8> GetPrinterStatus();
     // "(5) = Insert Invoice.Printer Busy." for the bits set in bytError; empty for none.
     static QString ShowPrinterError(quint8 bytError);
-    // Reads the printer options into gobjPrinterOptions. Not gated; shows nothing.
+    // Reads the printer options into gobjPrinterOptions, or into `target`. Not gated; shows
+    // nothing.
     bool UploadPrinterOptions();
+    // The same into `target`; the open file's options stay as they are.
+    bool UploadPrinterOptions(clsPrinterOptions& target);
     // Reads the system options into gobjSystemOptions. Not gated; a failure is shown.
     bool UploadSystemOptions();
     // Sends gobjSystemOptions with its guard code. Needs the C and C login: without it nothing
@@ -176,19 +180,6 @@ class clsCommunicationProxy {
     QStringList mstrOptionIDs;
     KeyedCollection mcolOptionNames;
 };
-
-// What a record retrieval reports while it runs: the transaction sheet binds it to its progress
-// bar and caption label. Until one is installed, nothing is shown.
-class IRecordProgress {
-  public:
-    virtual ~IRecordProgress() = default;
-    virtual void SetRange(int /*minimum*/, int /*maximum*/) {}
-    virtual void SetValue(int /*value*/) {}
-    virtual void SetVisible(bool /*visible*/) {}
-    virtual void SetCaption(const QString& /*text*/) {}
-};
-IRecordProgress& RecordProgress();
-void SetRecordProgress(IRecordProgress* instance);  // nullptr restores the default
 
 // The transfer object of the open unit file; created and released with the global objects.
 extern std::unique_ptr<clsCommunicationProxy> gobjCommunicationProxy;

@@ -268,9 +268,12 @@ void tst_FrmCCLogin::closingTheLogin_data() {
     QTest::addColumn<bool>("after");
     QTest::newRow("Cancel") << "cancel" << false << true;
     QTest::newRow("Esc") << "escape" << false << true;
-    QTest::newRow("title bar leaves it clear") << "close" << false << false;
-    QTest::newRow("title bar leaves it set") << "close" << true << true;
-    QTest::newRow("title bar after a failed OK") << "failed" << true << false;
+    QTest::newRow("Cancel when it was set") << "cancel" << true << true;
+    QTest::newRow("title bar is Cancel") << "close" << false << true;
+    QTest::newRow("title bar when it was set") << "close" << true << true;
+    QTest::newRow("title bar after a failed OK") << "failed" << false << true;
+    QTest::newRow("Esc after a wrong passcode") << "wrong" << false << true;
+    QTest::newRow("OK clears it") << "ok" << true << false;
 }
 
 void tst_FrmCCLogin::closingTheLogin() {
@@ -285,18 +288,27 @@ void tst_FrmCCLogin::closingTheLogin() {
     dialog.txtPasscode->setText(QStringLiteral("123456"));
     if (how == "cancel") {
         dialog.cmdCancel->click();
-    } else if (how == "escape") {
+    } else if (how == "ok") {
+        dialog.cmdOK->click();
+    } else if (how == "escape" || how == "wrong") {
+        if (how == "wrong") {
+            dialog.txtPasscode->setText(QStringLiteral("654321"));
+            dialog.cmdOK->click();
+            QVERIFY(!gblnLoginCancel);
+            QVERIFY(dialog.isVisible());
+        }
         QTest::keyClick(dialog.txtPasscode, Qt::Key_Escape);
     } else {
         if (how == "failed") {
             dialog.txtPasscode->setText(QStringLiteral("12345"));
             dialog.cmdOK->click();
+            QVERIFY(!gblnLoginCancel);
         }
         dialog.close();
     }
     QVERIFY(!dialog.isVisible());
     QCOMPARE(gblnLoginCancel, after);
-    QVERIFY(!gobjCCLoginInfo->GetCCLoginStatus());
+    QCOMPARE(gobjCCLoginInfo->GetCCLoginStatus(), how == "ok");
 }
 
 void tst_FrmCCLogin::wrongPasscodeStaysOpen() {

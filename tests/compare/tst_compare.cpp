@@ -83,6 +83,8 @@ void TestCompare::noEffectOnOpenFile_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("other temperature units") << "CandC/Temperature/Units"
                                              << "#flip";
+    QTest::newRow("Fahrenheit file, Celsius open file") << "CandC/Temperature/Units"
+                                                        << "#fahrenheit";
     QTest::newRow("clear security") << "CandC/Security/ClearSecurity"
                                     << "True";
     QTest::newRow("temperature option off") << "CandC/System/Temperature"
@@ -95,6 +97,13 @@ void TestCompare::noEffectOnOpenFile() {
     QFETCH(QString, path);
     QFETCH(QString, text);
     OpenFile open;
+    if (text == "#fahrenheit") {
+        KeyedCollection temperature = gobjTemperature->GetTemperatureValues();
+        temperature.Add(QStringLiteral("Units"), false);
+        gobjTemperature->SetTemperatureValues(temperature);
+        gblnTemperatureUnits = false;
+        text = "True";
+    }
     gobjObjectController->ChangeMenuStatus();
     const QByteArray source = OpenFileBytes();
     if (text == "#flip") {
@@ -122,6 +131,9 @@ void TestCompare::noEffectOnOpenFile() {
     QVERIFY(ParseUnitFileText(otherBytes, written));
     const QByteArray xpath = "//" + path.toUtf8();
     QCOMPARE(QString::fromUtf8(written.select_node(xpath.constData()).node().text().get()), text);
+    // The other side's product tables hold the file's numbers, as the file gives them.
+    QCOMPARE(SectionBytes(logic.OtherSide()->Set(), "Products"),
+             SectionBytes(GlobalUnitObjects(), "Products"));
 }
 
 void TestCompare::hostileFiles_data() {
@@ -154,6 +166,9 @@ void TestCompare::hostileFiles() {
 void TestCompare::shiftItemListMissing() {
     OpenFile open;
     const QByteArray source = OpenFileBytes();
+    gobjObjectController->ChangeMenuStatus();
+    const bool units = gblnTemperatureUnits;
+    const auto menus = open.platform.window.menus;
     QVERIFY(QFile::remove(QDir(open.platform.folder()).filePath("ShiftReportLabels.txt")));
     FakeCompareEnvironment env;
     env.files << open.Write("other.xml", source);
@@ -163,6 +178,8 @@ void TestCompare::shiftItemListMissing() {
     QVERIFY2(logic.LastFailure().contains("ShiftReportLabels.txt"),
              qPrintable(logic.LastFailure()));
     QCOMPARE(OpenFileBytes(), source);
+    QCOMPARE(gblnTemperatureUnits, units);
+    QCOMPARE(open.platform.window.menus, menus);
 }
 
 void TestCompare::mutatedFiles_data() {

@@ -119,12 +119,6 @@ void AddSettingsImage(SimUnitState& s) {
             put(QByteArray("E\x0C", 2) + Byte(shift) + Byte(p), report);
         }
     }
-    // Calibration points: table and point as asked, a flow rate and a K-factor.
-    for (int table = 0; table < 4; ++table)
-        for (int p = 1; p <= 8; ++p)
-            put(QByteArray("E\x13", 2) + Byte(table) + Byte(p),
-                Byte(table) + Byte(p) + SingleToBytes(20.0f * float(p)) +
-                    SingleToBytes(500.0f + float(10 * table + p)));
     put("Gt", SingleToBytes(68.5f));
     put("E\x08", Byte(1));
     put("E\x20", f == 1 ? Text("METER 42", 15) + Byte(1)
@@ -150,6 +144,10 @@ SimUnitState MakeUnit(const QString& family) {
     AddSettingsImage(s);
     s.factoryImage = s.image;
     return s;
+}
+
+void SetProbeTemperature(SimUnitState& state, float fahrenheit) {
+    state.image.insert(QByteArrayLiteral("Gt"), SingleToBytes(fahrenheit));
 }
 
 SimUnitState MakeF0AUnit() {
@@ -285,6 +283,7 @@ QList<QList<QByteArray>> SimUnit::Feed(const QByteArray& bytes) {
 QByteArray SimUnit::ReadData(const OBCUploadCommand& row, int variant,
                              const QByteArray& key) const {
     const QByteArray code = row.ReqCode + row.ReqSub[variant];
+    if (code == QByteArrayLiteral("E\x13")) return CalibrationPointReply(key);
     if (m_state.image.contains(key)) return m_state.image.value(key);
     if (code == QByteArrayLiteral("T\x01"))
         return QByteArray(1, static_cast<char>(m_state.candcMode ? 0x80 : 0x00));
@@ -427,6 +426,7 @@ QList<QByteArray> SimUnit::Answer(const SimRequest& request) {
         TakeFault(request);
         return {};
     }
+    const SimFault fault = TakeFault(request);
 
     QByteArray echo;
     QByteArray data;
@@ -457,7 +457,11 @@ QList<QByteArray> SimUnit::Answer(const SimRequest& request) {
         }
         echo = QByteArrayLiteral("A");
         if (isSet) {
-            const quint8 ack = SetAck(codeAndSub, request.command.mid(2));
+            quint8 ack = fault == SimFault::NegativeAck
+                             ? quint8(2)
+                             : SetAck(codeAndSub, request.command.mid(2));
+            if (ack == 0 && codeAndSub == QByteArrayLiteral("D\x13"))
+                ack = CalibrationStep(request.command.mid(2));
             if (ack == 0) StoreSet(codeAndSub, request.command.mid(2));
             data = QByteArray(1, static_cast<char>(ack));
         } else {
@@ -465,7 +469,7 @@ QList<QByteArray> SimUnit::Answer(const SimRequest& request) {
         }
     }
 
-    const SimFault fault = TakeFault(request);
+    if (isRead && codeAndSub == QByteArrayLiteral("E\x13")) MisdirectCalibrationReply(data, fault);
     switch (fault) {
         case SimFault::NoAnswer:
             return {};
@@ -503,4 +507,56 @@ QList<QByteArray> SimUnit::Answer(const SimRequest& request) {
         return pieces;
     }
     return {frame};
+}
+
+// ---- At-site calibration ----------------------------------------------------------------------
+
+namespace {
+
+constexpr int kCalibTables = 4;
+constexpr int kCalibPoints = 8;
+
+QByteArray CalibTableKey(quint8 table) {
+    return QByteArray("E\x12", 2) + Byte(table);
+}
+
+// Offset of a point's flow rate in a table reply (table byte, then rate and K-factor per point).
+int PointOffset(int point) {
+    return 1 + 8 * (point - 1);
+}
+
+}  // namespace
+
+QByteArray SimUnit::CalibrationPointReply(const QByteArray& request) const {
+    const quint8 table = request.size() > 2 ? U8(request.at(2)) : 0;
+    const quint8 point = request.size() > 3 ? U8(request.at(3)) : 0;
+    QByteArray values(8, '\0');
+    const QByteArray stored = m_state.image.value(CalibTableKey(table));
+    if (point >= 1 && point <= kCalibPoints && stored.size() >= PointOffset(point) + 8)
+        values = stored.mid(PointOffset(point), 8);
+    return Byte(table) + Byte(point) + values;
+}
+
+quint8 SimUnit::CalibrationStep(const QByteArray& data) {
+    if (data.size() < 7) return 2;
+    const quint8 mode = U8(data.at(0));
+    const quint8 table = U8(data.at(1));
+    const int point = mode == 0 ? 1 : U8(data.at(2));
+    const float volume = BytesToSingle(data, 4);
+    if (table >= kCalibTables || point < 1 || point > kCalibPoints || !(volume > 0.0f)) return 2;
+    QByteArray stored = m_state.image.value(CalibTableKey(table));
+    if (stored.size() < PointOffset(kCalibPoints) + 8) {
+        stored = Byte(table) + QByteArray(8 * kCalibPoints, '\0');
+    }
+    stored.replace(PointOffset(point) + 4, 4, SingleToBytes(m_state.deliveryCounts / volume));
+    m_state.image.insert(CalibTableKey(table), stored);
+    return 0;
+}
+
+void SimUnit::MisdirectCalibrationReply(QByteArray& data, SimFault fault) {
+    if (data.size() < 2) return;
+    if (fault == SimFault::OtherCalibPoint)
+        data[1] = static_cast<char>(U8(data.at(1)) % kCalibPoints + 1);
+    else if (fault == SimFault::OtherCalibTable)
+        data[0] = static_cast<char>((U8(data.at(0)) + 1) % kCalibTables);
 }

@@ -28,6 +28,9 @@ struct SimUnitState {
     bool printerSilent = false;     // the printer status request gets no answer
     quint8 transactionCount = 3;    // records stored; record i reads as its own 214 bytes
     QByteArray systemOptionsCode;   // when set, a set of the system options must carry it
+    // The encoder counts the meter gives for the delivery of an at-site calibration step; the
+    // step sets its point's K-factor to these counts divided by the volume it carries.
+    float deliveryCounts = 1000.0f;
     // The image a restart that initializes the stored data ("D 1B 01") goes back to.
     QHash<QByteArray, QByteArray> factoryImage;
     // Read replies by request bytes (code, sub-code, parameters): what a read returns. Reads
@@ -50,6 +53,9 @@ enum class SimFault {
     StopHalfway,       // only the first half of the reply is sent
     AckInsteadOfData,  // a read is answered by the 7-byte acknowledgement
     ShortData,         // a read reply carries one data byte too few
+    OtherCalibPoint,   // a calibration point read answers the next point of the table
+    OtherCalibTable,   // a calibration point read answers the point of the next table
+    NegativeAck,       // a set command is refused (acknowledgement code 2) and not stored
 };
 
 // One request as the unit received it.
@@ -105,6 +111,11 @@ class SimUnit {
     // refuses it (printing with a printer fault, system options with a wrong code: 2).
     quint8 SetAck(const QByteArray& codeAndSub, const QByteArray& data);
     SimFault TakeFault(const SimRequest& request);
+    // The four calibration tables are the manual calibration replies ("E 12" and the table);
+    // an at-site point read and a calibration step work on them.
+    QByteArray CalibrationPointReply(const QByteArray& request) const;
+    quint8 CalibrationStep(const QByteArray& data);
+    static void MisdirectCalibrationReply(QByteArray& data, SimFault fault);
 
     mutable std::mutex m_mutex;
     SimUnitState m_state;
@@ -128,3 +139,6 @@ SimUnitState MakeF0AUnit();
 SimUnitState MakeF09Unit();
 SimUnitState MakeF08Unit();
 SimUnitState MakeUnit(const QString& family);  // the factory by name; F09 for unknown names
+
+// The probe temperature the unit reads, in degrees Fahrenheit as it reports it.
+void SetProbeTemperature(SimUnitState& state, float fahrenheit);

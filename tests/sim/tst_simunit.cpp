@@ -3,7 +3,10 @@
 #include <QtTest>
 
 #include "SimUnit.h"
+#include "core/DeviceString.h"
 #include "link/OBCFrame.h"
+
+Q_DECLARE_METATYPE(SimFault)
 
 namespace {
 QByteArray Request(const QByteArray& command, quint8 address = 1) {
@@ -31,9 +34,13 @@ class TestSimUnit : public QObject {
     void answersEveryReadRow();
     void versionAndMode();
     void setIsStoredAndReadBack();
+    void probeAndManualTables_data();
+    void probeAndManualTables();
     void faults();
     void requestsAcrossChunks();
     void faultAimedAtOneRequest();
+    void calibrationSteps_data();
+    void calibrationSteps();
 };
 
 void TestSimUnit::answersEveryReadRow_data() {
@@ -105,6 +112,30 @@ void TestSimUnit::setIsStoredAndReadBack() {
     QCOMPARE(DataOf(Joined(old.Feed(Request("D\x1D\x01")).first()), "A"), QByteArray(1, '\x01'));
 }
 
+void TestSimUnit::probeAndManualTables_data() {
+    QTest::addColumn<QString>("family");
+    QTest::newRow("F0A") << "F0A";
+    QTest::newRow("F08") << "F08";
+}
+
+// The probe reads what was set; a manual calibration table set is read back as that table
+// alone.
+void TestSimUnit::probeAndManualTables() {
+    QFETCH(QString, family);
+    SimUnitState state = MakeUnit(family);
+    SetProbeTemperature(state, 77.5f);
+    SimUnit unit(state);
+    QCOMPARE(DataOf(Joined(unit.Feed(Request("Gt")).first()), "Ft"),
+             QByteArray("\x00\x00\x9B\x42", 4));
+    QByteArray table(1, '\x02');
+    for (int i = 0; i < 64; ++i) table.append(char(i * 3 + 1));
+    const QByteArray before = DataOf(Joined(unit.Feed(Request("E\x12\x01")).first()), "C\x12");
+    QCOMPARE(DataOf(Joined(unit.Feed(Request(QByteArray("D\x12") + table)).first()), "A"),
+             QByteArray(1, '\x00'));
+    QCOMPARE(DataOf(Joined(unit.Feed(Request("E\x12\x02")).first()), "C\x12"), table);
+    QCOMPARE(DataOf(Joined(unit.Feed(Request("E\x12\x01")).first()), "C\x12"), before);
+}
+
 void TestSimUnit::faults() {
     SimUnit unit(MakeF09Unit());
     unit.SetFault(SimFault::NoAnswer, 1);
@@ -158,6 +189,77 @@ void TestSimUnit::faultAimedAtOneRequest() {
     unit.Modify([](SimUnitState& s) { s.hasInterfaceBoard = false; });
     QVERIFY(unit.Feed(Request(QByteArray("V\x00", 2), 0x81)).isEmpty());
     QCOMPARE(unit.Feed(Request(QByteArray("V\x00", 2), 0x01)).size(), 1);
+}
+
+namespace {
+QByteArray B(int value) {
+    return QByteArray(1, char(value));
+}
+// A point read: table and point, flow rate and K-factor; "<none>" without an answer.
+QByteArray ReadPoint(SimUnit& unit, int table, int point) {
+    const auto replies = unit.Feed(Request(QByteArray("E\x13") + B(table) + B(point)));
+    return replies.isEmpty() ? QByteArray("<none>") : DataOf(Joined(replies.first()), "C\x13");
+}
+QByteArray Point(int table, int point, float rate, float kFactor) {
+    return B(table) + B(point) + SingleToBytes(rate) + SingleToBytes(kFactor);
+}
+}  // namespace
+
+void TestSimUnit::calibrationSteps_data() {
+    QTest::addColumn<QByteArray>("step");  // mode, table, point, volume
+    QTest::addColumn<SimFault>("fault");
+    QTest::addColumn<int>("ack");        // -1: no answer
+    QTest::addColumn<int>("readTable");  // the point read afterwards
+    QTest::addColumn<int>("readPoint");
+    QTest::addColumn<QByteArray>("read");
+    const auto step = [](int mode, int table, int point, float volume) {
+        return B(mode) + B(table) + B(point) + SingleToBytes(volume);
+    };
+    // F09 tables: point p of table t has the flow rate 10 p + t and the K-factor
+    // 1000 + 100 t + p + 1 (p counted from 0).
+    QTest::newRow("mode 0 sets point 1 whatever point is sent")
+        << step(0, 2, 5, 25.0f) << SimFault::None << 0 << 2 << 1 << Point(2, 1, 12, 80);
+    QTest::newRow("mode 1 sets the point sent")
+        << step(1, 3, 4, 8.0f) << SimFault::None << 0 << 3 << 4 << Point(3, 4, 43, 250);
+    QTest::newRow("another point keeps its values")
+        << step(1, 3, 4, 8.0f) << SimFault::None << 0 << 3 << 5 << Point(3, 5, 53, 1306);
+    QTest::newRow("volume 0 refused")
+        << step(1, 1, 2, 0.0f) << SimFault::None << 2 << 1 << 2 << Point(1, 2, 21, 1103);
+    QTest::newRow("table 4 refused")
+        << step(0, 4, 1, 5.0f) << SimFault::None << 2 << 0 << 1 << Point(0, 1, 10, 1002);
+    QTest::newRow("negative acknowledgement stores nothing")
+        << step(0, 0, 1, 5.0f) << SimFault::NegativeAck << 2 << 0 << 1 << Point(0, 1, 10, 1002);
+    QTest::newRow("silence: the step is taken, its acknowledgement lost")
+        << step(0, 0, 1, 5.0f) << SimFault::NoAnswer << -1 << 0 << 1 << Point(0, 1, 10, 400);
+    QTest::newRow("a point outside 1 to 8 reads as zeros")
+        << step(0, 0, 1, 5.0f) << SimFault::None << 0 << 0 << 9 << Point(0, 9, 0, 0);
+}
+
+void TestSimUnit::calibrationSteps() {
+    QFETCH(QByteArray, step);
+    QFETCH(SimFault, fault);
+    QFETCH(int, ack);
+    QFETCH(int, readTable);
+    QFETCH(int, readPoint);
+    QFETCH(QByteArray, read);
+    SimUnit unit(MakeF09Unit());
+    unit.Modify([](SimUnitState& s) { s.deliveryCounts = 2000.0f; });
+    unit.SetFault(fault, 1);
+    const auto replies = unit.Feed(Request(QByteArray("D\x13") + step));
+    QCOMPARE(replies.isEmpty() ? -1 : int(DataOf(Joined(replies.first()), "A").at(0)), ack);
+    QCOMPARE(ReadPoint(unit, readTable, readPoint), read);
+    // The tables are the manual calibration tables: the whole-table read agrees.
+    if (readPoint <= 8) {
+        const QByteArray table =
+            DataOf(Joined(unit.Feed(Request(QByteArray("E\x12") + B(readTable))).first()), "C\x12");
+        QCOMPARE(table.mid(1 + 8 * (readPoint - 1), 8), read.mid(2));
+    }
+    // A misdirected reply names another point or table; the next read is right again.
+    unit.SetFault(SimFault::OtherCalibPoint, 1);
+    QCOMPARE(ReadPoint(unit, 1, 8).left(2), B(1) + B(1));
+    unit.SetFault(SimFault::OtherCalibTable, 1);
+    QCOMPARE(ReadPoint(unit, 3, 2).left(2), B(0) + B(2));
+    QCOMPARE(ReadPoint(unit, 3, 2).left(2), B(3) + B(2));
 }
 
 QTEST_GUILESS_MAIN(TestSimUnit)

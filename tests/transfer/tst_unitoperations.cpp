@@ -110,8 +110,8 @@ void TestUnitOperations::bytesOnTheLine_data() {
     QTest::newRow("calibration point 3 of table 2") << "F0A" << Operation([](TransferBench& b) {
         gobjCalibration->SetNTCVolume(2, 3, 100.0f);
         return b.proxy->UploadCalbValues(3, 2) &&
-               gobjCalibration->GetCalibTable(2).CalbRate[2] == 60.0f &&
-               gobjCalibration->GetCalibTable(2).KFactor[2] == 523.0f;
+               gobjCalibration->GetCalibTable(2).CalbRate[2] == 32.0f &&
+               gobjCalibration->GetCalibTable(2).KFactor[2] == 1205.0f;
     }) << QByteArray("E\x13\x02\x03");
     QTest::newRow("probe temperature") << "F08" << Operation([](TransferBench& b) {
         return b.proxy->UploadCalbValues(9, 0) &&

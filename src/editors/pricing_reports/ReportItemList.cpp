@@ -21,6 +21,11 @@ std::optional<int> TwoCharacterNumber(const QString& text) {
     return digits.toInt();
 }
 
+void ShowMissing(const ReportKindInfo& info) {
+    MessageBoxes().Show(GetLabelText(info.missingMessage), MsgButtons::OK,
+                        info.missingCritical ? MsgIcon::Critical : MsgIcon::None);
+}
+
 }  // namespace
 
 const ReportKindInfo& ReportKindOf(ReportKind kind) {
@@ -28,12 +33,14 @@ const ReportKindInfo& ReportKindOf(ReportKind kind) {
                                          60,
                                          61,
                                          QStringLiteral("00000076"),
+                                         true,
                                          QStringLiteral("00000074"),
                                          QStringLiteral(" 61 ID's")};
     static const ReportKindInfo shift{QStringLiteral("ShiftReportLabels.txt"),
                                       43,
                                       49,
                                       QStringLiteral("00000077"),
+                                      false,
                                       QStringLiteral("00000075"),
                                       QString()};
     return kind == ReportKind::Delivery ? delivery : shift;
@@ -65,13 +72,13 @@ std::optional<ReportItemLine> ParseItemListLine(const QString& line, int positio
 std::optional<QList<ReportItemLine>> CheckReportItemList(ReportKind kind) {
     const ReportKindInfo& info = ReportKindOf(kind);
     if (!QFile::exists(ProgramFile(info.fileName))) {
-        MessageBoxes().Show(GetLabelText(info.missingMessage), MsgButtons::OK, MsgIcon::Critical);
+        ShowMissing(info);
         return std::nullopt;
     }
     // Reading stops at the first line past the allowed count.
     const auto lines = ReadItemListLines(info.fileName, info.maxLines + 1);
     if (!lines) {
-        MessageBoxes().Show(GetLabelText(info.missingMessage), MsgButtons::OK, MsgIcon::Critical);
+        ShowMissing(info);
         return std::nullopt;
     }
     if (lines->size() < info.minLines || lines->size() > info.maxLines) {

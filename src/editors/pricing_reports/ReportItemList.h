@@ -22,6 +22,7 @@ struct ReportKindInfo {
     int minLines;
     int maxLines;
     QString missingMessage;  // label ID
+    bool missingCritical;    // the missing-file message has the critical icon
     QString countMessage;    // label ID
     QString countSuffix;     // appended to the count message
 };

@@ -1,3 +1,4 @@
 #pragma once
-// Registers the main window's menu commands of the product and calibration editors.
+// Registers the main window's menu commands of the product and calibration editors, and the
+// sheet of the At-Site Meter item for its gate.
 void RegisterProductEditorCommands();

@@ -102,6 +102,11 @@ void TestReportItemList::lineCounts() {
     }
     QVERIFY(!lines);
     QCOMPARE(m_platform->messages.shown.size(), 1);
+    // Only a missing delivery list has the critical icon; a wrong count has none.
+    if (message != "blank")
+        QCOMPARE(m_platform->messages.shown[0].icon, body.isEmpty() && k == ReportKind::Delivery
+                                                         ? MsgIcon::Critical
+                                                         : MsgIcon::None);
     if (message == "blank")  // a blank line counts: 60 lines, line 60 blank
         QCOMPARE(m_platform->messages.shown[0].text,
                  GetLabelText("99990006").arg("DeliveryReportLabels.txt").arg(60));

@@ -408,6 +408,12 @@ void tst_TemperatureDialog::windowPath() {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.width() <= 1280 && dialog.height() <= 800);
+    // Nothing is cut short.
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        QVERIFY2(label->wordWrap() || label->width() >= label->sizeHint().width(),
+                 qPrintable(label->objectName()));
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->objectName()));
     QCOMPARE(dialog.txtCalbTemp->text(), QStringLiteral("20"));
     QCOMPARE(dialog.lblCalibDegree->text(), GetLabelText("23170105"));
     QVERIFY(!dialog.txtProbeTemp->isEnabled());

@@ -1,0 +1,179 @@
+#include "app/SecurityRules.h"
+
+#include "model/clsSetUpLoginInfo.h"
+#include "model/clsUser1.h"
+#include "model/clsUser2.h"
+#include "model/clsUser3.h"
+
+namespace {
+
+constexpr int kPasscodeLength = 6;
+const QString kPasscodeConfirmed = QStringLiteral("00000044");
+const QString kConfirmationDiffers = QStringLiteral("00000045");
+const QString kPasscodeEmpty = QStringLiteral("00000056");
+const QString kPasscodeLength6 = QStringLiteral("00000057");
+
+clsSetupUser* User(int user) {
+    switch (user) {
+        case 1:
+            return gobjUser1.get();
+        case 2:
+            return gobjUser2.get();
+        case 3:
+            return gobjUser3.get();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+QString SecurityRules::StoredPasscode(int user) {
+    const clsSetupUser* object = User(user);
+    return object ? object->GetPasscode() : kNoPasscode;
+}
+
+QString SecurityRules::Shown(const QString& passcode) {
+    return passcode == kNoPasscode ? QString() : passcode;
+}
+
+void SecurityRules::Load() {
+    m_cancelPressed = false;
+    m_checkFailed = false;
+    m_loggedIn = GetSetUpLoginInfoObject()->GetCurrentUser();
+    for (int user = 1; user <= 3; ++user) {
+        m_loaded[user - 1] = StoredPasscode(user);
+        m_accepted[user - 1] = m_loaded[user - 1];
+    }
+    m_loadedLists[0] = gobjUser2 ? gobjUser2->GetAssignments() : Assignments{};
+    m_loadedLists[1] = gobjUser3 ? gobjUser3->GetAssignments() : Assignments{};
+    m_working = m_loadedLists;
+    m_shown = 2;
+}
+
+bool SecurityRules::BoxEnabled(int user) const {
+    return m_loggedIn == 1 || (m_loggedIn == user && user >= 2 && user <= 3);
+}
+
+QString SecurityRules::BoxText(int user) const {
+    if (user < 1 || user > 3 || !BoxEnabled(user)) return QString();
+    return Shown(m_loaded[user - 1]);
+}
+
+void SecurityRules::StoreShown(const Assignments& boxes) {
+    m_working[Index(m_shown)] = boxes;
+}
+
+const SecurityRules::Assignments& SecurityRules::SwitchUser(int user, const Assignments& boxes) {
+    StoreShown(boxes);
+    m_shown = user == 3 ? 3 : 2;
+    return m_working[Index(m_shown)];
+}
+
+SecurityOutcome SecurityRules::PasscodeLeft(int user, const QString& text,
+                                            const Confirmation& confirm) {
+    SecurityOutcome outcome;
+    if (user < 1 || user > 3) return outcome;
+    m_checkFailed = true;
+    if (m_cancelPressed) {
+        m_checkFailed = false;
+        return outcome;
+    }
+    const int i = user - 1;
+    if (user == 1) {
+        if (text.isEmpty()) {
+            outcome.messages << kPasscodeEmpty;
+            outcome.focusBack = true;
+            return outcome;
+        }
+    } else if (text.isEmpty()) {
+        m_checkFailed = false;
+        // Another user's box left empty: that user will have no passcode.
+        if (m_loggedIn != user) return outcome;
+    }
+    if (text.isEmpty() || text.size() != kPasscodeLength) {
+        outcome.messages << kPasscodeLength6;
+        outcome.boxText = QString();
+        outcome.focusBack = true;
+        return outcome;
+    }
+    if (text == m_accepted[i]) {
+        m_checkFailed = false;
+        return outcome;
+    }
+    const std::optional<QString> confirmation = confirm ? confirm() : std::nullopt;
+    m_checkFailed = false;
+    if (confirmation && *confirmation == text) {
+        outcome.messages << kPasscodeConfirmed;
+        m_accepted[i] = *confirmation;
+        return outcome;
+    }
+    if (confirmation) {
+        outcome.messages << kConfirmationDiffers;
+        outcome.boxText = Shown(user == 1 ? StoredPasscode(1) : m_accepted[i]);
+    } else {
+        outcome.boxText = Shown(StoredPasscode(user));
+    }
+    outcome.focusBack = user != 1;
+    return outcome;
+}
+
+bool SecurityRules::IsSecurityModified(const std::array<QString, 3>& boxes) const {
+    if (m_working != m_loadedLists) return true;
+    for (int user = 1; user <= 3; ++user) {
+        if (!BoxEnabled(user)) continue;
+        QString value = boxes[user - 1];
+        // An empty box of user 2 or 3 stands for no passcode.
+        if (user != 1 && value.isEmpty()) value = kNoPasscode;
+        if (value != m_loaded[user - 1]) return true;
+    }
+    return false;
+}
+
+SecurityOutcome SecurityRules::Ok(const Assignments& checkBoxes,
+                                  const std::array<QString, 3>& boxes) {
+    SecurityOutcome outcome;
+    StoreShown(checkBoxes);
+    if (m_checkFailed) return outcome;
+    if (!IsSecurityModified(boxes)) {
+        outcome.close = true;
+        return outcome;
+    }
+    auto fits = [](const QString& passcode, bool mayBeNone) {
+        return passcode.size() == kPasscodeLength || (mayBeNone && passcode == kNoPasscode);
+    };
+    if (m_loggedIn == 2 || m_loggedIn == 3) {
+        const QString own = boxes[m_loggedIn - 1];
+        if (own.isEmpty()) {
+            outcome.messages << kPasscodeEmpty;
+            return outcome;
+        }
+        if (!fits(own, false)) {
+            outcome.messages << kPasscodeLength6;
+            return outcome;
+        }
+        if (clsSetupUser* user = User(m_loggedIn)) user->ChangePasscode(own);
+    } else if (m_loggedIn == 1) {
+        if (boxes[0].isEmpty()) {
+            outcome.messages << kPasscodeEmpty;
+            return outcome;
+        }
+        const QString second = boxes[1].isEmpty() ? kNoPasscode : boxes[1];
+        const QString third = boxes[2].isEmpty() ? kNoPasscode : boxes[2];
+        if (!fits(boxes[0], false) || !fits(second, true) || !fits(third, true)) {
+            outcome.messages << kPasscodeLength6;
+            return outcome;
+        }
+        if (gobjUser1) gobjUser1->ChangePasscode(boxes[0]);
+        if (gobjUser2) {
+            gobjUser2->ChangePasscode(second);
+            gobjUser2->ChangeAssignments(m_working[0]);
+        }
+        if (gobjUser3) {
+            gobjUser3->ChangePasscode(third);
+            gobjUser3->ChangeAssignments(m_working[1]);
+        }
+    }
+    outcome.close = true;
+    return outcome;
+}

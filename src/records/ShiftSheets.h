@@ -1,0 +1,5 @@
+#pragma once
+// The two shift sheets behind their menu items' gates.
+
+// Registers the sheets of "mnuShiftOperating" and "mnuRetrieveShift".
+void RegisterShiftMenuSheets();

@@ -1,0 +1,54 @@
+#include "records/ShiftTicketPrint.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextOption>
+
+QFont ShiftTicketFont() {
+    const QString courier = QStringLiteral("Courier New");
+    QFont font = QFontDatabase::families().contains(courier)
+                     ? QFont(courier)
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+double ShiftTicketTabDistance(const QPaintDevice* device) {
+    const int dpi = device ? device->logicalDpiX() : 96;
+    return dpi * 0.5;
+}
+
+void LayOutShiftTicket(QTextDocument& document, const QString& text, const QPaintDevice* device) {
+    document.setDefaultFont(ShiftTicketFont());
+    QTextOption option = document.defaultTextOption();
+    option.setTabStopDistance(ShiftTicketTabDistance(device));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    document.setPlainText(plain);
+}
+
+bool PrintShiftTicket(const QString& text, QPrinter& printer) {
+    if (!printer.isValid()) return false;
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&printer);
+    LayOutShiftTicket(document, text, &printer);
+    document.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+    const QSizeF page = document.pageSize();
+    const int pages = document.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !printer.newPage()) break;
+        painter.save();
+        painter.translate(0, -page.height() * i);
+        document.drawContents(&painter, QRectF(QPointF(0, page.height() * i), page));
+        painter.restore();
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}

@@ -1,0 +1,452 @@
+// The security sheet: what each logged-in setup user sees and may edit, the passcode check of a
+// box that loses the focus, the switch between the assignment lists, and what OK writes to the
+// open file's user objects; a few widget tests with the real confirmation dialog.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "TestSupport.h"
+#include "app/SecurityRules.h"
+#include "app/frmPasscodeConfirm.h"
+#include "app/frmSecurity.h"
+#include "core/clsAllLabels.h"
+#include "core/modLog.h"
+#include "model/UnitObjectSet.h"
+#include "model/clsSetUpLoginInfo.h"
+#include "model/clsUser1.h"
+#include "model/clsUser2.h"
+#include "model/clsUser3.h"
+
+namespace {
+
+using Assignments = clsSetupUser::Assignments;
+using Boxes = std::array<QString, 3>;
+
+// The users' passcodes; user 3 has none unless a row gives one.
+struct SecurityFixture {
+    explicit SecurityFixture(int loggedIn, const QString& third = QStringLiteral("-1")) {
+        platform.CopyDataFile(QStringLiteral("English.txt"));
+        LoadLabelStore(0);
+        CreateGlobalUnitObjects();
+        gobjUser1->ChangePasscode(QStringLiteral("111111"));
+        gobjUser2->ChangePasscode(QStringLiteral("222222"));
+        gobjUser3->ChangePasscode(third);
+        Assignments two{}, three{};
+        two[0] = 1;
+        three[7] = 1;
+        gobjUser2->ChangeAssignments(two);
+        gobjUser3->ChangeAssignments(three);
+        gobjSetUpLoginInfo.reset();
+        if (loggedIn > 0) {
+            const QString passcode = loggedIn == 3 ? third : gobjSetupUser(loggedIn)->GetPasscode();
+            GetSetUpLoginInfoObject()->VerifyUserAndUpdateLogin(quint8(loggedIn), passcode);
+        }
+    }
+    ~SecurityFixture() {
+        ReleaseGlobalUnitObjects();
+        gobjSetUpLoginInfo.reset();
+    }
+    static clsSetupUser* gobjSetupUser(int user) {
+        if (user == 1) return gobjUser1.get();
+        if (user == 2) return gobjUser2.get();
+        return gobjUser3.get();
+    }
+    // Gives every user object a value OK would overwrite, to see what it wrote.
+    static void MarkObjects() {
+        for (int user = 1; user <= 3; ++user) gobjSetupUser(user)->ChangePasscode("marker");
+        Assignments marker{};
+        marker.fill(-7);
+        gobjUser2->ChangeAssignments(marker);
+        gobjUser3->ChangeAssignments(marker);
+    }
+    QStringList MessageIds() const {
+        QStringList ids;
+        for (const ShownMessage& m : platform.messages.shown) {
+            for (const char* id : {"00000044", "00000045", "00000056", "00000057"})
+                if (m.text == GetLabelText(QLatin1String(id))) ids << QLatin1String(id);
+        }
+        return ids;
+    }
+    FakePlatform platform;
+};
+
+// A confirmation answer: "-" asks nothing of it (it must not be asked), "left" is the dialog
+// left without OK, anything else is the text given with OK.
+SecurityRules::Confirmation Answer(const QString& answer, int* asked) {
+    return [answer, asked]() -> std::optional<QString> {
+        ++*asked;
+        if (answer == "left" || answer == "-") return std::nullopt;
+        return answer;
+    };
+}
+
+// Answers the next modal dialog of type T, once it is the active modal window.
+template <typename T>
+void AnswerDialog(std::function<void(T*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(dialog);
+        }
+    });
+    timer->start();
+}
+
+}  // namespace
+
+class tst_Security : public QObject {
+    Q_OBJECT
+  private slots:
+    void opening_data();
+    void opening();
+    void passcodeLeft_data();
+    void passcodeLeft();
+    void ok_data();
+    void ok();
+    void assignmentListsFollowTheUserSwitch();
+    void sheetPerLoggedInUser_data();
+    void sheetPerLoggedInUser();
+    void newPasscodeThroughTheConfirmationDialog();
+    void confirmationClosedByTitleBar();
+};
+
+void tst_Security::opening_data() {
+    QTest::addColumn<int>("loggedIn");
+    QTest::addColumn<QString>("third");
+    QTest::addColumn<QString>("enabled");  // per box, 1 enabled
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("assignments");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("user 1") << 1 << "-1"
+                            << "111" << QStringList{"111111", "222222", ""} << true << 2;
+    QTest::newRow("user 2") << 2 << "333333"
+                            << "010" << QStringList{"", "222222", ""} << false << 2;
+    QTest::newRow("user 3") << 3 << "333333"
+                            << "001" << QStringList{"", "", "333333"} << false << 3;
+}
+
+void tst_Security::opening() {
+    QFETCH(int, loggedIn);
+    QFETCH(QString, third);
+    QFETCH(QString, enabled);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, assignments);
+    QFETCH(int, shown);
+    SecurityFixture f(loggedIn, third);
+    SecurityRules rules;
+    rules.Load();
+    QCOMPARE(int(rules.LoggedInUser()), loggedIn);
+    for (int user = 1; user <= 3; ++user) {
+        QCOMPARE(rules.BoxEnabled(user), enabled.at(user - 1) == '1');
+        QCOMPARE(rules.BoxText(user), texts.at(user - 1));
+    }
+    QCOMPARE(rules.AssignmentsEnabled(), assignments);
+    QCOMPARE(rules.InitialShownUser(), shown);
+    QCOMPARE(rules.WorkingList(3), gobjUser3->GetAssignments());
+    // Nothing changed yet, the hidden boxes included.
+    QVERIFY(!rules.IsSecurityModified({texts[0], texts[1], texts[2]}));
+}
+
+void tst_Security::passcodeLeft_data() {
+    QTest::addColumn<int>("loggedIn");
+    QTest::addColumn<int>("user");       // the box left
+    QTest::addColumn<QString>("first");  // a passcode confirmed earlier in this showing
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer");  // the confirmation
+    QTest::addColumn<bool>("cancelPressed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("box");  // the box's new text; "=" unchanged
+    QTest::addColumn<bool>("focusBack");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("user 1 empty") << 1 << 1 << ""
+                                  << ""
+                                  << "-" << false << "00000056"
+                                  << "=" << true << true << false;
+    QTest::newRow("user 1 five digits") << 1 << 1 << ""
+                                        << "12345"
+                                        << "-" << false << "00000057"
+                                        << "" << true << true << false;
+    QTest::newRow("user 1 unchanged") << 1 << 1 << ""
+                                      << "111111"
+                                      << "-" << false << ""
+                                      << "=" << false << false << false;
+    QTest::newRow("user 1 confirmed") << 1 << 1 << ""
+                                      << "444444"
+                                      << "444444" << false << "00000044"
+                                      << "=" << false << false << true;
+    QTest::newRow("user 1 differs") << 1 << 1 << ""
+                                    << "444444"
+                                    << "444445" << false << "00000045"
+                                    << "111111" << false << false << true;
+    QTest::newRow("user 1 left") << 1 << 1 << ""
+                                 << "444444"
+                                 << "left" << false << ""
+                                 << "111111" << false << false << true;
+    QTest::newRow("user 1 differs after a confirmed one") << 1 << 1 << "444444"
+                                                          << "777777"
+                                                          << "777778" << false << "00000045"
+                                                          << "111111" << false << false << true;
+    QTest::newRow("retyping the confirmed one asks nothing") << 1 << 1 << "444444"
+                                                             << "444444"
+                                                             << "-" << false << ""
+                                                             << "=" << false << false << false;
+    QTest::newRow("user 1 empties user 2") << 1 << 2 << ""
+                                           << ""
+                                           << "-" << false << ""
+                                           << "=" << false << false << false;
+    QTest::newRow("user 1 gives user 3 one, left") << 1 << 3 << ""
+                                                   << "666666"
+                                                   << "left" << false << ""
+                                                   << "" << true << false << true;
+    QTest::newRow("user 2 empties its own") << 2 << 2 << ""
+                                            << ""
+                                            << "-" << false << "00000057"
+                                            << "" << true << false << false;
+    QTest::newRow("user 2 five digits") << 2 << 2 << ""
+                                        << "22222"
+                                        << "-" << false << "00000057"
+                                        << "" << true << true << false;
+    QTest::newRow("user 2 differs after a confirmed one") << 2 << 2 << "555555"
+                                                          << "777777"
+                                                          << "777778" << false << "00000045"
+                                                          << "555555" << true << false << true;
+    QTest::newRow("user 2 left") << 2 << 2 << "555555"
+                                 << "777777"
+                                 << "left" << false << ""
+                                 << "222222" << true << false << true;
+    QTest::newRow("Cancel pressed: no check") << 1 << 1 << ""
+                                              << ""
+                                              << "-" << true << ""
+                                              << "=" << false << false << false;
+}
+
+void tst_Security::passcodeLeft() {
+    QFETCH(int, loggedIn);
+    QFETCH(int, user);
+    QFETCH(QString, first);
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    QFETCH(bool, cancelPressed);
+    QFETCH(QString, message);
+    QFETCH(QString, box);
+    QFETCH(bool, focusBack);
+    QFETCH(bool, failed);
+    QFETCH(bool, asked);
+    SecurityFixture f(loggedIn, "333333");
+    gobjUser3->ChangePasscode(user == 3 ? "-1" : "333333");
+    SecurityRules rules;
+    rules.Load();
+    int count = 0;
+    if (!first.isEmpty()) {
+        const SecurityOutcome confirmed = rules.PasscodeLeft(user, first, Answer(first, &count));
+        QCOMPARE(confirmed.messages, QStringList{"00000044"});
+        count = 0;
+    }
+    if (cancelPressed) rules.CancelPressed();
+    const SecurityOutcome outcome = rules.PasscodeLeft(user, text, Answer(answer, &count));
+    QCOMPARE(outcome.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    if (box == "=")
+        QVERIFY(!outcome.boxText);
+    else
+        QCOMPARE(outcome.boxText, std::optional<QString>(box));
+    QCOMPARE(outcome.focusBack, focusBack);
+    QCOMPARE(rules.CheckFailed(), failed);
+    QCOMPARE(count, asked ? 1 : 0);
+}
+
+void tst_Security::ok_data() {
+    QTest::addColumn<int>("loggedIn");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("failedCheck");  // a passcode check failed before OK
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<QStringList>("written");  // the users' passcodes after OK; "marker": untouched
+    QTest::addColumn<bool>("listsWritten");
+    const QStringList untouched{"marker", "marker", "marker"};
+    QTest::newRow("no change") << 1 << QStringList{"111111", "222222", ""} << false << "" << true
+                               << untouched << false;
+    QTest::newRow("user 1 empties user 2") << 1 << QStringList{"111111", "", ""} << false << ""
+                                           << true << QStringList{"111111", "-1", "-1"} << true;
+    QTest::newRow("user 1 gives user 3 one")
+        << 1 << QStringList{"111111", "222222", "333333"} << false << "" << true
+        << QStringList{"111111", "222222", "333333"} << true;
+    QTest::newRow("user 1 empty") << 1 << QStringList{"", "222222", ""} << false << "00000056"
+                                  << false << untouched << false;
+    QTest::newRow("user 1, five digits for user 3")
+        << 1 << QStringList{"111111", "222222", "33333"} << false << "00000057" << false
+        << untouched << false;
+    QTest::newRow("a failed check")
+        << 1 << QStringList{"444444", "222222", ""} << true << "" << false << untouched << false;
+    QTest::newRow("user 2 changes its own")
+        << 2 << QStringList{"", "444444", ""} << false << "" << true
+        << QStringList{"marker", "444444", "marker"} << false;
+    QTest::newRow("user 2 empty") << 2 << QStringList{"", "", ""} << false << "00000056" << false
+                                  << untouched << false;
+    QTest::newRow("user 2 no change")
+        << 2 << QStringList{"", "222222", ""} << false << "" << true << untouched << false;
+    QTest::newRow("user 3 changes its own")
+        << 3 << QStringList{"", "", "555555"} << false << "" << true
+        << QStringList{"marker", "marker", "555555"} << false;
+    QTest::newRow("user 3, five digits")
+        << 3 << QStringList{"", "", "55555"} << false << "00000057" << false << untouched << false;
+}
+
+void tst_Security::ok() {
+    QFETCH(int, loggedIn);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, failedCheck);
+    QFETCH(QString, message);
+    QFETCH(bool, close);
+    QFETCH(QStringList, written);
+    QFETCH(bool, listsWritten);
+    SecurityFixture f(loggedIn, loggedIn == 3 ? "333333" : "-1");
+    SecurityRules rules;
+    rules.Load();
+    int asked = 0;
+    if (failedCheck) rules.PasscodeLeft(1, "12345", Answer("-", &asked));
+    const Assignments shown = rules.WorkingList(rules.InitialShownUser());
+    SecurityFixture::MarkObjects();
+    const SecurityOutcome outcome = rules.Ok(shown, {boxes[0], boxes[1], boxes[2]});
+    QCOMPARE(outcome.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(outcome.close, close);
+    for (int user = 1; user <= 3; ++user)
+        QCOMPARE(SecurityFixture::gobjSetupUser(user)->GetPasscode(), written[user - 1]);
+    QCOMPARE(gobjUser2->GetAssignments()[0], qint16(listsWritten ? 1 : -7));
+    QCOMPARE(gobjUser3->GetAssignments()[7], qint16(listsWritten ? 1 : -7));
+}
+
+void tst_Security::assignmentListsFollowTheUserSwitch() {
+    SecurityFixture f(1, "333333");
+    SecurityRules rules;
+    rules.Load();
+    Assignments boxes = rules.WorkingList(2);
+    boxes[3] = 1;
+    Assignments third = rules.SwitchUser(3, boxes);
+    QCOMPARE(third, gobjUser3->GetAssignments());
+    third[12] = 1;
+    QCOMPARE(rules.SwitchUser(2, third), boxes);
+    QVERIFY(rules.IsSecurityModified({"111111", "222222", "333333"}));
+    QVERIFY(rules.Ok(boxes, {"111111", "222222", "333333"}).close);
+    QCOMPARE(gobjUser2->GetAssignments(), boxes);
+    QCOMPARE(gobjUser3->GetAssignments(), third);
+}
+
+void tst_Security::sheetPerLoggedInUser_data() {
+    QTest::addColumn<int>("loggedIn");
+    QTest::newRow("user 1") << 1;
+    QTest::newRow("user 2") << 2;
+    QTest::newRow("user 3") << 3;
+}
+
+void tst_Security::sheetPerLoggedInUser() {
+    QFETCH(int, loggedIn);
+    SecurityFixture f(loggedIn, "333333");
+    frmSecurity sheet;
+    sheet.Load();
+    sheet.show();
+    QCOMPARE(sheet.windowTitle(), GetLabelText("06120100"));
+    QCOMPARE(sheet.chkPricing[6]->objectName(), QStringLiteral("chkPricing(6)"));
+    QCOMPARE(sheet.chkPricing[6]->text(), GetLabelText("06120118"));
+    QCOMPARE(sheet.cboUser->itemText(1), GetLabelText("06120106") + "3");
+    QCOMPARE(sheet.cboUser->currentIndex(), loggedIn == 3 ? 1 : 0);
+    // User 3's list shows for a logged-in user 3; user 2's otherwise.
+    QCOMPARE(sheet.chkPricing[7]->isChecked(), loggedIn == 3);
+    QCOMPARE(sheet.chkPricing[0]->isChecked(), loggedIn != 3);
+    QCOMPARE(sheet.fraSetAssign->isEnabled(), loggedIn == 1);
+    for (int user = 1; user <= 3; ++user) {
+        const bool editable = loggedIn == 1 || loggedIn == user;
+        QCOMPARE(sheet.txtUser[user - 1]->isEnabled(), editable);
+        // Another user's passcode never reaches a box the logged-in user may not edit.
+        if (!editable) QVERIFY(sheet.txtUser[user - 1]->text().isEmpty());
+        QCOMPARE(sheet.txtUser[user - 1]->echoMode(), QLineEdit::Password);
+    }
+    QVERIFY(!sheet.cmdOK->isDefault());
+    // Esc does nothing; OK without a change closes and writes nothing.
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    QVERIFY(sheet.isVisible());
+    QVERIFY(!sheet.IsSecurityModified());
+    SecurityFixture::MarkObjects();
+    sheet.cmdOK->click();
+    QVERIFY(!sheet.isVisible());
+    QCOMPARE(gobjUser1->GetPasscode(), QStringLiteral("marker"));
+}
+
+void tst_Security::newPasscodeThroughTheConfirmationDialog() {
+    SecurityFixture f(1);
+    StartLogging();
+    frmSecurity sheet;
+    sheet.Load();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QString caption;
+    AnswerDialog<frmPasscodeConfirm>([&caption](frmPasscodeConfirm* confirm) {
+        caption = confirm->windowTitle();
+        // Letters are dropped.
+        QTest::keyClicks(confirm->txtPasscode, QStringLiteral("4a4b4444"));
+        confirm->cmdOK->click();
+    });
+    sheet.txtUser[0]->setFocus();
+    sheet.txtUser[0]->selectAll();
+    QTest::keyClicks(sheet.txtUser[0], QStringLiteral("444444"));
+    sheet.txtUser[1]->setFocus();
+    QTRY_COMPARE(f.MessageIds(), QStringList{"00000044"});
+    QCOMPARE(caption, GetLabelText("14220103"));
+    QVERIFY(sheet.IsSecurityModified());
+    sheet.chkPricing[11]->setChecked(true);
+    sheet.cmdOK->click();
+    QVERIFY(!sheet.isVisible());
+    QCOMPARE(gobjUser1->GetPasscode(), QStringLiteral("444444"));
+    QCOMPARE(gobjUser2->GetAssignments()[11], qint16(1));
+    EndLogging();
+    QStringList texts;
+    for (const ShownMessage& m : f.platform.messages.shown) texts << m.text;
+    QFile log(QDir(f.platform.folder()).filePath("QDT4Log.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    texts << QString::fromLatin1(log.readAll());
+    for (const QString& text : texts) QVERIFY(!text.contains("444444"));
+}
+
+void tst_Security::confirmationClosedByTitleBar() {
+    SecurityFixture f(2);
+    frmSecurity sheet;
+    sheet.Load();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    for (int run = 0; run < 2; ++run) {
+        // The first time OK is pressed with a wrong confirmation, the second time the title
+        // bar closes the dialog: it counts as left without OK despite the earlier OK.
+        AnswerDialog<frmPasscodeConfirm>([run](frmPasscodeConfirm* confirm) {
+            QTest::keyClicks(confirm->txtPasscode, QStringLiteral("999999"));
+            if (run == 0)
+                confirm->cmdOK->click();
+            else
+                confirm->close();
+        });
+        QApplication::setActiveWindow(&sheet);
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        sheet.txtUser[1]->setFocus();
+        sheet.txtUser[1]->selectAll();
+        QTest::keyClicks(sheet.txtUser[1], QStringLiteral("555555"));
+        sheet.cmdOK->setFocus();
+        QTRY_COMPARE(sheet.txtUser[1]->text(), QStringLiteral("222222"));
+        QTRY_COMPARE(sheet.focusWidget(), static_cast<QWidget*>(sheet.txtUser[1]));
+    }
+    QCOMPARE(f.MessageIds(), QStringList{"00000045"});
+    QVERIFY(!sheet.IsSecurityModified());
+}
+
+QTEST_MAIN(tst_Security)
+#include "tst_security.moc"

@@ -209,6 +209,7 @@ class TestConnection : public QObject {
     void uploadYesThenNo();
     void unitStoppedMidUpload();
     void downloadDialogStartsEmpty();
+    void downloadAllThenUpload_data() { AddFamilies(); }
     void downloadAllThenUpload();
 };
 
@@ -470,7 +471,8 @@ void FillRichFile(const UnitObjectSet& g, const SimUnitState& unit) {
 }
 
 void TestConnection::downloadAllThenUpload() {
-    Session s("F0A");
+    QFETCH(QString, family);
+    Session s(family);
     QVERIFY(s.started);
     QVERIFY(s.OpenNewFile());
     FillRichFile(GlobalUnitObjects(), s.server.Unit().State());
@@ -515,7 +517,7 @@ void TestConnection::downloadAllThenUpload() {
     };
     QCOMPARE(differ, expected);
     QCOMPARE(back.value("QDT4/CandC/ManualCal/ProdCal1/Flowrate1"), QStringLiteral("42.5"));
-    QCOMPARE(back.value("QDT4/Setup/Version/HeadNum"), QStringLiteral("QDT4 01.23 F0A"));
+    QCOMPARE(back.value("QDT4/Setup/Version/HeadNum"), "QDT4 01.23 " + family);
 }
 
 QTEST_MAIN(TestConnection)

@@ -6,7 +6,7 @@
 #include "compare/frmFileCompare.h"
 #include "core/MenuCommands.h"
 #include "editors/candc/frmCandCConfiguration.h"
-#include "editors/device/frmDeviceSpecifics.h"
+#include "editors/device/DeviceWindow.h"
 #include "editors/pricing_reports/PricingReportsMenu.h"
 #include "editors/product/ProductSetupCommands.h"
 #include "printout/frmPrint.h"

@@ -1,7 +1,7 @@
 #include "app/SetupLoginRules.h"
 
 #include "core/clsAllLabels.h"
-#include "editors/device/DeviceSpecificsSheet.h"
+#include "editors/device/DeviceSheet.h"
 #include "model/FileState.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsUser2.h"

@@ -14,7 +14,7 @@
 #include "app/frmSetupLogin.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
-#include "editors/device/DeviceSpecificsSheet.h"
+#include "editors/device/DeviceSheet.h"
 #include "link/CommandTables.h"
 #include "link/clsCommunicationOBC.h"
 #include "link/modCommunications.h"

@@ -6,13 +6,13 @@
 // The boxes: 15 preset boxes (tab 2, tested against the unit's display patterns), the two relay
 // boxes (tab 3, 0 to 9999.99 cut to two decimals), the three delay boxes (tab 5, whole seconds
 // 10 to 999) and the advance distance (tab 1, 0 to 127). Typed texts carry the unit's decimal
-// symbol (gstrDecimalSymbol); the working values keep "." (see DeviceSpecificsSheet.h).
+// symbol (gstrDecimalSymbol); the working values keep "." (see DeviceSheet.h).
 
 #include <QChar>
 #include <QString>
 #include <optional>
 
-#include "editors/device/DeviceSpecificsSheet.h"
+#include "editors/device/DeviceSheet.h"
 
 enum class DeviceBoxKind { None, Preset, Relay, Delay, Advance };
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "editors/device/DeviceSpecificsSheet.h"
+#include "editors/device/DeviceSheet.h"
 
 // What the sheet's controls show when OK is pressed. A list or option group without a
 // selection is -1.

@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "core/clsAllLabels.h"
 #include "core/modDecimalThousand.h"
-#include "editors/device/DeviceSpecificsSheet.h"
+#include "editors/device/DeviceSheet.h"
 #include "model/DisplayPatternBuilder.h"
 #include "model/FileState.h"
 #include "model/clsConfigureIO.h"

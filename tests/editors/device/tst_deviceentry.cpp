@@ -10,7 +10,7 @@
 
 #include "DeviceFixtures.h"
 #include "editors/device/DeviceEntryRules.h"
-#include "editors/device/frmDeviceSpecifics.h"
+#include "editors/device/DeviceWindow.h"
 
 namespace {
 

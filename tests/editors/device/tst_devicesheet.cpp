@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "DeviceFixtures.h"
-#include "editors/device/DeviceSpecificsSheet.h"
+#include "editors/device/DeviceSheet.h"
 
 class tst_DeviceSheet : public QObject {
     Q_OBJECT

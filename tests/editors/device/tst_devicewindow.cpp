@@ -15,7 +15,7 @@
 
 #include "DeviceFixtures.h"
 #include "core/MenuCommands.h"
-#include "editors/device/frmDeviceSpecifics.h"
+#include "editors/device/DeviceWindow.h"
 
 namespace {
 

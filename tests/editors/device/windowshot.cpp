@@ -17,7 +17,7 @@
 #include <cstdio>
 
 #include "DeviceFixtures.h"
-#include "editors/device/frmDeviceSpecifics.h"
+#include "editors/device/DeviceWindow.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editors/device/DeviceSpecificsSheet.h"
+#include "editors/device/DeviceSheet.h"
 
 #include "core/clsAllLabels.h"
 #include "core/modDisplayPatterns.h"

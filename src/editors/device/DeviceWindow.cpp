@@ -1,4 +1,4 @@
-#include "editors/device/frmDeviceSpecifics.h"
+#include "editors/device/DeviceWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

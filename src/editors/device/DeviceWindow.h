@@ -8,7 +8,7 @@
 #include <QHash>
 #include <array>
 
-#include "editors/device/DeviceSpecificsSheet.h"
+#include "editors/device/DeviceSheet.h"
 
 class QCheckBox;
 class QComboBox;

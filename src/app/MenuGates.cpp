@@ -6,7 +6,6 @@
 #include "core/clsAllLabels.h"
 #include "link/modCommunications.h"
 #include "model/clsCCLoginInfo.h"
-#include "model/clsSecurityEnable.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsVersionNumber.h"
 #include "transfer/clsCommunicationProxy.h"
@@ -16,10 +15,6 @@ namespace {
 constexpr quint8 kRefusedRightMessage = 7;       // 00000034
 constexpr quint8 kNotUploadedShiftSheet = 9;     // 00000046
 constexpr quint8 kNotUploadedShiftReports = 12;  // 00000122
-
-bool SecurityEnabled() {
-    return gobjSecurityEnable && gobjSecurityEnable->GetSecurityStatus()[0];
-}
 
 void ShowLabel(const char* id) {
     MessageBoxes().Show(GetLabelText(QLatin1String(id)), MsgButtons::OK, MsgIcon::None);
@@ -56,17 +51,13 @@ void clsMenuGates::EnableTopMenus(bool enabled) {
 }
 
 bool clsMenuGates::PassRightsTest(quint8 right) {
-    if (!SecurityEnabled()) return true;
     clsSetUpLoginInfo* login = GetSetUpLoginInfoObject();
-    if (login->GetCurrentUser() == 0) {
-        MainWindow().ShowSetupLogin();
-        // The login's answer is read here; no later sheet may take its cancel for its own.
-        gblnLoginCancel = false;
-        if (login->GetCurrentUser() == 0) return false;
-    }
-    const quint8 user = login->GetCurrentUser();
-    if (user == 1 || login->CheckAssignments(user, right)) return true;
-    ShowUserMessage(kRefusedRightMessage);
+    const bool loginShown = SecurityEnabled() && login->GetCurrentUser() == 0;
+    const bool allowed = login->IsActionAllowed(right, true);
+    // The login's answer is read here; no later sheet may take its cancel for its own.
+    if (loginShown) gblnLoginCancel = false;
+    if (allowed) return true;
+    if (login->GetCurrentUser() != 0) ShowUserMessage(kRefusedRightMessage);
     return false;
 }
 

@@ -5,7 +5,6 @@
 #include "core/FirmwareFamily.h"
 #include "core/modLog.h"
 #include "link/modCommunications.h"
-#include "model/clsSecurityEnable.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsSystemAddress.h"
 
@@ -37,7 +36,7 @@ void SetLinkLoginGate(LinkLoginGate gate) {
 bool LinkSetupLoginGate() {
     if (gLoginGate) return gLoginGate();
     // While security is enabled and nobody is logged in, the setup login is shown first.
-    if (!gobjSecurityEnable || !gobjSecurityEnable->GetSecurityStatus()[0]) return true;
+    if (!SecurityEnabled()) return true;
     return GetSetUpLoginInfoObject()->IsSetupLoginSatisfied(true);
 }
 

@@ -13,11 +13,9 @@ clsSetUpLoginInfo* GetSetUpLoginInfoObject() {
     return gobjSetUpLoginInfo.get();
 }
 
-namespace {
 bool SecurityEnabled() {
     return gobjSecurityEnable && gobjSecurityEnable->GetSecurityStatus()[0];
 }
-}  // namespace
 
 bool clsSetUpLoginInfo::CheckAssignments(quint8 user, quint8 index) const {
     if (index >= clsSetupUser::kAssignmentCount) return false;

@@ -50,6 +50,9 @@ class clsSetUpLoginInfo {
 
 extern std::unique_ptr<clsSetUpLoginInfo> gobjSetUpLoginInfo;
 
+// True while the open file's security is enabled (element 0 of its security status).
+bool SecurityEnabled();
+
 // The object held in gobjSetUpLoginInfo, created (nobody logged in) when there is none; an
 // existing object is returned as it is.
 clsSetUpLoginInfo* GetSetUpLoginInfoObject();

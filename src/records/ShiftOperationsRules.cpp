@@ -6,14 +6,12 @@
 #include "core/clsAllLabels.h"
 #include "core/modDecimalThousand.h"
 #include "model/clsProductSetUp.h"
-#include "model/clsSecurityEnable.h"
 #include "model/clsSetUpLoginInfo.h"
 
 bool ShiftRightRefused() {
-    if (!gobjSecurityEnable || !gobjSecurityEnable->GetSecurityStatus()[0]) return false;
-    if (!gobjSetUpLoginInfo) return false;
-    const quint8 user = gobjSetUpLoginInfo->GetCurrentUser();
-    return (user == 2 || user == 3) && !gobjSetUpLoginInfo->CheckAssignments(user, 7);
+    // Nobody logged in passes: the link asks for the login when the sheet talks to the unit.
+    if (!gobjSetUpLoginInfo || gobjSetUpLoginInfo->GetCurrentUser() == 0) return false;
+    return !gobjSetUpLoginInfo->IsActionAllowed(7, false);
 }
 
 namespace shift_operations {

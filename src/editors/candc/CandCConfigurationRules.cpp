@@ -19,6 +19,7 @@
 #include "model/clsOEMMessage.h"
 #include "model/clsPrinterLabels.h"
 #include "model/clsSecurityEnable.h"
+#include "model/clsSetUpLoginInfo.h"
 #include "model/clsSystemOptions.h"
 
 namespace {
@@ -909,7 +910,7 @@ void CandCConfigurationRules::ChangeMenuStatus() {
         gobjSystemOptions ? gobjSystemOptions->GetSystemOptions() : std::array<bool, 2>{};
     MainWindow().SetMenuEnabled(QStringLiteral("mnuTemperatureCalibration"), options[0]);
     MainWindow().SetMenuEnabled(QStringLiteral("mnuPricingTaxDiscount"), options[1]);
-    const bool security = gobjSecurityEnable && gobjSecurityEnable->GetSecurityStatus()[0];
+    const bool security = SecurityEnabled();
     MainWindow().SetMenuEnabled(QStringLiteral("mnuSecurity"), security);
 }
 

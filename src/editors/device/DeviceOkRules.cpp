@@ -12,7 +12,6 @@
 #include "model/clsDefaults.h"
 #include "model/clsPrinterOptions.h"
 #include "model/clsRelay.h"
-#include "model/clsSecurityEnable.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsSystemAddress.h"
 #include "model/clsTimeDelays.h"
@@ -41,10 +40,6 @@ qint16 DelayOf(const QString& text) {
 // The value of a list or option group: its selection, or the stored value when it has none.
 int ChosenOr(int selected, int stored) {
     return selected >= 0 ? selected : stored;
-}
-
-bool SecurityEnabled() {
-    return gobjSecurityEnable && gobjSecurityEnable->GetSecurityStatus()[0];
 }
 
 }  // namespace

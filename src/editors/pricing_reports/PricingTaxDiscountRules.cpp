@@ -9,7 +9,6 @@
 #include "model/FileState.h"
 #include "model/clsDisplaySyntax.h"
 #include "model/clsPricing.h"
-#include "model/clsSecurityEnable.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsTaxDiscount.h"
 
@@ -370,7 +369,7 @@ void PricingTaxDiscountRules::LeaveAssignList(const QList<int>& selectedNumbers)
 
 bool PricingTaxDiscountRules::CheckRight(bool changed, quint8 right, bool* loginCancelled) {
     if (!changed) return false;
-    if (!gobjSecurityEnable || !gobjSecurityEnable->GetSecurityStatus()[0]) return true;
+    if (!SecurityEnabled()) return true;
     clsSetUpLoginInfo* login = GetSetUpLoginInfoObject();
     quint8 user = login->GetCurrentUser();
     if (user == 0) {

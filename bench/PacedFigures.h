@@ -5,8 +5,11 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <functional>
 
 #include "SimPtyServer.h"
+#include "link/modCommunications.h"
+#include "transfer/clsCommunicationProxy.h"
 
 constexpr double kPacedGoal = 0.95;
 
@@ -38,3 +41,29 @@ struct PacedFigures {
                     measured, Ratio());
     }
 };
+
+// Runs `work` once on a transfer object connected to `unit`, paced as a 9600-baud line with
+// `delayMs` before each reply, and measures it; `work` answers whether it succeeded.
+inline PacedFigures RunPaced(SimUnitState unit, int delayMs,
+                             const std::function<bool(clsCommunicationProxy&)>& work) {
+    PacedFigures f;
+    SimPtyServer server(std::move(unit));
+    server.SetPacing(true, delayMs);
+    if (!server.Start()) return f;
+    qputenv("QDT4_SERIAL_PORTS", server.DevicePath().toLocal8Bit());
+    gbytCommPort = 0;
+    OpenCommPort();
+    if (!IsCommPortOpen()) return f;
+    clsCommunicationProxy proxy;
+    proxy.objOBC.LoadCurrentAddresses();
+    server.Unit().ClearRequests();
+    server.ResetByteCounts();
+
+    QElapsedTimer timer;
+    timer.start();
+    f.ok = work(proxy);
+    f.Take(timer, server, delayMs);
+    CloseCommPort();
+    server.Stop();
+    return f;
+}

@@ -6,47 +6,27 @@
 // limit / measured, which must be at least 0.95.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "PacedFigures.h"
-#include "SimPtyServer.h"
 #include "UnitFingerprint.h"
 #include "core/Platform.h"
 #include "core/modLog.h"
-#include "link/modCommunications.h"
 #include "records/clsRetrieveRecords.h"
-#include "transfer/clsCommunicationProxy.h"
 
 namespace {
 
-
 PacedFigures ReadRecords(int count, int delayMs) {
-    PacedFigures f;
     SimUnitState unit = MakeUnit(QStringLiteral("F0A"));
     unit.transactionCount = quint8(count);
-    SimPtyServer server(unit);
-    server.SetPacing(true, delayMs);
-    if (!server.Start()) return f;
-    qputenv("QDT4_SERIAL_PORTS", server.DevicePath().toLocal8Bit());
-    gbytCommPort = 0;
-    OpenCommPort();
-    if (!IsCommPortOpen()) return f;
-    clsCommunicationProxy proxy;
-    proxy.objOBC.LoadCurrentAddresses();
-    server.Unit().ClearRequests();
-    server.ResetByteCounts();
     gobjRetrieveRecords = std::make_unique<clsRetrieveRecords>();
-
-    QElapsedTimer timer;
-    timer.start();
-    f.ok = proxy.UploadTransactionRecords(quint8(count)) &&
-           gobjRetrieveRecords->GetNumRecords() == count;
-    f.Take(timer, server, delayMs);
+    const PacedFigures f =
+        RunPaced(std::move(unit), delayMs, [count](clsCommunicationProxy& proxy) {
+            return proxy.UploadTransactionRecords(quint8(count)) &&
+                   gobjRetrieveRecords->GetNumRecords() == count;
+        });
     gobjRetrieveRecords.reset();
-    CloseCommPort();
-    server.Stop();
     return f;
 }
 

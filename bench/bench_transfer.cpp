@@ -7,49 +7,27 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "PacedFigures.h"
-#include "SimPtyServer.h"
 #include "UnitFingerprint.h"
 #include "core/Platform.h"
 #include "core/modLog.h"
-#include "link/modCommunications.h"
 #include "model/UnitObjectSet.h"
 #include "model/clsLanguageLabels.h"
 #include "model/clsSystemAddress.h"
-#include "transfer/clsCommunicationProxy.h"
 
 namespace {
 
-
 // A full upload (download false) or a download of all areas from the open file's objects.
 PacedFigures RunOnce(const QString& family, int delayMs, bool download) {
-    PacedFigures f;
-    SimPtyServer server(MakeUnit(family));
-    server.SetPacing(true, delayMs);
-    if (!server.Start()) return f;
-    qputenv("QDT4_SERIAL_PORTS", server.DevicePath().toLocal8Bit());
-    gbytCommPort = 0;
-    OpenCommPort();
-    if (!IsCommPortOpen()) return f;
-    clsCommunicationProxy proxy;
-    proxy.objOBC.LoadCurrentAddresses();
-    server.Unit().ClearRequests();
-    server.ResetByteCounts();
-
     DownloadSelection all{};
     all.fill(1);
-    QElapsedTimer timer;
-    timer.start();
-    f.ok = download ? proxy.Download(all) : proxy.Upload();
-    f.Take(timer, server, delayMs);
-    CloseCommPort();
-    server.Stop();
-    return f;
+    return RunPaced(MakeUnit(family), delayMs, [download, all](clsCommunicationProxy& proxy) {
+        return download ? proxy.Download(all) : proxy.Upload();
+    });
 }
 
 }  // namespace

@@ -75,12 +75,7 @@ int main(int argc, char** argv) {
     const QByteArray bytes = file.readAll();
     std::unique_ptr<CompareSet> side;
     bool readOk = true;
-    const double read = MedianMs([] {},
-                                 [&] {
-                                     pugi::xml_document document;
-                                     readOk = readOk && ParseUnitFileText(bytes, document) &&
-                                              LoadCompareObjects(document, side).ok;
-                                 });
+    const double read = MedianMs([] {}, [&] { readOk = readOk && Load(bytes, side).ok; });
 
     FakeCompareEnvironment env;
     frmFileCompare dialog(&env, StoreLabelLookup(), false);

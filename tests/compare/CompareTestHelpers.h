@@ -6,11 +6,19 @@
 #include "../unitfile/UnitFileTestHelpers.h"
 #include "compare/FileCompareLogic.h"
 #include "core/modDecimalThousand.h"
+#include "core/modServices.h"
 #include "model/DisplayPatternBuilder.h"
 
 namespace compare_test {
 
 using namespace unitfile_test;
+
+// Reads `bytes` as a second file into `target`, as the file road does after its open dialog.
+inline CompareReadResult Load(const QByteArray& bytes, std::unique_ptr<CompareSet>& target) {
+    pugi::xml_document doc;
+    if (!ParseUnitFileText(bytes, doc)) return {false, QStringLiteral("document")};
+    return LoadCompareObjects(doc, target);
+}
 
 // A controller with every global object, filled with values a new object does not hold.
 struct OpenFile {

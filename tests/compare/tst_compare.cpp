@@ -46,12 +46,6 @@ QByteArray WithoutClock(const QByteArray& bytes) {
     return WithChildCount(bytes, "Setup/TimeDate", 0);
 }
 
-CompareReadResult Load(const QByteArray& bytes, std::unique_ptr<CompareSet>& target) {
-    pugi::xml_document doc;
-    if (!ParseUnitFileText(bytes, doc)) return {false, QStringLiteral("document")};
-    return LoadCompareObjects(doc, target);
-}
-
 }  // namespace
 
 void TestCompare::fileAgainstItself_data() {

@@ -14,12 +14,6 @@ namespace {
 using Mutation = std::function<QByteArray(const QByteArray&)>;
 using Check = std::function<void(const UnitObjectSet& other, const UnitObjectSet& open)>;
 
-CompareReadResult Load(const QByteArray& bytes, std::unique_ptr<CompareSet>& target) {
-    pugi::xml_document doc;
-    if (!ParseUnitFileText(bytes, doc)) return {false, QStringLiteral("document")};
-    return LoadCompareObjects(doc, target);
-}
-
 // Sets the texts of children of the element at `path`, by position.
 Mutation Texts(const QString& path, const QList<QPair<int, QString>>& texts) {
     return [=](const QByteArray& bytes) {

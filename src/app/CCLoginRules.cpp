@@ -1,18 +1,11 @@
 #include "app/CCLoginRules.h"
 
+#include "core/DeviceString.h"
 #include "core/modDecimalThousand.h"
 #include "model/clsCCLoginInfo.h"
 
 namespace {
 constexpr int kPasscodeLength = 6;
-}
-
-QString TrimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == u' ') ++start;
-    while (end > start && text.at(end - 1) == u' ') --end;
-    return text.mid(start, end - start);
 }
 
 PasscodeOutcome CCLoginRules::Ok(const QString& typed) {

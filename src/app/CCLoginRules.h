@@ -13,9 +13,6 @@ struct PasscodeOutcome {
     bool clearBox = false;  // login only: the passcode box is emptied
 };
 
-// A passcode with its leading and trailing blanks removed (blanks only, as typed).
-QString TrimBlanks(const QString& text);
-
 class CCLoginRules {
   public:
     // OK with the box's text as typed: clears gblnLoginCancel first; a text of exactly six

@@ -8,6 +8,7 @@
 
 #include "app/CCLoginRules.h"
 #include "app/PasscodeBox.h"
+#include "core/DeviceString.h"
 #include "core/clsAllLabels.h"
 
 frmPasscodeConfirm::frmPasscodeConfirm(QWidget* parent) : QDialog(parent) {

@@ -1,5 +1,6 @@
 #include "compare/CompareTable.h"
 
+#include "core/DeviceString.h"
 #include "core/modLog.h"
 
 CompareTable::CompareTable() : m_rows(kInitialRows) {}
@@ -29,23 +30,10 @@ bool CompareTable::Shaded(int row) const {
     return row >= 0 && row < RowCount() && m_rows[size_t(row)].shaded;
 }
 
-namespace {
-
-// Cuts space characters (only those) from both ends.
-QString TrimSpaces(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ') ++first;
-    while (last > first && text.at(last - 1) == u' ') --last;
-    return text.mid(first, last - first);
-}
-
-}  // namespace
-
 void CompareTable::MarkDifferences() {
     for (int row = 1; row <= RowCount() - 2; ++row) {
         CompareRow& r = m_rows[size_t(row)];
-        r.shaded = TrimSpaces(r.cells[3]) != TrimSpaces(r.cells[4]);
+        r.shaded = TrimBlanks(r.cells[3]) != TrimBlanks(r.cells[4]);
     }
 }
 

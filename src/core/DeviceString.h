@@ -24,6 +24,9 @@ quint8 BytesToByte(const QByteArray& data, int position);
 QByteArray PadWithNulls(const QByteArray& text, int width);
 QByteArray PadWithSpaces(const QByteArray& text, int width);
 
+// `text` without the blanks (spaces only; tabs and line ends stay) at both ends.
+QString TrimBlanks(const QString& text);
+
 // The characters before the first NUL (all of them when there is none).
 QByteArray TextBeforeNul(const QByteArray& data);
 

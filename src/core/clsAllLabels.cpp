@@ -44,15 +44,6 @@ const QString kWrongCountMessage = Bilingual(
     QStringLiteral("Dossier De Ressource Corrompu (Erreur Comptent d'Lignes).  Ne peut pas "
                    "Charger L'Application"));
 
-// The ID with blanks (and only blanks) removed at both ends.
-QString TrimBlanks(const QString& id) {
-    qsizetype first = 0;
-    qsizetype last = id.size();
-    while (first < last && id[first] == u' ') ++first;
-    while (last > first && id[last - 1] == u' ') --last;
-    return id.mid(first, last - first);
-}
-
 // Splits file bytes into lines ended by CR LF (a lone LF ends a line too). A line end after
 // the last line does not make a further line.
 QList<QByteArray> SplitLines(const QByteArray& content) {

@@ -19,8 +19,6 @@
 
 namespace {
 clsFileCommands* gCommands = nullptr;
-
-const QString kTitle = QStringLiteral("QDT4 Tarvo Program");
 }  // namespace
 
 QString UnitFileFilter() { return QStringLiteral("QDT Unit Files (*.[xX][mM][lL])"); }
@@ -84,7 +82,7 @@ bool clsFileCommands::FinishOpening() {
 void clsFileCommands::ResetToNoFile() {
     IMainWindow& window = MainWindow();
     gstrUnitFilePath.clear();
-    window.SetWindowTitle(kTitle);
+    window.SetWindowTitle(kProgramTitle);
     window.SetStatusPanelText(1, QString());
     gobjCCLoginInfo.reset();
     gobjSetUpLoginInfo.reset();

@@ -117,14 +117,18 @@ bool clsFileCommands::mnuClose_Click() {
     return true;
 }
 
-void clsFileCommands::mnuSave_Click() {
-    if (!IsUnitFileOpen()) return;
+bool SaveOpenUnitFile(IUnitFileStore& store) {
     if (IsReservedUnitFilePath(gstrUnitFilePath)) {
         ShowUserMessage(8);
-        return;
+        return false;
     }
-    if (m_store.SaveUnitFile(gstrUnitFilePath))
-        MainWindow().SetStatusPanelText(1, gstrUnitFilePath + QStringLiteral(" saved"));
+    if (!store.SaveUnitFile(gstrUnitFilePath)) return false;
+    MainWindow().SetStatusPanelText(1, gstrUnitFilePath + QStringLiteral(" saved"));
+    return true;
+}
+
+void clsFileCommands::mnuSave_Click() {
+    if (IsUnitFileOpen()) SaveOpenUnitFile(m_store);
 }
 
 void clsFileCommands::mnuSaveAs_Click() {

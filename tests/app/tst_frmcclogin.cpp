@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ModalAnswer.h"
 #include "TestSupport.h"
 #include "app/CCLoginRules.h"
 #include "app/frmCCLogin.h"
@@ -68,21 +69,6 @@ struct CCFixture {
     FakePlatform platform;
     bool loaded = false;
 };
-
-// Answers the next modal dialog of type T, once it is the active modal window.
-template <typename T>
-void AnswerDialog(std::function<void(T*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start();
-}
 
 }  // namespace
 

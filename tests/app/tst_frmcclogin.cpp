@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "AppFixtures.h"
 #include "ModalAnswer.h"
 #include "TestSupport.h"
 #include "app/CCLoginRules.h"
@@ -48,10 +49,7 @@ struct CCFixture {
         file.close();
         QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
-    QByteArray FileContent() const {
-        QFile file(Path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray FileContent() const { return AppFixtures::ReadFile(Path()); }
     bool FileReadOnly() const {
         return !(QFile::permissions(Path()) &
                  (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));

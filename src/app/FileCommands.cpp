@@ -19,8 +19,6 @@
 
 namespace {
 clsFileCommands* gCommands = nullptr;
-
-const QString kTitle = QStringLiteral("QDT4 Tarvo Program");
 }  // namespace
 
 QString UnitFileFilter() { return QStringLiteral("QDT Unit Files (*.[xX][mM][lL])"); }
@@ -84,7 +82,7 @@ bool clsFileCommands::FinishOpening() {
 void clsFileCommands::ResetToNoFile() {
     IMainWindow& window = MainWindow();
     gstrUnitFilePath.clear();
-    window.SetWindowTitle(kTitle);
+    window.SetWindowTitle(kProgramTitle);
     window.SetStatusPanelText(1, QString());
     gobjCCLoginInfo.reset();
     gobjSetUpLoginInfo.reset();
@@ -119,14 +117,18 @@ bool clsFileCommands::mnuClose_Click() {
     return true;
 }
 
-void clsFileCommands::mnuSave_Click() {
-    if (!IsUnitFileOpen()) return;
+bool SaveOpenUnitFile(IUnitFileStore& store) {
     if (IsReservedUnitFilePath(gstrUnitFilePath)) {
         ShowUserMessage(8);
-        return;
+        return false;
     }
-    if (m_store.SaveUnitFile(gstrUnitFilePath))
-        MainWindow().SetStatusPanelText(1, gstrUnitFilePath + QStringLiteral(" saved"));
+    if (!store.SaveUnitFile(gstrUnitFilePath)) return false;
+    MainWindow().SetStatusPanelText(1, gstrUnitFilePath + QStringLiteral(" saved"));
+    return true;
+}
+
+void clsFileCommands::mnuSave_Click() {
+    if (IsUnitFileOpen()) SaveOpenUnitFile(m_store);
 }
 
 void clsFileCommands::mnuSaveAs_Click() {

@@ -43,6 +43,10 @@ class IUnitFileStore {
 // The filter every unit-file dialog shows.
 QString UnitFileFilter();
 
+// Saves the open file under its own path: a reserved name is refused with message 8; a written
+// file shows the path and " saved" in status panel 1. True when the file was written.
+bool SaveOpenUnitFile(IUnitFileStore& store);
+
 // What New's OK came to.
 enum class NewFileResult { Created, Refused, FocusName };
 

@@ -30,14 +30,7 @@ clsMenuGates::clsMenuGates(MenuGateFlags flags) : m_flags(flags) {
 }
 
 const QStringList& clsMenuGates::UnitOperationMenus() {
-    static const QStringList names = {
-        QStringLiteral("mnuConnect"),        QStringLiteral("mnuDisconnect"),
-        QStringLiteral("mnuUpload"),         QStringLiteral("mnuDownload"),
-        QStringLiteral("mnuShiftOperating"), QStringLiteral("mnuRetrieveShift"),
-        QStringLiteral("mnuRestart"),        QStringLiteral("mnuTransRetrieval"),
-        QStringLiteral("mnuRestoreRecords"), QStringLiteral("mnuACalibration"),
-    };
-    return names;
+    return ConnectionMenus();
 }
 
 const QStringList& clsMenuGates::TopMenus() {

@@ -20,8 +20,8 @@ class clsMenuGates {
   public:
     explicit clsMenuGates(MenuGateFlags flags);
 
-    // The items a shift operation disables while its sheet loads: the Communication items and
-    // the unit items, in the link's order.
+    // The items a shift operation disables while its sheet loads: the link's connection menus
+    // (ConnectionMenus), the Communication items and the unit items.
     static const QStringList& UnitOperationMenus();
     // The four menus of the menu bar.
     static const QStringList& TopMenus();

@@ -1,5 +1,6 @@
 #include "app/PasscodeBox.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -25,4 +26,10 @@ QLineEdit* NewPasscodeBox(const char* objectName, QObject* validatorParent) {
     box->setMaxLength(6);
     box->setValidator(new DigitsValidator(validatorParent));
     return box;
+}
+
+bool LeavesBoxInsideWindow(const QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }

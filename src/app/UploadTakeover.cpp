@@ -1,9 +1,7 @@
 #include "app/UploadTakeover.h"
 
 #include "app/FileCommands.h"
-#include "app/UserMessages.h"
 #include "core/Platform.h"
-#include "core/UnitFilePaths.h"
 #include "core/clsAllLabels.h"
 #include "model/DisplayPatternBuilder.h"
 #include "model/FileState.h"
@@ -152,13 +150,7 @@ bool TakeOverUpload(const UnitObjectSet& upload, IUnitFileStore& store) {
     window.RefreshMenuCaptions();
     BuildDisplayPatterns();
 
-    bool saved = false;
-    if (IsReservedUnitFilePath(gstrUnitFilePath)) {
-        ShowUserMessage(8);
-    } else if (store.SaveUnitFile(gstrUnitFilePath)) {
-        window.SetStatusPanelText(1, gstrUnitFilePath + QStringLiteral(" saved"));
-        saved = true;
-    }
+    const bool saved = SaveOpenUnitFile(store);
     store.ChangeMenuStatus();
     return saved;
 }

@@ -1,7 +1,6 @@
 #include "app/frmChangePasscode.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,14 +96,8 @@ void frmChangePasscode::LoadCurrentLabels() {
 }
 
 bool frmChangePasscode::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtNewPasscode && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Only a move of the focus inside the dialog counts; a press on Cancel reaches the
-        // button after the focus has left the box, so the check waits for the next turn.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            QTimer::singleShot(0, this, &frmChangePasscode::txtNewPasscode_LostFocus);
-        }
-    }
+    if (watched == txtNewPasscode && LeavesBoxInsideWindow(event))
+        QTimer::singleShot(0, this, &frmChangePasscode::txtNewPasscode_LostFocus);
     return QDialog::eventFilter(watched, event);
 }
 

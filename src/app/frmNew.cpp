@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/ApplicationStates.h"
 #include "app/FileCommands.h"
 #include "app/NewFileRules.h"
 #include "app/frmBrowse.h"
@@ -15,15 +16,6 @@
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
 #include "model/FileState.h"
-
-namespace {
-const QStringList kFileDependentMenus = {
-    QStringLiteral("mnuClose"),         QStringLiteral("mnuFileSheets"),
-    QStringLiteral("mnuCandC"),         QStringLiteral("mnuSave"),
-    QStringLiteral("mnuSaveAs"),        QStringLiteral("mnuCommunication"),
-    QStringLiteral("mnuCompare"),       QStringLiteral("mnuprint"),
-};
-}  // namespace
 
 frmNew::frmNew(clsFileCommands& commands, QWidget* parent)
     : QDialog(parent), m_commands(commands) {
@@ -136,6 +128,8 @@ void frmNew::done(int result) {
     // The review of a new file runs before this, and its Cancel may have closed the file again.
     const bool open = IsUnitFileOpen();
     blnFileCreated = false;
-    for (const QString& menu : kFileDependentMenus) MainWindow().SetMenuEnabled(menu, open);
+    for (const AppStateMenu& menu : AppStateMenus()) {
+        if (menu.fileOpen) MainWindow().SetMenuEnabled(menu.name, open);
+    }
     QDialog::done(result);
 }

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -178,16 +177,11 @@ bool frmSecurity::IsSecurityModified() const {
 }
 
 bool frmSecurity::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !m_loading) {
+    if (!m_loading && LeavesBoxInsideWindow(event)) {
         for (int user = 1; user <= 3; ++user) {
             if (watched != txtUser[user - 1]) continue;
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            // Only a move of the focus inside the sheet counts; a press on Cancel reaches the
-            // button after the focus has left the box, so the check waits for the next turn.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                m_pendingCheck = user;
-                QTimer::singleShot(0, this, &frmSecurity::RunPasscodeCheck);
-            }
+            m_pendingCheck = user;
+            QTimer::singleShot(0, this, &frmSecurity::RunPasscodeCheck);
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -73,9 +73,8 @@ frmSetupLogin::frmSetupLogin(QWidget* parent) : QDialog(parent) {
 
 void frmSetupLogin::LoadCurrentLabels() {
     const QStringList ids{QStringLiteral("01230101"), QStringLiteral("01230102"),
-                          QStringLiteral("01230103"), QStringLiteral("01230104"),
-                          QStringLiteral("00000001"), QStringLiteral("00000002"),
-                          QStringLiteral("01230100")};
+                          QStringLiteral("01230103"), QStringLiteral("00000001"),
+                          QStringLiteral("00000002"), QStringLiteral("01230100")};
     const KeyedCollection texts = GetAllLabelsObject()->GetLanguageString(ids);
     auto text = [&texts](const char* id) { return texts.Item(QLatin1String(id)).toString(); };
     lblPrompt->setText(text("01230101"));
@@ -85,7 +84,7 @@ void frmSetupLogin::LoadCurrentLabels() {
     cmdCancel->setText(text("00000002"));
     setWindowTitle(text("01230100"));
     for (quint8 user : SetupLoginRules::OfferedUsers()) {
-        cboUser->addItem(text("01230104") + QString::number(user), user);
+        cboUser->addItem(SetupLoginRules::EntryText(user), user);
     }
     cboUser->setCurrentIndex(0);
     const QStringList tipIds{QStringLiteral("00001089"), QStringLiteral("00001090")};

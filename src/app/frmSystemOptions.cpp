@@ -100,10 +100,7 @@ void frmSystemOptions::cmdUpload_Click() {
     cmdUpload->setEnabled(false);
     const bool read = SystemOptionsRules::Upload();
     cmdUpload->setEnabled(true);
-    if (!read) return;
-    const std::array<bool, 2> options = SystemOptionsRules::Load();
-    chkTC->setChecked(options[0]);
-    chkCurrency->setChecked(options[1]);
+    if (read) LoadCurrentValues();
 }
 
 void ShowSystemOptions(QWidget* parent) {

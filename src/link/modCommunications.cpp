@@ -34,14 +34,6 @@ bool gPortFailed = false;  // the open port reported a fatal error; closed at th
 QString gPortFailure;
 CommPortDialogRunner gDialogRunner;
 
-const QStringList kMenuOrder = {
-    QStringLiteral("mnuConnect"),        QStringLiteral("mnuDisconnect"),
-    QStringLiteral("mnuUpload"),         QStringLiteral("mnuDownload"),
-    QStringLiteral("mnuShiftOperating"), QStringLiteral("mnuRetrieveShift"),
-    QStringLiteral("mnuRestart"),        QStringLiteral("mnuTransRetrieval"),
-    QStringLiteral("mnuRestoreRecords"), QStringLiteral("mnuACalibration"),
-};
-
 void WakeWait() {
     if (gWaitLoop) gWaitLoop->quit();
 }
@@ -423,15 +415,26 @@ QString GetConnectionStatusText(quint8 code) {
     }
 }
 
+const QStringList& ConnectionMenus() {
+    static const QStringList names = {
+        QStringLiteral("mnuConnect"),        QStringLiteral("mnuDisconnect"),
+        QStringLiteral("mnuUpload"),         QStringLiteral("mnuDownload"),
+        QStringLiteral("mnuShiftOperating"), QStringLiteral("mnuRetrieveShift"),
+        QStringLiteral("mnuRestart"),        QStringLiteral("mnuTransRetrieval"),
+        QStringLiteral("mnuRestoreRecords"), QStringLiteral("mnuACalibration"),
+    };
+    return names;
+}
+
 void SetConnectedMenus() {
     IMainWindow& window = MainWindow();
-    for (const QString& menu : kMenuOrder)
+    for (const QString& menu : ConnectionMenus())
         window.SetMenuEnabled(menu, menu != QLatin1String("mnuConnect"));
 }
 
 void SetDisconnectedMenus() {
     IMainWindow& window = MainWindow();
-    for (const QString& menu : kMenuOrder)
+    for (const QString& menu : ConnectionMenus())
         window.SetMenuEnabled(menu, menu == QLatin1String("mnuConnect"));
     ShowConnectionStatus(bytQDTMode, false);
     gblnCommTimeout = false;

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -124,6 +125,9 @@ bool WaitForCommWritten(int timeoutMs);
 void ShowConnectionStatus(quint8 code, bool showMessage = true);
 // The text of a unit-state code for messages: the same labels as the status panel.
 QString GetConnectionStatusText(quint8 code);
+// The menu items that follow the connection, in order: the Communication items and the unit
+// items. Connect is on only while disconnected, every other one only while connected.
+const QStringList& ConnectionMenus();
 void SetConnectedMenus();
 void SetDisconnectedMenus();
 

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "../transfer/UnitFingerprint.h"
+#include "AppFixtures.h"
 #include "FakeUnitFiles.h"
 #include "SimPtyServer.h"
 #include "UnitFixtures.h"
@@ -63,11 +64,6 @@ struct RequestMoment {
     bool menusHeld;
     bool hourglass;
 };
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The main window with a unit file open, the simulated unit on port 1.
 struct Session {
@@ -321,7 +317,7 @@ void TestConnection::uploadYesThenNo() {
         QCOMPARE(gobjCalibration->GetCalibTable(t),
                  unit.Set().ManualCalibration->GetManualCalibRecord(t));
     QCOMPARE(s.main->StatusPanelText(1), s.path + " saved");
-    const QByteArray saved = ReadBytes(s.path);
+    const QByteArray saved = AppFixtures::ReadFile(s.path);
     QVERIFY(!saved.isEmpty());
 
     // No, and the save dialog cancelled: nothing changes, the connection stays.
@@ -331,7 +327,7 @@ void TestConnection::uploadYesThenNo() {
     QVERIFY(s.Choose("mnuUpload"));
     QCOMPARE(s.Texts(), QStringList{GetLabelText("00000121")});
     QCOMPARE(Fingerprint(GlobalUnitObjects()), taken);
-    QCOMPARE(ReadBytes(s.path), saved);
+    QCOMPARE(AppFixtures::ReadFile(s.path), saved);
     QVERIFY(gblnQDTConnected);
     QVERIFY(s.Connected());
     QCOMPARE(gstrUnitFilePath, s.path);
@@ -358,7 +354,7 @@ void TestConnection::uploadYesThenNo() {
     QVERIFY(!gblnQDTConnected);
     QVERIFY(s.Enabled("mnuConnect") && !s.Enabled("mnuUpload"));
     QVERIFY(s.MenusBack());
-    QCOMPARE(ReadBytes(s.path), saved);
+    QCOMPARE(AppFixtures::ReadFile(s.path), saved);
     QCOMPARE(s.main->windowTitle(), newPath);
 
     // The file the takeover saved reopens with the same values: saved again, it is the same.
@@ -369,7 +365,7 @@ void TestConnection::uploadYesThenNo() {
     QCOMPARE(gstrUnitFilePath, s.path);
     QCOMPARE(Fingerprint(GlobalUnitObjects()).value("Pricing"), taken.value("Pricing"));
     QVERIFY(s.Choose("mnuSave"));
-    QCOMPARE(ReadBytes(s.path), saved);
+    QCOMPARE(AppFixtures::ReadFile(s.path), saved);
 }
 
 void TestConnection::unitStoppedMidUpload() {
@@ -379,7 +375,7 @@ void TestConnection::unitStoppedMidUpload() {
     gblnDeviceSpecificsConfirmed = true;
     QVERIFY(s.Choose("mnuConnect"));
     const auto before = Fingerprint(GlobalUnitObjects());
-    const QByteArray bytes = ReadBytes(s.path);
+    const QByteArray bytes = AppFixtures::ReadFile(s.path);
     QProgressBar* bar = s.main->StatusBar()->ProgressBar();
     QObject::connect(bar, &QProgressBar::valueChanged, bar, [&s](int value) {
         if (value == 40) s.server.Stop();
@@ -393,7 +389,7 @@ void TestConnection::unitStoppedMidUpload() {
     QVERIFY(texts.at(0).startsWith(GetLabelText("00000082") + ": " + GetLabelText("00000088")));
     QVERIFY(texts.at(1).startsWith(GetLabelText("00000131") + ": "));
     QCOMPARE(Fingerprint(GlobalUnitObjects()), before);
-    QCOMPARE(ReadBytes(s.path), bytes);
+    QCOMPARE(AppFixtures::ReadFile(s.path), bytes);
     QVERIFY(!gblnQDTConnected);
     QVERIFY(!IsCommPortOpen());
     QVERIFY(s.Enabled("mnuConnect") && !s.Enabled("mnuUpload") && !s.Enabled("mnuDownload"));
@@ -477,7 +473,7 @@ void TestConnection::downloadAllThenUpload() {
     QVERIFY(s.OpenNewFile());
     FillRichFile(GlobalUnitObjects(), s.server.Unit().State());
     QVERIFY(s.Choose("mnuSave"));
-    const QByteArray rich = ReadBytes(s.path);
+    const QByteArray rich = AppFixtures::ReadFile(s.path);
     gblnDeviceSpecificsConfirmed = true;
     QVERIFY(s.Choose("mnuConnect"));
     s.messages.moments.clear();
@@ -499,7 +495,7 @@ void TestConnection::downloadAllThenUpload() {
     // The saved file is the downloaded one but for what the unit cannot give back as it was
     // sent or what the takeover takes from elsewhere.
     const auto sent = XmlValues(rich);
-    const auto back = XmlValues(ReadBytes(s.path));
+    const auto back = XmlValues(AppFixtures::ReadFile(s.path));
     QCOMPARE(back.keys(), sent.keys());
     QStringList differ;  // in path order
     for (auto it = sent.begin(); it != sent.end(); ++it)

@@ -12,6 +12,8 @@
 #include <QtTest>
 #include <functional>
 
+#include "AppFixtures.h"
+#include "ModalAnswer.h"
 #include "TestSupport.h"
 #include "app/CCLoginRules.h"
 #include "app/frmCCLogin.h"
@@ -47,10 +49,7 @@ struct CCFixture {
         file.close();
         QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
-    QByteArray FileContent() const {
-        QFile file(Path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray FileContent() const { return AppFixtures::ReadFile(Path()); }
     bool FileReadOnly() const {
         return !(QFile::permissions(Path()) &
                  (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
@@ -68,21 +67,6 @@ struct CCFixture {
     FakePlatform platform;
     bool loaded = false;
 };
-
-// Answers the next modal dialog of type T, once it is the active modal window.
-template <typename T>
-void AnswerDialog(std::function<void(T*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start();
-}
 
 }  // namespace
 

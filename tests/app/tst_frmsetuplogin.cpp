@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ModalAnswer.h"
 #include "SimPtyServer.h"
 #include "TestSupport.h"
 #include "app/SetupLoginRules.h"
@@ -53,20 +54,6 @@ struct LoginFixture {
     }
     FakePlatform platform;
 };
-
-// Answers the next setup login that opens, once it is the active modal window.
-void AnswerLogin(std::function<void(frmSetupLogin*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* login = qobject_cast<frmSetupLogin*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(login);
-        }
-    });
-    timer->start();
-}
 
 }  // namespace
 
@@ -193,7 +180,7 @@ void tst_FrmSetupLogin::linkRequestShowsTheLoginAndCancelDisconnects() {
     gobjSecurityEnable->SetSecurityProperties(true, false);
 
     int shown = 0;
-    AnswerLogin([&shown](frmSetupLogin* login) {
+    AnswerDialog<frmSetupLogin>([&shown](frmSetupLogin* login) {
         ++shown;
         login->cmdCancel->click();
     });

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ModalAnswer.h"
 #include "TestSupport.h"
 #include "app/SecurityRules.h"
 #include "app/frmPasscodeConfirm.h"
@@ -85,21 +86,6 @@ SecurityRules::Confirmation Answer(const QString& answer, int* asked) {
         if (answer == "left" || answer == "-") return std::nullopt;
         return answer;
     };
-}
-
-// Answers the next modal dialog of type T, once it is the active modal window.
-template <typename T>
-void AnswerDialog(std::function<void(T*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start();
 }
 
 }  // namespace

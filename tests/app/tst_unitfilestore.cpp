@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "AppFixtures.h"
 #include "TestSupport.h"
 #include "app/UnitFileStore.h"
 #include "core/clsAllLabels.h"
@@ -33,10 +34,6 @@ struct StorePlatform : FakePlatform {
         gstrUnitFilePath.clear();
     }
 };
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 }  // namespace
 
 void TestUnitFileStore::newSaveOpen() {
@@ -48,7 +45,7 @@ void TestUnitFileStore::newSaveOpen() {
     gobjPricing->SetPriceCodeRecord({1, 2.5f, 0}, 0);
     const QString path = ProgramFile("Unit.xml");
     QVERIFY(store.SaveUnitFile(path));
-    const QByteArray saved = ReadAll(path);
+    const QByteArray saved = AppFixtures::ReadFile(path);
     QVERIFY(saved.contains("<Price1>2.5</Price1>"));
     store.ReleaseAll();
     QVERIFY(!gobjObjectController && !gobjPricing);
@@ -62,7 +59,7 @@ void TestUnitFileStore::newSaveOpen() {
     QVERIFY(!store.SaveUnitFile(QDir(path).filePath("Other.xml")));
     QCOMPARE(platform.messages.shown.size(), 1);
     QVERIFY(platform.messages.shown[0].text.startsWith(GetLabelText("00000903")));
-    QCOMPARE(ReadAll(path), saved);
+    QCOMPARE(AppFixtures::ReadFile(path), saved);
 }
 
 void TestUnitFileStore::damagedFileReleasesEverything() {
@@ -71,7 +68,8 @@ void TestUnitFileStore::damagedFileReleasesEverything() {
     const QString path = ProgramFile("Damaged.xml");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ReadAll(ProgramFile("Default.xml")).replace("<Pre>0</Pre>", "<Pre>x</Pre>"));
+    file.write(
+        AppFixtures::ReadFile(ProgramFile("Default.xml")).replace("<Pre>0</Pre>", "<Pre>x</Pre>"));
     file.close();
     gstrUnitFilePath = path;
     QVERIFY(store.LoadDocument(path));

@@ -1,5 +1,7 @@
 #include "records/RecordTransfer.h"
 
+#include "model/clsPrinterOptions.h"
+
 namespace {
 IRecordTransfer gDefaultTransfer;
 IRecordTransfer* gTransfer = nullptr;
@@ -13,6 +15,12 @@ IRecordTransfer& RecordTransfer() {
 
 void SetRecordTransfer(IRecordTransfer* instance) {
     gTransfer = instance;
+}
+
+bool UnitPrinterEnabled() {
+    clsPrinterOptions options = gobjPrinterOptions ? *gobjPrinterOptions : clsPrinterOptions();
+    RecordTransfer().UploadPrinterOptions(options);
+    return options.GetPrinterOptions().Item(QStringLiteral("Enable")).toBool();
 }
 
 IRecordProgress& RecordProgress() {

@@ -34,6 +34,11 @@ class IRecordTransfer {
 IRecordTransfer& RecordTransfer();
 void SetRecordTransfer(IRecordTransfer* instance);  // nullptr restores the default
 
+// Reads the unit's printer options into a copy of the open file's (the open file's stay as they
+// are; the copy keeps the file's values when the unit does not answer). True when that copy has
+// the printer enabled.
+bool UnitPrinterEnabled();
+
 // What a record retrieval reports while it runs: the transaction sheet binds it to its progress
 // bar and caption label. Until one is installed, nothing is shown.
 class IRecordProgress {

@@ -8,7 +8,6 @@
 #include "core/modDecimalThousand.h"
 #include "model/DisplayPatternBuilder.h"
 #include "model/clsPrinterLabels.h"
-#include "model/clsPrinterOptions.h"
 #include "model/clsProductSetUp.h"
 #include "model/clsShiftReportFormat.h"
 #include "records/RecordTransfer.h"
@@ -331,10 +330,7 @@ bool ShiftReportRules::ShiftHasProducts() const {
 }
 
 void ShiftReportRules::PrintOnUnit() {
-    clsPrinterOptions options;
-    if (gobjPrinterOptions) options = *gobjPrinterOptions;
-    RecordTransfer().UploadPrinterOptions(options);
-    if (!options.GetPrinterOptions().Item(QStringLiteral("Enable")).toBool()) {
+    if (!UnitPrinterEnabled()) {
         ShowLabelMessage("00000108");
         return;
     }

@@ -10,7 +10,6 @@
 #include "model/DisplayPatternBuilder.h"
 #include "model/FileState.h"
 #include "model/clsPrinterLabels.h"
-#include "model/clsPrinterOptions.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsTemperature.h"
 #include "model/clsVersionNumber.h"
@@ -292,13 +291,10 @@ NumberBoxOutcome TransactionRetrievalRules::Print(const QString& printRecordText
         Tell(Label("00000096"));
         return {};
     }
-    // The unit's printer options are read into a copy; the open file's stay as they are, and
-    // the copy keeps the file's values when the unit does not answer.
-    clsPrinterOptions options = gobjPrinterOptions ? *gobjPrinterOptions : clsPrinterOptions();
     m_busy = true;
-    RecordTransfer().UploadPrinterOptions(options);
+    const bool printerEnabled = UnitPrinterEnabled();
     m_busy = false;
-    if (!options.GetPrinterOptions().Item(QStringLiteral("Enable")).toBool()) {
+    if (!printerEnabled) {
         Tell(Label("00000108"));
         return {};
     }

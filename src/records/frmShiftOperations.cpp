@@ -1,6 +1,5 @@
 #include "records/frmShiftOperations.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -15,7 +14,6 @@
 #include "core/Platform.h"
 #include "core/ValueTexts.h"
 #include "core/clsAllLabels.h"
-#include "core/modServices.h"
 
 using Box = ShiftOperationsRules::Box;
 
@@ -75,7 +73,8 @@ void ShiftEntryBox::focusOutEvent(QFocusEvent* event) {
 
 // ---- Sheet ----
 
-frmShiftOperations::frmShiftOperations(QWidget* parent) : QDialog(parent) {
+frmShiftOperations::frmShiftOperations(QWidget* parent)
+    : RecordSheet(QStringLiteral("Shift.htm"), parent) {
     setObjectName(QStringLiteral("frmShiftOperations"));
     setModal(true);
     auto label = [this](const char* name) {
@@ -270,25 +269,4 @@ void frmShiftOperations::Refresh() {
     cmdStart->setEnabled(buttons.start);
     cmdEnd->setEnabled(buttons.end);
     cmdClose->setEnabled(buttons.close);
-}
-
-void frmShiftOperations::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("Shift.htm"));
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmShiftOperations::closeEvent(QCloseEvent* event) {
-    if (m_rules.IsSending()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmShiftOperations::reject() {
-    if (m_rules.IsSending()) return;
-    QDialog::reject();
 }

@@ -2,10 +2,10 @@
 // Setup > Shift Operating Sheet: ends the unit's shift and starts a new one. The rules are
 // ShiftOperationsRules'; the window only shows them and hands its events over.
 
-#include <QDialog>
 #include <QLineEdit>
 #include <functional>
 
+#include "records/RecordSheet.h"
 #include "records/ShiftOperationsRules.h"
 
 class QComboBox;
@@ -29,7 +29,7 @@ class ShiftEntryBox : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-class frmShiftOperations : public QDialog {
+class frmShiftOperations : public RecordSheet {
     Q_OBJECT
   public:
     explicit frmShiftOperations(QWidget* parent = nullptr);
@@ -38,11 +38,7 @@ class frmShiftOperations : public QDialog {
     const ShiftOperationsRules& Rules() const { return m_rules; }
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-  public slots:
-    void reject() override;
+    bool IsBusy() const override { return m_rules.IsSending(); }
 
   private:
     void LoadCurrentLabels();

@@ -1,11 +1,9 @@
 #include "records/frmShiftReport.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,7 +14,6 @@
 #include "core/Platform.h"
 #include "core/Twips.h"
 #include "core/clsAllLabels.h"
-#include "core/modServices.h"
 #include "printout/PrintDialog.h"
 #include "records/RecordExportDialog.h"
 #include "records/ShiftTicketPrint.h"
@@ -28,7 +25,8 @@ constexpr QRgb kFixedGrey = 0xE0E0E0;
 
 }  // namespace
 
-frmShiftReport::frmShiftReport(QWidget* parent) : QDialog(parent) {
+frmShiftReport::frmShiftReport(QWidget* parent)
+    : RecordSheet(QStringLiteral("Shift.htm"), parent) {
     setObjectName(QStringLiteral("frmShiftReport"));
     setModal(true);
     flxShift = new QTableWidget(shift_report::kGridRows, shift_report::kInitialColumns, this);
@@ -150,12 +148,12 @@ void frmShiftReport::ShowGrid() {
     }
 }
 
-bool frmShiftReport::IsWaiting() const {
+bool frmShiftReport::IsBusy() const {
     return !cmdPrint->isEnabled();
 }
 
 void frmShiftReport::cmdPrint_Click() {
-    if (IsWaiting() || !m_rules.ShiftHasProducts()) return;
+    if (IsBusy() || !m_rules.ShiftHasProducts()) return;
     if (optPCPrinter->isChecked()) {
         const QString ticket = m_rules.PcTicket();
         LayOutShiftTicket(*rtbPrint->document(), ticket, rtbPrint);
@@ -173,27 +171,6 @@ void frmShiftReport::cmdPrint_Click() {
 void frmShiftReport::cmdSave_Click() {
     QtExportFileDialog dialog(this);
     m_rules.Save(dialog);
-}
-
-void frmShiftReport::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("Shift.htm"));
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmShiftReport::closeEvent(QCloseEvent* event) {
-    if (IsWaiting()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmShiftReport::reject() {
-    if (IsWaiting()) return;
-    QDialog::reject();
 }
 
 void frmShiftReport::done(int result) {

@@ -3,8 +3,7 @@
 // prints the shift shown on the unit's printer or on the PC's, and saves it. The rules are
 // ShiftReportRules'; the window only shows them.
 
-#include <QDialog>
-
+#include "records/RecordSheet.h"
 #include "records/ShiftReportRules.h"
 
 class QGroupBox;
@@ -13,7 +12,7 @@ class QRadioButton;
 class QTableWidget;
 class QTextEdit;
 
-class frmShiftReport : public QDialog {
+class frmShiftReport : public RecordSheet {
     Q_OBJECT
   public:
     explicit frmShiftReport(QWidget* parent = nullptr);
@@ -22,20 +21,18 @@ class frmShiftReport : public QDialog {
     bool prepare();
     const ShiftReportRules& Rules() const { return m_rules; }
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
   public slots:
-    void reject() override;
     void done(int result) override;
+
+  protected:
+    // The print on the unit is running.
+    bool IsBusy() const override;
 
   private:
     void LoadCurrentLabels();
     void ShowGrid();
     void cmdPrint_Click();
     void cmdSave_Click();
-    bool IsWaiting() const;
 
     QTableWidget* flxShift;
     QGroupBox* fraSelectShift;

@@ -1,7 +1,6 @@
 #include "records/frmTransactionRetrival.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +18,6 @@
 #include "core/Platform.h"
 #include "core/Twips.h"
 #include "core/clsAllLabels.h"
-#include "core/modServices.h"
 #include "records/RecordExportDialog.h"
 #include "records/RecordTransfer.h"
 
@@ -75,7 +73,8 @@ class frmTransactionRetrival::Progress : public IRecordProgress {
     frmTransactionRetrival& m_sheet;
 };
 
-frmTransactionRetrival::frmTransactionRetrival(QWidget* parent) : QDialog(parent) {
+frmTransactionRetrival::frmTransactionRetrival(QWidget* parent)
+    : RecordSheet(QStringLiteral("Retrieve_records.htm"), parent) {
     setObjectName(QStringLiteral("frmTransactionRetrival"));
     setModal(true);
 
@@ -269,27 +268,4 @@ void frmTransactionRetrival::cmdSave_Click() {
 void frmTransactionRetrival::cmdPrint_Click() {
     Apply(txtPrintRecord, m_rules.Print(txtPrintRecord->text(), txtNumRecords->text()));
     ShowButtons();
-}
-
-void frmTransactionRetrival::reject() {
-    // Nothing closes the sheet while it waits for the unit.
-    if (m_rules.Busy()) return;
-    QDialog::reject();
-}
-
-void frmTransactionRetrival::closeEvent(QCloseEvent* event) {
-    if (m_rules.Busy()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmTransactionRetrival::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")),
-                      QStringLiteral("Retrieve_records.htm"));
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

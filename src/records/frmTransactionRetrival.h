@@ -3,9 +3,9 @@
 // column per record, prints one of them on the unit's printer and saves what the grid shows.
 // Its rules live in TransactionRetrievalRules; the window only shows them.
 
-#include <QDialog>
 #include <memory>
 
+#include "records/RecordSheet.h"
 #include "records/TransactionRetrievalRules.h"
 
 class QGroupBox;
@@ -16,7 +16,7 @@ class QPushButton;
 class QTableWidget;
 class QtExportFileDialog;
 
-class frmTransactionRetrival : public QDialog {
+class frmTransactionRetrival : public RecordSheet {
     Q_OBJECT
   public:
     // Reads the unit's record count (the opening) before the window is shown.
@@ -45,11 +45,9 @@ class frmTransactionRetrival : public QDialog {
     void cmdView_Click();
     void cmdSave_Click();
     void cmdPrint_Click();
-    void reject() override;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool IsBusy() const override { return m_rules.Busy(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -1,12 +1,13 @@
 #pragma once
-// What the record tests share: the English label store, a date format in the open file, and a
-// transfer that records what the record objects asked for.
+// What the record tests share: the English label store, a date format in the open file, a
+// transfer that records what the record objects asked for, and a save dialog.
 
 #include <QtTest>
 
 #include "TestSupport.h"
 #include "core/clsAllLabels.h"
 #include "model/clsDateFormat.h"
+#include "records/RecordExport.h"
 #include "records/RecordTransfer.h"
 
 // Loads English.txt from the data folder into the label store.
@@ -48,4 +49,21 @@ class RecordingTransfer : public IRecordTransfer {
         calls << call;
         return answer;
     }
+};
+
+// Answers the export's save dialog with `path` and the chosen filter `filter`, and records what
+// it was shown.
+class FakeExportDialog : public IExportFileDialog {
+  public:
+    QString GetSaveFileName(const QString& folder, const QStringList& filters,
+                            QString* selectedFilter) override {
+        ++shown;
+        shownFolder = folder;
+        shownFilters = filters;
+        if (selectedFilter) *selectedFilter = filter;
+        return path;
+    }
+    QString path, filter, shownFolder;
+    QStringList shownFilters;
+    int shown = 0;
 };

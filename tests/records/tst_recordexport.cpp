@@ -124,19 +124,6 @@ Sheet ReadSheet(const QString& path) {
     return sheet;
 }
 
-class FakeExportDialog : public IExportFileDialog {
-  public:
-    QString GetSaveFileName(const QString& folder, const QStringList& filters,
-                            QString* selectedFilter) override {
-        shownFolder = folder;
-        shownFilters = filters;
-        if (selectedFilter) *selectedFilter = filter;
-        return path;
-    }
-    QString path, filter, shownFolder;
-    QStringList shownFilters;
-};
-
 }  // namespace
 
 class TestRecordExport : public QObject {

@@ -106,18 +106,6 @@ struct Fixture {
     ReportTransfer transfer;
 };
 
-class FakeExportDialog : public IExportFileDialog {
-  public:
-    QString GetSaveFileName(const QString&, const QStringList& filters, QString*) override {
-        shownFilters = filters;
-        ++shown;
-        return path;
-    }
-    QString path;
-    QStringList shownFilters;
-    int shown = 0;
-};
-
 const QString kNoData = QStringLiteral("The unit holds no data for the chosen shift.");
 const QString kNoProduct = QStringLiteral("The chosen shift has no product data.");
 

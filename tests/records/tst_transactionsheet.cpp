@@ -10,6 +10,7 @@
 
 #include "../transfer/TransferBench.h"
 #include "RecordReplyBuilder.h"
+#include "RecordTestSupport.h"
 #include "core/MenuCommands.h"
 #include "records/RecordExport.h"
 #include "records/RecordMenuCommands.h"
@@ -53,17 +54,6 @@ class RecordingHelpViewer : public IHelpViewer {
     }
     QStringList topics;
     QList<QByteArray> pages;
-};
-
-class FakeExportDialog : public IExportFileDialog {
-  public:
-    QString GetSaveFileName(const QString&, const QStringList& filters,
-                            QString* selectedFilter) override {
-        if (selectedFilter) *selectedFilter = filters.value(filterIndex);
-        return path;
-    }
-    QString path;
-    int filterIndex = 0;
 };
 
 // The sheet on screen and active, so that leaving a box moves the focus as a user would.
@@ -308,7 +298,7 @@ void TestTransactionSheet::saveBothKinds() {
     const QDir folder(bench.platform.folder());
 
     dialog.path = folder.filePath(QStringLiteral("records"));
-    dialog.filterIndex = 1;
+    dialog.filter = ExportFilters(QStringLiteral("Transaction Record Files")).value(1);
     QTest::mouseClick(sheet.cmdSave, Qt::LeftButton);
     QFile text(folder.filePath(QStringLiteral("records.txt")));
     QVERIFY(text.open(QIODevice::ReadOnly));
@@ -318,7 +308,7 @@ void TestTransactionSheet::saveBothKinds() {
     QVERIFY(bytes.contains("\t\t5002\r\n"));
 
     dialog.path = folder.filePath(QStringLiteral("records"));
-    dialog.filterIndex = 0;
+    dialog.filter = ExportFilters(QStringLiteral("Transaction Record Files")).value(0);
     QTest::mouseClick(sheet.cmdSave, Qt::LeftButton);
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("records.xlsx"))).size() > 0);
     // Saving again asks before replacing; No keeps the file.

@@ -750,27 +750,34 @@ void clsProductSetupRules::Range(Box box, double* low, double* high, QString* lo
     *highText = DoubleToText(kCoefficientMax);
 }
 
-bool clsProductSetupRules::BoxEnter(Box box) {
-    const int t = m_c.cboProductType.position;
-    const bool table = t == 2 || t == 8;
-    if (box != Box::Temperature && !table) return true;  // the filter refuses Enter there
-    TextBox& edit = BoxOf(box);
+bool clsProductSetupRules::CheckBoxValue(Box box, const QString& text, double* value) const {
     bool ok = false;
-    const double value = box == Box::Coefficient ? ConvertToDouble(edit.text, &ok)
-                                                 : double(ConvertToSingle(edit.text, &ok));
+    *value =
+        box == Box::Coefficient ? ConvertToDouble(text, &ok) : double(ConvertToSingle(text, &ok));
     if (!ok) {
         ShowProductInputError(0);
-        edit.text.clear();
         return false;
     }
     double low = 0, high = 0;
     QString lowText, highText;
     Range(box, &low, &high, &lowText, &highText);
     const bool inRange = box == Box::Coefficient
-                             ? (value >= low && value <= high)
-                             : (float(value) >= float(low) && float(value) <= float(high));
+                             ? (*value >= low && *value <= high)
+                             : (float(*value) >= float(low) && float(*value) <= float(high));
     if (!inRange) {
         ShowRangeMessage(lowText, highText);
+        return false;
+    }
+    return true;
+}
+
+bool clsProductSetupRules::BoxEnter(Box box) {
+    const int t = m_c.cboProductType.position;
+    const bool table = t == 2 || t == 8;
+    if (box != Box::Temperature && !table) return true;  // the filter refuses Enter there
+    TextBox& edit = BoxOf(box);
+    double value = 0.0;
+    if (!CheckBoxValue(box, edit.text, &value)) {
         edit.text.clear();
         return false;
     }
@@ -799,22 +806,8 @@ bool clsProductSetupRules::BoxLostFocus(Box box) {
         m_refocusBox = int(box);
         return false;
     }
-    bool ok = false;
-    const double typed = box == Box::Coefficient ? ConvertToDouble(edit.text, &ok)
-                                                 : double(ConvertToSingle(edit.text, &ok));
-    if (!ok) {
-        ShowProductInputError(0);
-        m_refocusBox = int(box);
-        return false;
-    }
-    double low = 0, high = 0;
-    QString lowText, highText;
-    Range(box, &low, &high, &lowText, &highText);
-    const bool inRange = box == Box::Coefficient
-                             ? (typed >= low && typed <= high)
-                             : (float(typed) >= float(low) && float(typed) <= float(high));
-    if (!inRange) {
-        ShowRangeMessage(lowText, highText);
+    double typed = 0.0;
+    if (!CheckBoxValue(box, edit.text, &typed)) {
         m_refocusBox = int(box);
         return false;
     }

@@ -191,6 +191,9 @@ class clsProductSetupRules {
     void ShowProductInputError(quint8 code) const;
     void ShowRangeMessage(const QString& low, const QString& high) const;
     void Range(Box box, double* low, double* high, QString* lowText, QString* highText) const;
+    // The number typed in a value box, read and checked against the box's range; a failed
+    // check shows its message and answers false.
+    bool CheckBoxValue(Box box, const QString& text, double* value) const;
     bool IsChanged() const;
 
     Controls m_c;

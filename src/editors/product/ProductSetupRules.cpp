@@ -662,11 +662,8 @@ QChar clsProductSetupRules::FilterMeterIdKey(const QString& text, int selectionL
 
 QString clsProductSetupRules::PasteValue(Box box, const QString& text, int selectionStart,
                                          int selectionLength, const QString& pasted) const {
-    const QString result = Splice(text, selectionStart, selectionLength, pasted.trimmed());
-    if (result.size() > kValueBoxLength ||
-        !IsPlainNumber(result, UnitDecimalChar(), box == Box::Temperature))
-        return QString();
-    return result;
+    return PasteNumber(text, selectionStart, selectionLength, pasted, UnitDecimalChar(),
+                       box == Box::Temperature, kValueBoxLength);
 }
 
 QString clsProductSetupRules::PasteName(const QString& text, int selectionStart,

@@ -457,14 +457,7 @@ void clsProductSetupRules::cboProductType_Click() {
     if (t == kProductTypeUnused) {
         SetBox(m_c.txtProductName, false);
         m_c.chkTC.enabled = false;
-        for (TextBox* box : {&m_c.txtTemperature, &m_c.txtDensity, &m_c.txtCoefficient}) {
-            box->text.clear();
-            SetBox(*box, false);
-        }
-        strTemperature.clear();
-        strDensity.clear();
-        strCoefficient.clear();
-        m_c.tabTempValuesEnabled = false;
+        ClearValueBoxes();
     } else {
         SetBox(m_c.txtProductName, true);
         m_c.chkTC.enabled = option;
@@ -496,7 +489,7 @@ void clsProductSetupRules::cboProductType_Click() {
 
 // --- Details ---
 
-void clsProductSetupRules::ClearDetails() {
+void clsProductSetupRules::ClearValueBoxes() {
     for (TextBox* box : {&m_c.txtTemperature, &m_c.txtDensity, &m_c.txtCoefficient}) {
         box->text.clear();
         SetBox(*box, false);
@@ -505,6 +498,10 @@ void clsProductSetupRules::ClearDetails() {
     strDensity.clear();
     strCoefficient.clear();
     m_c.tabTempValuesEnabled = false;
+}
+
+void clsProductSetupRules::ClearDetails() {
+    ClearValueBoxes();
     for (int r = 1; r < kGridRows; ++r) {
         m_c.flxDensity.cells[r] = {};
         m_c.flxCoefficient.cells[r] = {};

@@ -180,6 +180,7 @@ class clsProductSetupRules {
     void UpdateProductSummary();
     void ShowProductDetails();
     void RestoreLoadedTable(int slot);
+    void ClearValueBoxes();
     void ClearDetails();
     void FillGrid(GridData& grid, const QList<TemperatureTableEntry>& source, bool density);
     int ShownSlot() const;

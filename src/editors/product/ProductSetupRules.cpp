@@ -32,6 +32,13 @@ TemperatureTableEntry RowAt(const QList<TemperatureTableEntry>& table, int row) 
     return row >= 0 && row < table.size() ? table[row] : TemperatureTableEntry{};
 }
 
+// The twelve rows of a table type taken from `table` (rows it lacks are zero rows).
+QList<TemperatureTableEntry> TableRows(const QList<TemperatureTableEntry>& table) {
+    QList<TemperatureTableEntry> rows;
+    for (int i = 0; i < kTableRowCount; ++i) rows.append(RowAt(table, i));
+    return rows;
+}
+
 // A table type keeps twelve rows; every record keeps at least row 0. Rows that are missing
 // are added as zero rows, rows beyond twelve are kept.
 void NormalizeTable(ProductRecord& record) {
@@ -476,8 +483,7 @@ void clsProductSetupRules::cboProductType_Click() {
         if (t != r.Type) {
             const QList<TemperatureTableEntry>& defaults = typTypeDefaults[t].DefaultTable;
             if (IsTableProductType(quint8(t))) {
-                r.TempTable.clear();
-                for (int i = 0; i < kTableRowCount; ++i) r.TempTable.append(RowAt(defaults, i));
+                r.TempTable = TableRows(defaults);
             } else {
                 if (r.TempTable.isEmpty()) r.TempTable.append(TemperatureTableEntry{});
                 r.TempTable[0] = RowAt(defaults, 0);
@@ -544,11 +550,7 @@ void clsProductSetupRules::ShowProductDetails() {
         return;
     }
     const bool table = IsTableProductType(quint8(t));
-    if (pending && table) {
-        const QList<TemperatureTableEntry>& defaults = typTypeDefaults[t].DefaultTable;
-        w.TempTable.clear();
-        for (int i = 0; i < kTableRowCount; ++i) w.TempTable.append(RowAt(defaults, i));
-    }
+    if (pending && table) w.TempTable = TableRows(typTypeDefaults[t].DefaultTable);
     const QList<TemperatureTableEntry> source =
         pending ? typTypeDefaults[t].DefaultTable : w.TempTable;
     m_c.tabTempValuesEnabled = true;

@@ -80,6 +80,7 @@ void EntryLineEdit::focusInEvent(QFocusEvent* event) {
 void EntryLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
+    m_focusOutReason = reason;
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
         reason == Qt::MenuBarFocusReason)
         return;

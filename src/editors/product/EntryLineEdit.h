@@ -27,6 +27,9 @@ class EntryLineEdit : public QLineEdit {
     // check until then, and no other leaving is checked meanwhile.
     void CheckOnFocusOut(bool* checking, std::function<bool()> check);
 
+    // How the focus left the box the last time (Tab, a click, ...).
+    Qt::FocusReason FocusOutReason() const { return m_focusOutReason; }
+
     // Pastes `text` through the paste filter (what Ctrl+V and the context menu do).
     void PasteText(const QString& text);
 
@@ -35,4 +38,7 @@ class EntryLineEdit : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    Qt::FocusReason m_focusOutReason = Qt::OtherFocusReason;
 };

@@ -114,6 +114,16 @@ bool IsPlainNumber(const QString& text, QChar decimalSymbol, bool allowMinus) {
     return digit;
 }
 
+QString PasteNumber(const QString& text, int selectionStart, int selectionLength,
+                    const QString& pasted, QChar decimalSymbol, bool allowMinus, int maxLength) {
+    const QString result =
+        text.left(selectionStart) + pasted.trimmed() + text.mid(selectionStart + selectionLength);
+    if ((maxLength >= 0 && result.size() > maxLength) ||
+        !IsPlainNumber(result, decimalSymbol, allowMinus))
+        return QString();
+    return result;
+}
+
 EntryEdit ApplyEntryRule(const EntryRule& rule, const QString& before, const QString& after) {
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype start = 0;

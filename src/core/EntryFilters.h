@@ -56,6 +56,13 @@ QString FilterText(const EntryRule& rule, const QString& text);
 // at most one decimal symbol, at least one digit. No blanks, no thousands symbols, no exponent.
 bool IsPlainNumber(const QString& text, QChar decimalSymbol, bool allowMinus);
 
+// A paste into a number box: the box's text with `pasted` (without surrounding blanks) in place
+// of the selection, or a null QString when that is not a plain number or is longer than
+// `maxLength` (when not negative).
+QString PasteNumber(const QString& text, int selectionStart, int selectionLength,
+                    const QString& pasted, QChar decimalSymbol, bool allowMinus,
+                    int maxLength = -1);
+
 // The outcome of one change of a box's text.
 struct EntryEdit {
     bool accepted = false;  // False: the box keeps `before`

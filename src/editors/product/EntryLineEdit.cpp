@@ -6,9 +6,25 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 EntryLineEdit::EntryLineEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
+}
+
+void EntryLineEdit::CheckOnFocusOut(bool* checking, std::function<bool()> check) {
+    onFocusOut = [this, checking, check = std::move(check)] {
+        if (*checking) return;
+        *checking = true;
+        if (check()) {
+            *checking = false;
+            return;
+        }
+        QTimer::singleShot(0, this, [this, checking] {
+            setFocus(Qt::OtherFocusReason);
+            *checking = false;
+        });
+    };
 }
 
 void EntryLineEdit::PasteText(const QString& text) {
@@ -64,6 +80,7 @@ void EntryLineEdit::focusInEvent(QFocusEvent* event) {
 void EntryLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
+    m_focusOutReason = reason;
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
         reason == Qt::MenuBarFocusReason)
         return;

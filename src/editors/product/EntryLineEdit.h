@@ -22,6 +22,14 @@ class EntryLineEdit : public QLineEdit {
     // Leaving for another control of the window (not a window switch or a message box).
     std::function<void()> onFocusOut;
 
+    // Sets onFocusOut to run `check` (True: the text passed). After a failed check the box takes
+    // the focus back once the focus change under way has ended; `*checking` is True from the
+    // check until then, and no other leaving is checked meanwhile.
+    void CheckOnFocusOut(bool* checking, std::function<bool()> check);
+
+    // How the focus left the box the last time (Tab, a click, ...).
+    Qt::FocusReason FocusOutReason() const { return m_focusOutReason; }
+
     // Pastes `text` through the paste filter (what Ctrl+V and the context menu do).
     void PasteText(const QString& text);
 
@@ -30,4 +38,7 @@ class EntryLineEdit : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    Qt::FocusReason m_focusOutReason = Qt::OtherFocusReason;
 };

@@ -206,11 +206,9 @@ QChar clsMeterCalibrationRules::FilterKey(const QString& text, int selectionLeng
 
 QString clsMeterCalibrationRules::Paste(const QString& text, int selectionStart,
                                         int selectionLength, const QString& pasted) const {
-    const QString result =
-        text.left(selectionStart) + pasted.trimmed() + text.mid(selectionStart + selectionLength);
     const QChar symbol = strDecimalSymbol.isEmpty() ? u'.' : strDecimalSymbol.at(0);
-    if (result.size() > kMaxVolumeLength || !IsPlainNumber(result, symbol, false)) return QString();
-    return result;
+    return PasteNumber(text, selectionStart, selectionLength, pasted, symbol, false,
+                       kMaxVolumeLength);
 }
 
 void clsMeterCalibrationRules::ChangeRule(int box) {

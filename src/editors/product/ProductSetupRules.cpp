@@ -32,6 +32,13 @@ TemperatureTableEntry RowAt(const QList<TemperatureTableEntry>& table, int row) 
     return row >= 0 && row < table.size() ? table[row] : TemperatureTableEntry{};
 }
 
+// The twelve rows of a table type taken from `table` (rows it lacks are zero rows).
+QList<TemperatureTableEntry> TableRows(const QList<TemperatureTableEntry>& table) {
+    QList<TemperatureTableEntry> rows;
+    for (int i = 0; i < kTableRowCount; ++i) rows.append(RowAt(table, i));
+    return rows;
+}
+
 // A table type keeps twelve rows; every record keeps at least row 0. Rows that are missing
 // are added as zero rows, rows beyond twelve are kept.
 void NormalizeTable(ProductRecord& record) {
@@ -457,14 +464,7 @@ void clsProductSetupRules::cboProductType_Click() {
     if (t == kProductTypeUnused) {
         SetBox(m_c.txtProductName, false);
         m_c.chkTC.enabled = false;
-        for (TextBox* box : {&m_c.txtTemperature, &m_c.txtDensity, &m_c.txtCoefficient}) {
-            box->text.clear();
-            SetBox(*box, false);
-        }
-        strTemperature.clear();
-        strDensity.clear();
-        strCoefficient.clear();
-        m_c.tabTempValuesEnabled = false;
+        ClearValueBoxes();
     } else {
         SetBox(m_c.txtProductName, true);
         m_c.chkTC.enabled = option;
@@ -483,8 +483,7 @@ void clsProductSetupRules::cboProductType_Click() {
         if (t != r.Type) {
             const QList<TemperatureTableEntry>& defaults = typTypeDefaults[t].DefaultTable;
             if (IsTableProductType(quint8(t))) {
-                r.TempTable.clear();
-                for (int i = 0; i < kTableRowCount; ++i) r.TempTable.append(RowAt(defaults, i));
+                r.TempTable = TableRows(defaults);
             } else {
                 if (r.TempTable.isEmpty()) r.TempTable.append(TemperatureTableEntry{});
                 r.TempTable[0] = RowAt(defaults, 0);
@@ -496,7 +495,7 @@ void clsProductSetupRules::cboProductType_Click() {
 
 // --- Details ---
 
-void clsProductSetupRules::ClearDetails() {
+void clsProductSetupRules::ClearValueBoxes() {
     for (TextBox* box : {&m_c.txtTemperature, &m_c.txtDensity, &m_c.txtCoefficient}) {
         box->text.clear();
         SetBox(*box, false);
@@ -505,6 +504,10 @@ void clsProductSetupRules::ClearDetails() {
     strDensity.clear();
     strCoefficient.clear();
     m_c.tabTempValuesEnabled = false;
+}
+
+void clsProductSetupRules::ClearDetails() {
+    ClearValueBoxes();
     for (int r = 1; r < kGridRows; ++r) {
         m_c.flxDensity.cells[r] = {};
         m_c.flxCoefficient.cells[r] = {};
@@ -547,11 +550,7 @@ void clsProductSetupRules::ShowProductDetails() {
         return;
     }
     const bool table = IsTableProductType(quint8(t));
-    if (pending && table) {
-        const QList<TemperatureTableEntry>& defaults = typTypeDefaults[t].DefaultTable;
-        w.TempTable.clear();
-        for (int i = 0; i < kTableRowCount; ++i) w.TempTable.append(RowAt(defaults, i));
-    }
+    if (pending && table) w.TempTable = TableRows(typTypeDefaults[t].DefaultTable);
     const QList<TemperatureTableEntry> source =
         pending ? typTypeDefaults[t].DefaultTable : w.TempTable;
     m_c.tabTempValuesEnabled = true;
@@ -662,11 +661,8 @@ QChar clsProductSetupRules::FilterMeterIdKey(const QString& text, int selectionL
 
 QString clsProductSetupRules::PasteValue(Box box, const QString& text, int selectionStart,
                                          int selectionLength, const QString& pasted) const {
-    const QString result = Splice(text, selectionStart, selectionLength, pasted.trimmed());
-    if (result.size() > kValueBoxLength ||
-        !IsPlainNumber(result, UnitDecimalChar(), box == Box::Temperature))
-        return QString();
-    return result;
+    return PasteNumber(text, selectionStart, selectionLength, pasted, UnitDecimalChar(),
+                       box == Box::Temperature, kValueBoxLength);
 }
 
 QString clsProductSetupRules::PasteName(const QString& text, int selectionStart,
@@ -750,27 +746,34 @@ void clsProductSetupRules::Range(Box box, double* low, double* high, QString* lo
     *highText = DoubleToText(kCoefficientMax);
 }
 
-bool clsProductSetupRules::BoxEnter(Box box) {
-    const int t = m_c.cboProductType.position;
-    const bool table = t == 2 || t == 8;
-    if (box != Box::Temperature && !table) return true;  // the filter refuses Enter there
-    TextBox& edit = BoxOf(box);
+bool clsProductSetupRules::CheckBoxValue(Box box, const QString& text, double* value) const {
     bool ok = false;
-    const double value = box == Box::Coefficient ? ConvertToDouble(edit.text, &ok)
-                                                 : double(ConvertToSingle(edit.text, &ok));
+    *value =
+        box == Box::Coefficient ? ConvertToDouble(text, &ok) : double(ConvertToSingle(text, &ok));
     if (!ok) {
         ShowProductInputError(0);
-        edit.text.clear();
         return false;
     }
     double low = 0, high = 0;
     QString lowText, highText;
     Range(box, &low, &high, &lowText, &highText);
     const bool inRange = box == Box::Coefficient
-                             ? (value >= low && value <= high)
-                             : (float(value) >= float(low) && float(value) <= float(high));
+                             ? (*value >= low && *value <= high)
+                             : (float(*value) >= float(low) && float(*value) <= float(high));
     if (!inRange) {
         ShowRangeMessage(lowText, highText);
+        return false;
+    }
+    return true;
+}
+
+bool clsProductSetupRules::BoxEnter(Box box) {
+    const int t = m_c.cboProductType.position;
+    const bool table = t == 2 || t == 8;
+    if (box != Box::Temperature && !table) return true;  // the filter refuses Enter there
+    TextBox& edit = BoxOf(box);
+    double value = 0.0;
+    if (!CheckBoxValue(box, edit.text, &value)) {
         edit.text.clear();
         return false;
     }
@@ -799,22 +802,8 @@ bool clsProductSetupRules::BoxLostFocus(Box box) {
         m_refocusBox = int(box);
         return false;
     }
-    bool ok = false;
-    const double typed = box == Box::Coefficient ? ConvertToDouble(edit.text, &ok)
-                                                 : double(ConvertToSingle(edit.text, &ok));
-    if (!ok) {
-        ShowProductInputError(0);
-        m_refocusBox = int(box);
-        return false;
-    }
-    double low = 0, high = 0;
-    QString lowText, highText;
-    Range(box, &low, &high, &lowText, &highText);
-    const bool inRange = box == Box::Coefficient
-                             ? (typed >= low && typed <= high)
-                             : (float(typed) >= float(low) && float(typed) <= float(high));
-    if (!inRange) {
-        ShowRangeMessage(lowText, highText);
+    double typed = 0.0;
+    if (!CheckBoxValue(box, edit.text, &typed)) {
         m_refocusBox = int(box);
         return false;
     }

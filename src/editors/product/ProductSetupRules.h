@@ -180,6 +180,7 @@ class clsProductSetupRules {
     void UpdateProductSummary();
     void ShowProductDetails();
     void RestoreLoadedTable(int slot);
+    void ClearValueBoxes();
     void ClearDetails();
     void FillGrid(GridData& grid, const QList<TemperatureTableEntry>& source, bool density);
     int ShownSlot() const;
@@ -191,6 +192,9 @@ class clsProductSetupRules {
     void ShowProductInputError(quint8 code) const;
     void ShowRangeMessage(const QString& low, const QString& high) const;
     void Range(Box box, double* low, double* high, QString* lowText, QString* highText) const;
+    // The number typed in a value box, read and checked against the box's range; a failed
+    // check shows its message and answers false.
+    bool CheckBoxValue(Box box, const QString& text, double* value) const;
     bool IsChanged() const;
 
     Controls m_c;

@@ -127,9 +127,7 @@ QChar clsTemperatureRules::FilterKey(const QString& text, QChar key) const {
 
 QString clsTemperatureRules::Paste(const QString& text, int selectionStart, int selectionLength,
                                    const QString& pasted) const {
-    const QString result =
-        text.left(selectionStart) + pasted.trimmed() + text.mid(selectionStart + selectionLength);
-    return IsPlainNumber(result, UnitDecimalChar(), true) ? result : QString();
+    return PasteNumber(text, selectionStart, selectionLength, pasted, UnitDecimalChar(), true);
 }
 
 void clsTemperatureRules::SetBoxText(Box box, const QString& text) {

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,20 +30,6 @@ void MakeGrey(QLineEdit* box) {
         grey.setColor(group, QPalette::Base, QColor::fromRgb(kGreyBox));
     box->setPalette(grey);
 }
-
-// Notes how the focus leaves a box before the box itself handles it.
-class FocusOutReason : public QObject {
-  public:
-    FocusOutReason(QObject* parent, Qt::FocusReason& reason) : QObject(parent), m_reason(reason) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut)
-            m_reason = static_cast<QFocusEvent*>(event)->reason();
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    Qt::FocusReason& m_reason;
-};
 
 }  // namespace
 
@@ -251,7 +235,6 @@ void frmMeterCalibration::LoadCurrentLabels() {
 
 void frmMeterCalibration::SetupVolumeBox(EntryLineEdit* edit, int box) {
     edit->setMaxLength(kMaxVolumeLength);
-    edit->installEventFilter(new FocusOutReason(edit, m_focusOutReason));
     edit->keyFilter = [this](const QString& text, int selectionLength, QChar key) {
         return m_rules.FilterKey(text, selectionLength, key);
     };
@@ -264,7 +247,7 @@ void frmMeterCalibration::SetupVolumeBox(EntryLineEdit* edit, int box) {
     });
     edit->onFocusOut = [this, box, edit] {
         if (m_checking || m_refreshing) return;
-        const bool forward = m_focusOutReason == Qt::TabFocusReason;
+        const bool forward = edit->FocusOutReason() == Qt::TabFocusReason;
         m_checking = true;
         const bool ok = m_rules.VolumeLostFocus(box);
         Refresh();

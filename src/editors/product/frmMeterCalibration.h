@@ -62,7 +62,6 @@ class frmMeterCalibration : public QDialog {
     meter_calibration::clsMeterCalibrationRules& m_rules;
     bool m_checking = false;
     bool m_refreshing = false;
-    Qt::FocusReason m_focusOutReason = Qt::OtherFocusReason;
 };
 
 class IMenuSheet;

@@ -16,7 +16,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "editors/product/EntryLineEdit.h"
@@ -346,21 +345,11 @@ void frmProductSetup::SetupValueBox(EntryLineEdit* edit, Box box) {
         edit->setFocus();
         return true;
     };
-    edit->onFocusOut = [this, box, edit] {
-        if (m_checking) return;
-        m_checking = true;
+    edit->CheckOnFocusOut(&m_checking, [this, box] {
         const bool ok = m_rules.BoxLostFocus(box);
         Refresh();
-        if (ok) {
-            m_checking = false;
-            return;
-        }
-        // The box takes the focus back once the focus change under way has ended.
-        QTimer::singleShot(0, edit, [this, edit] {
-            edit->setFocus(Qt::OtherFocusReason);
-            m_checking = false;
-        });
-    };
+        return ok;
+    });
 }
 
 void frmProductSetup::LoadSheet() {

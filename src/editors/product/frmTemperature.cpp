@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/clsAllLabels.h"
@@ -144,20 +143,11 @@ void frmTemperature::SetupBox(EntryLineEdit* edit, Box box) {
         m_rules.BoxGotFocus(box);
         Refresh();
     };
-    edit->onFocusOut = [this, box, edit] {
-        if (m_checking) return;
-        m_checking = true;
+    edit->CheckOnFocusOut(&m_checking, [this, box] {
         const bool ok = m_rules.BoxLostFocus(box);
         Refresh();
-        if (ok) {
-            m_checking = false;
-            return;
-        }
-        QTimer::singleShot(0, edit, [this, edit] {
-            edit->setFocus(Qt::OtherFocusReason);
-            m_checking = false;
-        });
-    };
+        return ok;
+    });
 }
 
 void frmTemperature::LoadSheet() {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "../../model/ProductTestHelpers.h"
 #include "TestSupport.h"
 #include "core/clsAllLabels.h"
 #include "core/modDecimalThousand.h"
@@ -53,13 +54,8 @@ struct ProductSheetFixture {
         gobjSystemOptions = std::make_unique<clsSystemOptions>();
         gobjCCLoginInfo = std::make_unique<clsCCLoginInfo>();
         gblnTemperatureUnits = false;
-        KeyedCollection temperature;
-        temperature.Add(QStringLiteral("Units"), false);
-        temperature.Add(QStringLiteral("TempComp"), densities);
-        temperature.Add(QStringLiteral("RefTemp"), 15.0f);
-        temperature.Add(QStringLiteral("CalbTemp"), 15.0f);
-        temperature.Add(QStringLiteral("ProbeTemp"), 15.0f);
-        gobjTemperature->SetTemperatureValues(temperature);
+        gobjTemperature->SetTemperatureValues(
+            TemperatureValues(false, densities, 15.0f, 15.0f, 15.0f));
         gobjSystemOptions->SetSystemOptions(option, false);
         // Tables 0 and 1 have valid points.
         gobjCalibration->SetSingleCalbValue(0, 0, clsFlowEncoderData{10.0f, 1000.0f});

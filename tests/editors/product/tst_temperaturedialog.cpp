@@ -64,13 +64,7 @@ struct FakeOperations : ITemperatureUnitOperations {
 FakeOperations* gFake = nullptr;
 
 void SetModel(bool fahrenheit, float ref, float calb, float probe = 0.0f) {
-    KeyedCollection values;
-    values.Add(QStringLiteral("Units"), fahrenheit);
-    values.Add(QStringLiteral("TempComp"), true);
-    values.Add(QStringLiteral("RefTemp"), ref);
-    values.Add(QStringLiteral("CalbTemp"), calb);
-    values.Add(QStringLiteral("ProbeTemp"), probe);
-    gobjTemperature->SetTemperatureValues(values);
+    gobjTemperature->SetTemperatureValues(TemperatureValues(fahrenheit, true, ref, calb, probe));
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ QString CodeLabelId(int baseId, int code, int first, int last) {
 }
 
 QString CodeLabelText(const LabelSet& labels, int baseId, int code, int first, int last) {
-    const QString id = CodeLabelId(baseId, code, first, last);
+    return LabelOrCodeText(labels, CodeLabelId(baseId, code, first, last), code);
+}
+
+QString LabelOrCodeText(const LabelSet& labels, const QString& id, int code) {
     return id.isEmpty() ? QString::number(code) : labels.Text(id);
 }
 

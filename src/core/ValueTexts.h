@@ -49,6 +49,9 @@ QStringList LabelIdRange(int first, int last);
 QString CodeLabelId(int baseId, int code, int first, int last);
 // The text of that ID in `labels`, or the code's decimal digits when the code is out of range.
 QString CodeLabelText(const LabelSet& labels, int baseId, int code, int first, int last);
+// The text of `id` in `labels`, or the code's decimal digits when `id` is empty (the code names
+// no label).
+QString LabelOrCodeText(const LabelSet& labels, const QString& id, int code);
 
 // The display mask of a six-digit quantity with `decimals` decimals ("888888" to "8.88888"),
 // and of the eight-digit totalizer ("88888888", "8888888.8", "888888.88"). The point is always

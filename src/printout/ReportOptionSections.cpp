@@ -17,10 +17,6 @@ QString Bool(const QVariant& item) {
     return BooleanToText(item.toBool());
 }
 
-QString CodeText(const ReportWriter& w, const QString& id, int code) {
-    return id.isEmpty() ? QString::number(code) : w.L(id);
-}
-
 void WriteLayout(ReportWriter& w, const QString& heading, const QList<quint8>& items,
                  int positions) {
     w.LabelLine(heading);
@@ -40,11 +36,12 @@ void WriteConfigureIO(ReportWriter& w) {
     w.ValueLine(w.L("19130218"), Bool(io.Item("RemoteStartStop")));
     w.ValueLine(
         w.L("19130220"),
-        CodeText(w, InterlockLabelId(io.Item("InterlockEnable").toBool(), lockType), lockType));
+        LabelOrCodeText(w.Labels(), InterlockLabelId(io.Item("InterlockEnable").toBool(), lockType),
+                        lockType));
     w.ValueLine(w.L("19130224"), Bool(io.Item("PulseOutput")));
     w.ValueLine(w.L("19130225"), w.Number(io.Item("SetPulseVolume")));
     w.ValueLine(w.L("19130226"), Bool(io.Item("RemoteDisplay")));
-    w.ValueLine(w.L("19130227"), CodeText(w, DisplaySourceLabelId(source), source));
+    w.ValueLine(w.L("19130227"), LabelOrCodeText(w.Labels(), DisplaySourceLabelId(source), source));
     w.ValueLine(w.L("19130228"), QString::number(io.Item("Address").toInt()));
     w.EmptyLine();
 }

@@ -22,11 +22,6 @@ QString Bool(const QVariant& item) {
     return BooleanToText(item.toBool());
 }
 
-// A label of the table, or the code's digits when the code names none.
-QString CodeText(const ReportWriter& w, const QString& id, int code) {
-    return id.isEmpty() ? QString::number(code) : w.L(id);
-}
-
 void WriteRights(ReportWriter& w, const LabelSet& rightNames,
                  const clsSetupUser::Assignments& flags) {
     for (const int flag : GrantedRights(flags))
@@ -52,7 +47,8 @@ void WriteTaxDiscountLines(ReportWriter& w) {
         const TaxDiscountLineRecord rec = w.Objects().TaxDiscount->GetTaxDiscountLine(i);
         w.LabelLine(w.L("03080202") + QString::number(rec.TDCode));
         w.ValueLine(w.L("03080203"), QString::number(rec.Line));
-        w.ValueLine(w.L("03080204"), CodeText(w, TaxItemLabelId(rec.Item), rec.Item));
+        w.ValueLine(w.L("03080204"),
+                    LabelOrCodeText(w.Labels(), TaxItemLabelId(rec.Item), rec.Item));
         w.ValueLine(w.L("03080205"), w.Number(QVariant::fromValue<float>(rec.Value)));
         w.ValueLine(w.L("03080217"), AssignmentText(rec.Assign));
         w.EmptyLine();

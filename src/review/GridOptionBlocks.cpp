@@ -17,10 +17,6 @@ QString Bool(const QVariant& item) {
     return BooleanToText(item.toBool());
 }
 
-QString CodeText(const GridWriter& g, const QString& id, int code) {
-    return id.isEmpty() ? QString::number(code) : g.L(id);
-}
-
 // Writes the items from the row after `row` on; answers the last row written.
 int WriteLayoutItems(GridWriter& g, int row, const QList<quint8>& items, int positions) {
     for (const quint8 item : LayoutItems(items, positions)) g.Set(++row, 3, QString::number(item));
@@ -39,8 +35,10 @@ int ConfigureIORows(GridWriter& g, int r) {
     g.Set(r + 3, 2, g.L("19130218"));
     g.Set(r + 3, 3, Bool(io.Item("RemoteStartStop")));
     g.Set(r + 4, 2, g.L("19130220"));
-    g.Set(r + 4, 3,
-          CodeText(g, InterlockLabelId(io.Item("InterlockEnable").toBool(), lockType), lockType));
+    g.Set(
+        r + 4, 3,
+        LabelOrCodeText(g.Labels(), InterlockLabelId(io.Item("InterlockEnable").toBool(), lockType),
+                        lockType));
     g.Set(r + 5, 2, g.L("19130224"));
     g.Set(r + 5, 3, Bool(io.Item("PulseOutput")));
     g.Set(r + 6, 2, g.L("19130225"));
@@ -48,7 +46,7 @@ int ConfigureIORows(GridWriter& g, int r) {
     g.Set(r + 7, 2, g.L("19130226"));
     g.Set(r + 7, 3, Bool(io.Item("RemoteDisplay")));
     g.Set(r + 8, 2, g.L("19130227"));
-    g.Set(r + 8, 3, CodeText(g, DisplaySourceLabelId(source), source));
+    g.Set(r + 8, 3, LabelOrCodeText(g.Labels(), DisplaySourceLabelId(source), source));
     g.Set(r + 9, 2, g.L("19130228"));
     g.Set(r + 9, 3, QString::number(io.Item("Address").toInt()));
     return r + 9;

@@ -23,6 +23,7 @@ class GridWriter {
     QString L(const char* id) const { return m_labels.Text(QLatin1String(id)); }
     QString L(const QString& id) const { return m_labels.Text(id); }
     QString L(int id) const { return m_labels.Text(LabelIdText(id)); }
+    const LabelSet& Labels() const { return m_labels; }
     QString Number(const QVariant& value) const { return FormatWithSymbols(m_display, value); }
     void Set(int row, int column, const QString& text) const { m_grid->SetText(row, column, text); }
 

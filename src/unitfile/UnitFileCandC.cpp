@@ -563,49 +563,40 @@ UnitFileVersion StoreXMLSystemOptionsinObjects(const UnitXmlCursor& candc, int i
 
 // --- The table ---
 
-namespace {
-template <typename F>
-UnitSectionReader Reader(F f) {
-    return [f](const UnitXmlCursor& group, int index, const UnitReadContext& context) {
-        return f(group, index, context);
-    };
-}
-}  // namespace
-
 std::vector<UnitSectionRow> CandCSectionRows() {
     using S = const UnitObjectSet&;
     using G = UnitXmlElement&;
     return {
         {"CandC", 0, "Language", [](G g, S s) { WriteLanguageXml(g, *s.LanguageLabels); },
-         Reader(StoreXMLLangAndLabelsDatainObjects)},
+         StoreXMLLangAndLabelsDatainObjects},
         {"CandC", 1, "DispSyntax", [](G g, S s) { WriteDisplaySyntaxXml(g, *s.DisplaySyntax); },
-         Reader(StoreXMLDisplaySyntaxinObjects)},
+         StoreXMLDisplaySyntaxinObjects},
         {"CandC", 2, "Products", [](G g, S s) { WriteProductsXml(g, *s.ProductSetUp); },
-         Reader(StoreXMLProductSetupinObjects)},
+         StoreXMLProductSetupinObjects},
         {"CandC", 3, "Calibration", [](G g, S s) { WriteCalibrationXml(g, *s.Calibration); },
-         Reader(StoreXMLMultiCalibrObjects)},
+         StoreXMLMultiCalibrObjects},
         {"CandC", 4, "ConfigureIO", [](G g, S s) { WriteConfigureIOXml(g, *s.ConfigureIO); },
-         Reader(StoreXMLConfigureIOinObjects)},
+         StoreXMLConfigureIOinObjects},
         {"CandC", 5, "OEM", [](G g, S s) { WriteOEMMessageXml(g, *s.OEMMessage); },
-         Reader(StoreXMLOEMMessageinObjects)},
+         StoreXMLOEMMessageinObjects},
         {"CandC", 6, "DeliveryOpt",
          [](G g, S s) { WriteDeliveryOptionsXml(g, *s.DeliveryOptions); },
-         Reader(StoreXMLDeliveryOptionsinObjects)},
+         StoreXMLDeliveryOptionsinObjects},
         {"CandC", 7, "Reports",
          [](G g, S s) {
              WriteReportsXml(g, *s.DeliveryReportFormat1, *s.DeliveryReportFormat2,
                              *s.ShiftReportFormat1, *s.ShiftReportFormat2);
          },
-         Reader(StoreXMLReportFormatsinObjects)},
+         StoreXMLReportFormatsinObjects},
         {"CandC", 8, "Temperature", [](G g, S s) { WriteTemperatureXml(g, *s.Temperature); },
-         Reader(StoreXMLTemperatureinObjects)},
+         StoreXMLTemperatureinObjects},
         {"CandC", 9, "ManualCal", [](G g, S s) { WriteManualCalXml(g, *s.ManualCalibration); },
-         Reader(StoreXMLManualCalibrObjects)},
+         StoreXMLManualCalibrObjects},
         {"CandC", 10, "Security", [](G g, S s) { WriteSecurityEnableXml(g, *s.SecurityEnable); },
-         Reader(StoreXMLSecurityPropsinObjects)},
+         StoreXMLSecurityPropsinObjects},
         {"CandC", 11, "PrinterLabels", [](G g, S s) { WritePrinterLabelsXml(g, *s.PrinterLabels); },
-         Reader(StoreXMLPrinterLabelsinObjects)},
+         StoreXMLPrinterLabelsinObjects},
         {"CandC", 12, "System", [](G g, S s) { WriteSystemOptionsXml(g, *s.SystemOptions); },
-         Reader(StoreXMLSystemOptionsinObjects)},
+         StoreXMLSystemOptionsinObjects},
     };
 }

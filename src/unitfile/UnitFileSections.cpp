@@ -4,55 +4,47 @@
 
 namespace {
 
-// Wraps a reader that takes the group, the index and the context as they stand.
-template <typename F>
-UnitSectionReader Reader(F f) {
-    return [f](const UnitXmlCursor& group, int index, const UnitReadContext& context) {
-        return f(group, index, context);
-    };
-}
-
 std::vector<UnitSectionRow> SetupRows() {
     return {
         {"Setup", 0, "Pricing",
          [](UnitXmlElement& g, const UnitObjectSet& s) { WritePricingXml(g, *s.Pricing); },
-         Reader(StoreXMLPricingDatainObjects)},
+         StoreXMLPricingDatainObjects},
         {"Setup", 1, "TaxDiscount",
          [](UnitXmlElement& g, const UnitObjectSet& s) { WriteTaxDiscountXml(g, *s.TaxDiscount); },
-         Reader(StoreXMLTaxingDatainObjects)},
+         StoreXMLTaxingDatainObjects},
         {"Setup", 2, "Defaults",
          [](UnitXmlElement& g, const UnitObjectSet& s) { WriteDefaultsXml(g, *s.Defaults); },
-         Reader(StoreXMLDefaultsDatainObjects)},
+         StoreXMLDefaultsDatainObjects},
         {"Setup", 3, "Relay",
          [](UnitXmlElement& g, const UnitObjectSet& s) { WriteRelayXml(g, *s.Relay); },
-         Reader(StoreXMLRelayDatainObjects)},
+         StoreXMLRelayDatainObjects},
         {"Setup", 4, "Security",
          [](UnitXmlElement& g, const UnitObjectSet& s) {
              WriteUsersXml(g, *s.User1, *s.User2, *s.User3);
          },
-         Reader(StoreXMLSecurityDatainObjects)},
+         StoreXMLSecurityDatainObjects},
         {"Setup", 5, "PrinterOpt",
          [](UnitXmlElement& g, const UnitObjectSet& s) {
              WritePrinterOptionsXml(g, *s.PrinterOptions);
          },
-         Reader(StoreXMLPrinterOptsDatainObjects)},
+         StoreXMLPrinterOptsDatainObjects},
         {"Setup", 6, "DateFormat",
          [](UnitXmlElement& g, const UnitObjectSet& s) { WriteDateFormatXml(g, *s.DateFormat); },
-         Reader(StoreXMLDateFormatDatainObjects)},
+         StoreXMLDateFormatDatainObjects},
         {"Setup", 7, "TimeDate",
          [](UnitXmlElement& g, const UnitObjectSet& s) { WriteTimeDateXml(g, *s.TimeDate); },
-         Reader(StoreXMLTimeDateDatainObjects)},
+         StoreXMLTimeDateDatainObjects},
         {"Setup", 8, "TDelay",
          [](UnitXmlElement& g, const UnitObjectSet& s) { WriteTimeDelaysXml(g, *s.TimeDelays); },
-         Reader(StoreXMLTimeDelaysDatainObjects)},
+         StoreXMLTimeDelaysDatainObjects},
         {"Setup", 9, "Version",
          [](UnitXmlElement& g, const UnitObjectSet& s) { WriteVersionXml(g, *s.VersionNumber); },
-         Reader(StoreXMLVersionDatainObjects)},
+         StoreXMLVersionDatainObjects},
         {"Setup", 10, "SystemAdd",
          [](UnitXmlElement& g, const UnitObjectSet& s) {
              WriteSystemAddressXml(g, *s.SystemAddress);
          },
-         Reader(StoreXMLSystemAddrDatainObjects)},
+         StoreXMLSystemAddrDatainObjects},
     };
 }
 

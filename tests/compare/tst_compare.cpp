@@ -3,8 +3,8 @@
 
 #include <QtTest>
 
-#include "../printout/LanguageFileIds.h"
 #include "CompareTestHelpers.h"
+#include "LanguageFileIds.h"
 #include "core/clsAllLabels.h"
 
 using namespace compare_test;

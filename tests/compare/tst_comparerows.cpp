@@ -7,8 +7,8 @@
 
 #include <QRegularExpression>
 
-#include "../printout/LanguageFileIds.h"
 #include "CompareLabelFixture.h"
+#include "LanguageFileIds.h"
 #include "TestSupport.h"
 #include "UnitFixtures.h"
 #include "compare/CompareRowText.h"

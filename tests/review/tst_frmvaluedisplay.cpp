@@ -5,8 +5,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "GlobalObjects.h"
 #include "TestSupport.h"
+#include "model/FileState.h"
+#include "model/UnitObjectSet.h"
 #include "review/frmValueDisplay.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct FileCloseStandIn {
             MessageBoxes().Show(QStringLiteral("00000063"), MsgButtons::OK, MsgIcon::Exclamation);
             return;
         }
-        ReleaseGlobalObjects();
+        ReleaseGlobalUnitObjects();
         gstrUnitFilePath.clear();
     }
 };
@@ -80,12 +81,12 @@ class FrmValueDisplayTest : public QObject {
 void FrmValueDisplayTest::init() {
     m_platform = std::make_unique<FakePlatform>();
     m_close = FileCloseStandIn();
-    CreateGlobalObjects();
+    CreateGlobalUnitObjects();
     gstrUnitFilePath = QDir(m_platform->folder()).filePath("unit.xml");
 }
 
 void FrmValueDisplayTest::cleanup() {
-    ReleaseGlobalObjects();
+    ReleaseGlobalUnitObjects();
     gstrUnitFilePath.clear();
     m_platform.reset();
 }
@@ -215,7 +216,7 @@ void FrmValueDisplayTest::cellsOutliveTheModel() {
     auto* candc = sheet->findChild<ReviewGrid*>("flxCandC");
     const QStringList setupCells = AllCells(setup);
     const QStringList candcCells = AllCells(candc);
-    ReleaseGlobalObjects();
+    ReleaseGlobalUnitObjects();
     for (const int tab : {0, 1}) {
         sheet->findChild<QTabWidget*>("tabMain")->setCurrentIndex(tab);
         QVERIFY(!sheet->grab().isNull());

@@ -149,6 +149,8 @@ void clsProductSetupRules::Load() {
     m_c = Controls();
     m_switching = false;
     m_refocusBox = -1;
+    m_refused.fill(false);
+    m_focusKnown.fill(false);
     blnCancelPressed = false;
     blnFormLoaded = false;
     strTemperature.clear();
@@ -160,6 +162,18 @@ void clsProductSetupRules::Load() {
     LoadProductSetupValues();
     bytGridRow = 1;
     blnFormLoaded = true;
+    m_shown = SlotControls();
+}
+
+clsProductSetupRules::SlotView clsProductSetupRules::SlotControls() const {
+    return SlotView{m_c.cboProductType.position,
+                    m_c.cboCalNumber.position,
+                    m_c.cboPrintFormat.position,
+                    m_c.chkTC.checked,
+                    m_c.txtProductName.text,
+                    strTemperature,
+                    strDensity,
+                    strCoefficient};
 }
 
 void clsProductSetupRules::LoadProductSetupLabels() {
@@ -364,27 +378,39 @@ void clsProductSetupRules::cboProdDscrpt_Click() {
     SetList(m_c.cboPrintFormat, r.PFormat, &clsProductSetupRules::cboPrintFormat_Click);
     bytCurrentProduct = quint8(n);
     UpdateProductSummary();
+    m_shown = SlotControls();
     m_switching = outer;
 }
 
 void clsProductSetupRules::SaveDisplayedProduct() {
+    // Only what the user changed on the shown slot is written: a value nobody touched stays as
+    // the record holds it, also where the controls cannot show it (a calibration without an
+    // entry, a kept text of seven digits).
     const int t = m_c.cboProductType.position;
     if (t < 0) return;
     ProductRecord& r = typProducts[std::min<int>(bytCurrentProduct, 7)];
+    const SlotView now = SlotControls();
     const bool option = SystemTC();
+    const bool typeChanged = now.type != m_shown.type;
     r.Type = quint8(t);
-    r.ProductName = m_c.txtProductName.text.trimmed();
-    if (m_c.cboCalNumber.position >= 0)
+    if (now.name != m_shown.name) r.ProductName = m_c.txtProductName.text.trimmed();
+    if (now.cal != m_shown.cal && m_c.cboCalNumber.position >= 0)
         r.CalNumber = quint8(m_c.cboCalNumber.values[m_c.cboCalNumber.position]);
-    if (m_c.cboPrintFormat.position >= 0) r.PFormat = quint8(m_c.cboPrintFormat.position);
+    if (now.format != m_shown.format && m_c.cboPrintFormat.position >= 0)
+        r.PFormat = quint8(m_c.cboPrintFormat.position);
     if (t == kProductTypeUnused) {
-        r.TC = false;
+        if (typeChanged || now.tc != m_shown.tc) r.TC = false;
         return;
     }
-    if (option) r.TC = m_c.chkTC.checked;
+    if (option && (typeChanged || now.tc != m_shown.tc)) r.TC = m_c.chkTC.checked;
     if (m_c.chkTC.checked && option && !IsTableProductType(r.Type)) {
-        r.TempTable = {TemperatureTableEntry{KeptValue(strDensity), KeptValue(strCoefficient),
-                                             KeptValue(strTemperature)}};
+        const TemperatureTableEntry old = RowAt(r.TempTable, 0);
+        auto value = [](const QString& kept, const QString& shown, float current) {
+            return kept == shown ? current : KeptValue(kept);
+        };
+        r.TempTable = {TemperatureTableEntry{value(strDensity, m_shown.density, old.Density),
+                                             value(strCoefficient, m_shown.coefficient, old.Coeff),
+                                             value(strTemperature, m_shown.temperature, old.Temp)}};
     }
     // A table product keeps its twelve rows, whatever its compensation.
     NormalizeTable(r);
@@ -685,10 +711,16 @@ void clsProductSetupRules::BoxGotFocus(Box box) {
         m_refocusBox = -1;
         return;
     }
-    if (box == Box::Temperature && m_c.cboProductType.position != bytTemperatureType) return;
-    QString text = KeptOf(box);
-    if (gstrDecimalSymbol == QLatin1String(",")) text.replace(u'.', u',');
-    BoxOf(box).text = text;
+    const int i = int(box);
+    if (box != Box::Temperature || m_c.cboProductType.position == bytTemperatureType) {
+        QString text = KeptOf(box);
+        if (gstrDecimalSymbol == QLatin1String(",")) text.replace(u'.', u',');
+        BoxOf(box).text = text;
+    }
+    m_focusText[i] = BoxOf(box).text;
+    m_focusKept[i] = KeptOf(box);
+    m_focusKnown[i] = true;
+    m_refused[i] = false;
 }
 
 void clsProductSetupRules::ShowProductInputError(quint8 code) const {
@@ -768,6 +800,8 @@ bool clsProductSetupRules::CheckBoxValue(Box box, const QString& text, double* v
 }
 
 bool clsProductSetupRules::BoxEnter(Box box) {
+    // A refused text is checked again: Enter shows its message, as leaving the box does.
+    if (m_refused[int(box)] && !CheckBoxInPlace(box)) return true;
     const int t = m_c.cboProductType.position;
     const bool table = t == 2 || t == 8;
     if (box != Box::Temperature && !table) return true;  // the filter refuses Enter there
@@ -793,20 +827,29 @@ bool clsProductSetupRules::BoxLostFocus(Box box) {
     const int t = m_c.cboProductType.position;
     if (box == Box::Temperature && t >= 0) bytTemperatureType = quint8(t);
     if (blnCancelPressed) return true;
+    const int i = int(box);
     TextBox& edit = BoxOf(box);
     QString& kept = KeptOf(box);
+    if (m_focusKnown[i] && edit.text == m_focusText[i]) {
+        // Not edited: nothing to check, the value stays as it was.
+        kept = m_focusKept[i];
+        m_refused[i] = false;
+        return true;
+    }
     if (edit.text.isEmpty()) {
         ShowProductInputError(0);
         edit.text = QStringLiteral("0");
         kept = QStringLiteral("0");
-        m_refocusBox = int(box);
+        m_refocusBox = i;
         return false;
     }
     double typed = 0.0;
     if (!CheckBoxValue(box, edit.text, &typed)) {
-        m_refocusBox = int(box);
+        m_refocusBox = i;
+        m_refused[i] = true;
         return false;
     }
+    m_refused[i] = false;
     float stored = 0.0f;
     if (box == Box::Coefficient) {
         const double cut = TruncateDouble(typed, 100000.0);
@@ -835,6 +878,12 @@ bool clsProductSetupRules::BoxLostFocus(Box box) {
     }
     if (blnFormLoaded) UpdateProductSummary();
     return true;
+}
+
+bool clsProductSetupRules::CheckBoxInPlace(Box box) {
+    const bool ok = BoxLostFocus(box);
+    m_refocusBox = -1;  // the focus never left
+    return ok;
 }
 
 void clsProductSetupRules::ProductNameLostFocus() {
@@ -873,7 +922,8 @@ bool clsProductSetupRules::IsChanged() const {
 }
 
 OkResult clsProductSetupRules::OK(const Box* editedBox) {
-    if (editedBox && !BoxLostFocus(*editedBox)) return OkResult::StayOpen;
+    // A check still pending in the focused box runs first; a refused text is never stored.
+    if (editedBox && !CheckBoxInPlace(*editedBox)) return OkResult::StayOpen;
     SaveDisplayedProduct();
     if (!IsChanged()) return OkResult::Close;
     if (!GetCCLoginInfoObject()->GetCCLoginStatus()) {

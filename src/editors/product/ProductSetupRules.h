@@ -122,8 +122,11 @@ class clsProductSetupRules {
     // Enter in a value box. Answers True when the key was taken (the window then does nothing
     // more with it).
     bool BoxEnter(Box box);
-    // The check on leaving a box. False when the box must get the focus back.
+    // The check on leaving a box. False when the box must get the focus back. A box left with
+    // the text it had when it got the focus passes unchecked and keeps its value.
     bool BoxLostFocus(Box box);
+    // The same check while the box keeps the focus (OK or Enter with the focus in the box).
+    bool CheckBoxInPlace(Box box);
     void ProductNameLostFocus();
 
     void CancelMouseDown() { blnCancelPressed = true; }
@@ -196,10 +199,24 @@ class clsProductSetupRules {
     // check shows its message and answers false.
     bool CheckBoxValue(Box box, const QString& text, double* value) const;
     bool IsChanged() const;
+    // What the controls of the shown slot held when the slot was shown; SaveDisplayedProduct
+    // writes back only what differs from it.
+    struct SlotView {
+        int type = -1, cal = -1, format = -1;
+        bool tc = false;
+        QString name, temperature, density, coefficient;
+    };
+    SlotView SlotControls() const;
 
     Controls m_c;
+    SlotView m_shown;
     bool m_switching = false;  // inside a slot switch
     int m_refocusBox = -1;     // the box given the focus back after a failed check
+    // Per value box: its text and kept text when it got the focus (a box left with that text
+    // was not edited), and whether it holds a text its check refused.
+    std::array<QString, 3> m_focusText, m_focusKept;
+    std::array<bool, 3> m_focusKnown{};
+    std::array<bool, 3> m_refused{};
 };
 
 }  // namespace product_setup

@@ -179,10 +179,12 @@ frmProductSetup::frmProductSetup(clsProductSetupRules& rules, QWidget* parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_captioned[QStringLiteral("cmdOK")] = cmdOK;
     m_captioned[QStringLiteral("cmdCancel")] = cmdCancel;
-    // Enter has its own meaning in the boxes and grids: no button is the default.
+    // Enter has its own meaning in the boxes and grids: no button is the default. A button
+    // that has the focus is pressed by Enter (the sheet's filter).
     for (QPushButton* button : {cmdOK, cmdCancel}) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        button->installEventFilter(this);
     }
     // A mouse press on Cancel leaves the focus where it is, so no check runs for it.
     cmdCancel->setFocusPolicy(Qt::TabFocus);
@@ -268,6 +270,8 @@ QTableWidget* frmProductSetup::MakeGrid(const QString& name) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid; the arrow keys move within it.
+    table->setTabKeyNavigation(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int c = 0; c < 2; ++c) table->setColumnWidth(c, kGridColumnWidth);
     const QBrush fixed(QColor::fromRgb(QRgb(product_setup::kGrey)));
@@ -300,6 +304,13 @@ QTableWidget* frmProductSetup::MakeGrid(const QString& name) {
 }
 
 bool frmProductSetup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == cmdOK || watched == cmdCancel)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            static_cast<QPushButton*>(watched)->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && (watched == flxCoefficient || watched == flxDensity)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

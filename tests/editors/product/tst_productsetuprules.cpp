@@ -161,12 +161,10 @@ void tst_ProductSetupRules::showSlot() {
     QCOMPARE(rules.bytCurrentProduct, quint8(1));
     QCOMPARE(rules.typProducts[1], rules.typOriginalProducts[1]);
     QCOMPARE(rules.typProducts[0], rules.typOriginalProducts[0]);
-    // Back on slot 0, slot 1 is saved with its name trimmed and nothing else changed.
+    // Back on slot 0, slot 1 is saved as it was: nobody touched it, so its name keeps its
+    // blanks and an unused slot its compensation flag.
     rules.SelectProduct(0);
-    ProductRecord expected = rules.typOriginalProducts[1];
-    expected.ProductName = QStringLiteral("SLOT TWO");
-    if (type == 9) expected.TC = false;
-    QCOMPARE(rules.typProducts[1], expected);
+    QCOMPARE(rules.typProducts[1], rules.typOriginalProducts[1]);
 }
 
 // The slot shown is stored as `stored`; the user chooses `chosen`.
@@ -305,10 +303,11 @@ void tst_ProductSetupRules::calibrationEntries_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("saved");
     QTest::newRow("table 1 has an entry") << 1 << true << QString() << 1 << 1;
+    // The list falls back to its first entry, but nobody chose it: the stored number stays.
     QTest::newRow("table 3 has none") << 3 << true
                                       << "Calibration4 has no valid calibration point. Calibrate "
                                          "the meter or choose another calibration number."
-                                      << 0 << 0;
+                                      << 0 << 3;
     QTest::newRow("no entries at all: the number stays") << 3 << false << QString() << -1 << 3;
 }
 

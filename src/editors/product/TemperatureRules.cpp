@@ -53,6 +53,7 @@ QString CutAfterFirstDecimal(const QString& text) {
 void clsTemperatureRules::Load() {
     m_busy = false;
     m_refocus = -1;
+    for (QString& text : m_focusText) text.clear();
     ShowTemperatureValues();
     blnCancelPressed = false;
     unitButtonsEnabled = TemperatureUnitOperations().IsPortOpen();
@@ -140,11 +141,19 @@ void clsTemperatureRules::BoxGotFocus(Box box) {
         return;
     }
     Shown(box) = FormatDouble(TruncateDouble(KeptValue(Kept(box)), 10.0));
+    m_focusText[int(box)] = Shown(box);
+    m_focusKept[int(box)] = Kept(box);
 }
 
 bool clsTemperatureRules::BoxLostFocus(Box box) {
     if (blnCancelPressed) return true;
     const QString text = Shown(box);
+    if (text == m_focusText[int(box)]) {
+        // Not edited: the value stays as loaded, in all its decimals, and shows as before.
+        Kept(box) = m_focusKept[int(box)];
+        Shown(box) = BoxText(Kept(box));
+        return true;
+    }
     if (text.isEmpty()) {
         ShowCode(1);
         Shown(box) = FormatDouble(TruncateDouble(KeptValue(Kept(box)), 10.0));
@@ -174,6 +183,12 @@ bool clsTemperatureRules::BoxLostFocus(Box box) {
     return true;
 }
 
+bool clsTemperatureRules::CheckBoxInPlace(Box box) {
+    const bool ok = BoxLostFocus(box);
+    m_refocus = -1;  // the focus never left
+    return ok;
+}
+
 bool clsTemperatureRules::IsChanged() const {
     const KeyedCollection values = gobjTemperature->GetTemperatureValues();
     auto text = [&values](const char* key) {
@@ -195,10 +210,16 @@ bool clsTemperatureRules::LoginForChange(bool* changed) {
 }
 
 void clsTemperatureRules::Store() {
-    float ref = 0, calb = 0, probe = 0;
-    TextToSingle(strRefTemp, &ref);
-    TextToSingle(strCalbTemp, &calb);
-    TextToSingle(strProbeTemp, &probe);
+    // A kept text that still reads as the model's value stores that value itself, all its bits.
+    const KeyedCollection model = gobjTemperature->GetTemperatureValues();
+    auto value = [&model](const QString& kept, const char* key) {
+        const float stored = model.Item(QLatin1String(key)).toFloat();
+        float typed = 0;
+        return kept == SingleToText(stored) || !TextToSingle(kept, &typed) ? stored : typed;
+    };
+    const float ref = value(strRefTemp, "RefTemp");
+    const float calb = value(strCalbTemp, "CalbTemp");
+    const float probe = value(strProbeTemp, "ProbeTemp");
     KeyedCollection values;
     values.Add(QStringLiteral("Units"), cboUnits == 1);
     values.Add(QStringLiteral("TempComp"), cboTemperature == 1);

@@ -45,8 +45,11 @@ class clsTemperatureRules {
                   const QString& pasted) const;
     void SetBoxText(Box box, const QString& text);
     void BoxGotFocus(Box box);
-    // False: the message was shown and the box keeps the focus.
+    // False: the message was shown and the box keeps the focus. A box left with the text it
+    // had when it got the focus passes unchecked and keeps its value.
     bool BoxLostFocus(Box box);
+    // The same check while the box keeps the focus (OK or Enter with the focus in the box).
+    bool CheckBoxInPlace(Box box);
     void CancelMouseDown() { blnCancelPressed = true; }
 
     Result OK();
@@ -85,6 +88,8 @@ class clsTemperatureRules {
 
     bool m_busy = false;
     int m_refocus = -1;
+    // Per box: its text and kept text when it got the focus.
+    QString m_focusText[2], m_focusKept[2];
 };
 
 }  // namespace temperature_dialog

@@ -79,13 +79,14 @@ frmTemperature::frmTemperature(QWidget* parent) : QDialog(parent) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(toolTip);
-        b->setAutoDefault(false);
         return b;
     };
     cmdDownload = button("cmdDownload", text("23170108"), tip("00001034"));
     cmdUpload = button("cmdUpload", text("23170109"), tip("00001035"));
     cmdOK = button("cmdOK", text("00000001"), QString());
     cmdCancel = button("cmdCancel", text("00000002"), QString());
+    // Enter presses the button that has the focus, and OK anywhere else.
+    cmdOK->setDefault(true);
     // A mouse press on Cancel leaves the focus where it is, so no check runs for it.
     cmdCancel->setFocusPolicy(Qt::TabFocus);
     auto* buttons = new QHBoxLayout;
@@ -110,6 +111,14 @@ frmTemperature::frmTemperature(QWidget* parent) : QDialog(parent) {
     SetupBox(txtCalbTemp, Box::CalbTemp);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (m_checking) return;
+        // A box that still has the focus is checked first; a refused entry keeps the dialog.
+        for (auto [edit, box] :
+             {std::pair{txtRefTemp, Box::RefTemp}, std::pair{txtCalbTemp, Box::CalbTemp}}) {
+            if (focusWidget() != edit) continue;
+            const bool ok = m_rules.CheckBoxInPlace(box);
+            Refresh();
+            if (!ok) return;
+        }
         const temperature_dialog::Result result = m_rules.OK();
         Refresh();
         if (result == temperature_dialog::Result::Close) accept();

@@ -277,8 +277,9 @@ void tst_TemperatureDialog::okAndLogin_data() {
     QTest::addColumn<bool>("stored");
     QTest::newRow("nothing changed") << "" << 0 << Result::Close << false;
     QTest::newRow("boxes entered and left, one decimal") << "enter" << 0 << Result::Close << false;
-    QTest::newRow("15.55 entered becomes 15.5: a change")
-        << "enter1555" << 0 << Result::Close << true;
+    QTest::newRow("15.55 entered and left untouched: no change")
+        << "enter1555" << 0 << Result::Close << false;
+    QTest::newRow("15.57 typed becomes 15.5: a change") << "type1557" << 0 << Result::Close << true;
     QTest::newRow("units changed, login given") << "units" << 0 << Result::Close << true;
     QTest::newRow("login cancelled") << "units" << 1 << Result::StayOpen << false;
     QTest::newRow("login closed") << "units" << 2 << Result::StayOpen << false;
@@ -292,6 +293,7 @@ void tst_TemperatureDialog::okAndLogin() {
     QFETCH(bool, stored);
     ProductSheetFixture f;
     SetModel(false, 15.5f, edit == QLatin1String("enter1555") ? 15.55f : 20.0f);
+    const bool untouched = edit.isEmpty() || edit.startsWith(QLatin1String("enter"));
     const KeyedCollection before = gobjTemperature->GetTemperatureValues();
     f.platform.window.ccLoginAnswer = [login] {
         gblnLoginCancel = login == 1;
@@ -304,14 +306,17 @@ void tst_TemperatureDialog::okAndLogin() {
             rules.BoxGotFocus(box);
             QVERIFY(rules.BoxLostFocus(box));
         }
+    } else if (edit == QLatin1String("type1557")) {
+        rules.BoxGotFocus(TBox::CalbTemp);
+        rules.SetBoxText(TBox::CalbTemp, QStringLiteral("15.57"));
+        QVERIFY(rules.BoxLostFocus(TBox::CalbTemp));
     } else if (edit == QLatin1String("units")) {
         rules.SelectUnits(1);
     } else if (edit == QLatin1String("compensation")) {
         rules.SelectCompensation(0);
     }
     QCOMPARE(rules.OK(), result);
-    QCOMPARE(f.platform.window.ccLoginShown,
-             edit.isEmpty() || edit == QLatin1String("enter") ? 0 : 1);
+    QCOMPARE(f.platform.window.ccLoginShown, untouched ? 0 : 1);
     QVERIFY(!gblnLoginCancel);
     const KeyedCollection after = gobjTemperature->GetTemperatureValues();
     if (!stored) {
@@ -322,7 +327,7 @@ void tst_TemperatureDialog::okAndLogin() {
         QCOMPARE(after.Item("Units").toBool(), true);
         QCOMPARE(after.Item("CalbTemp").toFloat(), 68.0f);
         QCOMPARE(after.Item("RefTemp").toFloat(), 59.9f);
-    } else if (edit == QLatin1String("enter1555")) {
+    } else if (edit == QLatin1String("type1557")) {
         QCOMPARE(after.Item("CalbTemp").toFloat(), 15.5f);
     } else {
         QCOMPARE(after.Item("TempComp").toBool(), false);

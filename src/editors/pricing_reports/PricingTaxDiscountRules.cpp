@@ -126,7 +126,7 @@ void PricingTaxDiscountRules::Load() {
     ChooseLine(0);
     // The value box of line 1 as loaded.
     const int type = m_lines[0].Item;
-    if (type == kItemNone) m_valueBox = QStringLiteral("0");
+    if (type == kItemNone) PutValueText(QStringLiteral("0"));
     m_valueEnabled = HasPosition(type) && type != kItemNoValue && type != kItemNone;
     m_loading = false;
     m_pageRequest = -1;
@@ -142,8 +142,9 @@ QString PricingTaxDiscountRules::PriceGridText(float price) const {
 void PricingTaxDiscountRules::ChoosePriceCode(int position) {
     if (position < 0 || position >= kCodes) return;
     m_pricePos = position;
-    m_priceBox = FormatToPattern(FormatSingle(m_prices[position].Price), gstrPresetPricePattern);
-    if (m_priceBox.isEmpty()) m_priceBox = QStringLiteral("0");
+    const QString price =
+        FormatToPattern(FormatSingle(m_prices[position].Price), gstrPresetPricePattern);
+    PutPriceText(price.isEmpty() ? QStringLiteral("0") : price);
     const int code = CellNumber(m_priceGrid[position + 1][2]);
     if (code < 0 || code > kCodes) {
         // A stored code without an entry: shown as it is, kept until the user chooses one.
@@ -161,7 +162,22 @@ void PricingTaxDiscountRules::ChooseTaxDiscountCode(int position) {
     m_prices[m_pricePos].TDCode = static_cast<quint8>(position);
 }
 
+void PricingTaxDiscountRules::PutPriceText(const QString& text) {
+    m_priceBox = text;
+    m_pricePut = text;
+}
+
+void PricingTaxDiscountRules::PutValueText(const QString& text) {
+    m_valueBox = text;
+    m_valuePut = text;
+}
+
+namespace {
+constexpr int kBoxTypingLimit = 8;
+}  // namespace
+
 bool PricingTaxDiscountRules::AcceptPriceKey(QChar key, const QString& boxText) const {
+    if (key != QChar(kBackspace) && boxText.size() >= kBoxTypingLimit) return false;
     return !FilterKey(DecimalRule(m_decimalSymbol.at(0)), key, boxText).isNull();
 }
 
@@ -169,6 +185,10 @@ PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeavePriceBox(const 
                                                                           bool toCancel) {
     if (toCancel) return BoxResult::Skipped;
     const int p = m_pricePos;
+    if (text == m_pricePut) {
+        m_priceBox = text;
+        return BoxResult::Stored;
+    }
     if (text.isEmpty()) {
         ShowOk(ShowPricingMessage(kEmpty));
         m_pageRequest = 0;
@@ -193,7 +213,7 @@ PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeavePriceBox(const 
     }
     m_prices[p].Price = price;
     m_priceChanged[p] = 1;
-    m_priceBox = FormatSingle(price);
+    PutPriceText(FormatSingle(price));
     m_priceGrid[p + 1][1] = m_priceBox;
     return BoxResult::Stored;
 }
@@ -214,9 +234,9 @@ void PricingTaxDiscountRules::ChooseLine(int position) {
 
 void PricingTaxDiscountRules::ShowValueBox(const TaxDiscountLineRecord& line) {
     const QString plain = FormatSingle(line.Value);
-    m_valueBox = HasAssignList(line.Item) || !HasPosition(line.Item)
+    PutValueText(HasAssignList(line.Item) || !HasPosition(line.Item)
                      ? plain
-                     : FormatToPattern(plain, gstrPresetPricePattern);
+                     : FormatToPattern(plain, gstrPresetPricePattern));
 }
 
 void PricingTaxDiscountRules::ShowLine(bool codeChoice) {
@@ -233,7 +253,7 @@ void PricingTaxDiscountRules::ShowLine(bool codeChoice) {
     }
     if (codeChoice) ShowValueBox(m_lines[LineIndex()]);
     m_itemPos = type;
-    ApplyItemType(type);
+    ApplyItemType(type, false);
     if (!codeChoice) ShowValueBox(m_lines[LineIndex()]);
     if (HasAssignList(type)) {
         m_listEnabled = true;
@@ -263,21 +283,21 @@ QString PricingTaxDiscountRules::AssignText(const TaxDiscountLineRecord& line,
 void PricingTaxDiscountRules::ChooseItemType(int type) {
     if (!HasPosition(type) || m_codePos < 0 || m_linePos < 0) return;
     m_itemPos = type;
-    ApplyItemType(type);
+    ApplyItemType(type, true);
 }
 
-void PricingTaxDiscountRules::ApplyItemType(int type) {
+void PricingTaxDiscountRules::ApplyItemType(int type, bool chosen) {
     TaxDiscountLineRecord& line = m_lines[LineIndex()];
     const int row = m_linePos + 2;
     const int itemColumn = 3 * m_codePos + 1;
-    if (!m_loading && type != line.Item) {
+    if (chosen && !m_loading && type != line.Item) {
         line.Value = 0.0f;
-        m_valueBox = QStringLiteral("0");
+        PutValueText(QStringLiteral("0"));
         m_taxGrid[row][itemColumn + 1] = QStringLiteral("0");
     }
     m_taxGrid[row][itemColumn] = ItemCaption(type);
     line.Item = static_cast<quint8>(type);
-    if (type == kItemNone) line.Value = 0.0f;
+    if (chosen && type == kItemNone) line.Value = 0.0f;
     if (HasAssignList(type)) {
         m_listEnabled = true;
         m_entries.clear();
@@ -295,12 +315,13 @@ void PricingTaxDiscountRules::ApplyItemType(int type) {
         m_taxGrid[row][itemColumn + 2].clear();
         m_listEnabled = false;
         m_entries.clear();
-        line.Assign.fill(0);
+        if (chosen) line.Assign.fill(0);
     }
     m_valueEnabled = type != kItemNoValue;
 }
 
 bool PricingTaxDiscountRules::AcceptValueKey(QChar key, const QString& boxText) const {
+    if (key != QChar(kBackspace) && boxText.size() >= kBoxTypingLimit) return false;
     return !FilterKey(DecimalRule(m_decimalSymbol.at(0)), key, boxText).isNull();
 }
 
@@ -313,6 +334,10 @@ PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeaveValueBox(const 
     const int type = line.Item;
     if (!HasPosition(type) || type == kItemNoValue) return BoxResult::Skipped;
     const int valueColumn = 3 * m_codePos + 2;
+    if (text == m_valuePut) {
+        m_valueBox = text;
+        return tabDown && !IsPercentage(type) ? BoxResult::StoredTabToOK : BoxResult::Stored;
+    }
     // Empty, a lone symbol or pasted text: not a number.
     if (!IsPlainNumber(text, UnitDecimalChar(), false)) {
         ShowOk(ShowPricingMessage(kEmpty));
@@ -331,7 +356,7 @@ PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeaveValueBox(const 
             m_valueBox = text;
             return BoxResult::Refused;
         }
-        m_valueBox = FormatSingle(v);
+        PutValueText(FormatSingle(v));
         line.Value = v;
         m_taxGrid[m_linePos + 2][valueColumn] = m_valueBox;
         return BoxResult::Stored;
@@ -345,7 +370,7 @@ PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeaveValueBox(const 
         m_valueBox = text;
         return BoxResult::Refused;
     }
-    m_valueBox = FormatSingle(v);
+    PutValueText(FormatSingle(v));
     line.Value = v;
     m_taxGrid[m_linePos + 2][valueColumn] = m_valueBox;
     return tabDown ? BoxResult::StoredTabToOK : BoxResult::Stored;

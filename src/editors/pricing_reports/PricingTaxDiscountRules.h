@@ -61,8 +61,11 @@ class PricingTaxDiscountRules {
     int TaxDiscountCodePosition() const { return m_taxCodePos; }
     void ChooseTaxDiscountCode(int position);
     QString PriceBoxText() const { return m_priceBox; }
+    // A typed key; `boxText` is the box's text without the selection the key replaces. The
+    // typing limit of the box (8 characters) applies here, to typed keys only.
     bool AcceptPriceKey(QChar key, const QString& boxText) const;
     // The check when the price box loses the focus. A refusal also turns the window to page 0.
+    // A box left with the text the sheet put into it passes unchecked and changes nothing.
     BoxResult LeavePriceBox(const QString& text, bool toCancel);
 
     // --- tax/discount page ---
@@ -79,6 +82,7 @@ class PricingTaxDiscountRules {
     QList<AssignEntry> AssignEntries() const { return m_entries; }
     bool AcceptValueKey(QChar key, const QString& boxText) const;
     // The check when the value box loses the focus; tabDown: Tab is down and Shift is not.
+    // A box left with the text the sheet put into it passes unchecked and changes nothing.
     BoxResult LeaveValueBox(const QString& text, bool toCancel, bool tabDown);
     // Stores the selected entries (by their numbers) as the shown line's flags.
     void LeaveAssignList(const QList<int>& selectedNumbers);
@@ -108,7 +112,12 @@ class PricingTaxDiscountRules {
     int LineIndex() const { return m_codePos * kLinesPerCode + m_linePos; }
     void ShowLine(bool codeChoice);
     void ShowValueBox(const TaxDiscountLineRecord& line);
-    void ApplyItemType(int type);
+    // The sheet puts a text into a box (not a refused entry shown again).
+    void PutPriceText(const QString& text);
+    void PutValueText(const QString& text);
+    // The rules of an item type for the shown line. Only a type the user chose resets the
+    // line's value and flags; showing a line as it is stored changes nothing of it.
+    void ApplyItemType(int type, bool chosen);
     void FillFullAssignList(const TaxDiscountLineRecord& line);
     QString PriceGridText(float price) const;
     static QString AssignText(const TaxDiscountLineRecord& line, const QList<int>& offered);
@@ -125,10 +134,12 @@ class PricingTaxDiscountRules {
     int m_pricePos = -1;
     int m_taxCodePos = -1;
     QString m_priceBox;
+    QString m_pricePut;  // the text the sheet last put into the price box
     int m_codePos = -1;
     int m_linePos = -1;
     int m_itemPos = -1;
     QString m_valueBox;
+    QString m_valuePut;  // the text the sheet last put into the value box
     bool m_valueEnabled = true;
     bool m_listEnabled = true;
     QList<AssignEntry> m_entries;

@@ -34,6 +34,8 @@ QTableWidget* MakeGrid(const QString& name, int rows, int columns, QWidget* pare
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the grid; the arrow keys move within it.
+    grid->setTabKeyNavigation(false);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) grid->setItem(r, c, new QTableWidgetItem);
     return grid;
@@ -78,7 +80,6 @@ void frmPricingTaxDiscount::BuildControls() {
     for (int i = 1; i <= 15; ++i) cboPriceCode->addItem(QString::number(i));
     txtPrice = new QLineEdit(page0);
     txtPrice->setObjectName(QStringLiteral("txtPrice"));
-    txtPrice->setMaxLength(8);
     cboTaxDiscountCode = new QComboBox(page0);
     cboTaxDiscountCode->setObjectName(QStringLiteral("cboTaxDiscountCode"));
     cboTaxDiscountCode->addItem(QString());
@@ -117,7 +118,6 @@ void frmPricingTaxDiscount::BuildControls() {
     cboTaxDiscountItem->setObjectName(QStringLiteral("cboTaxDiscountItem"));
     txtValue = new QLineEdit(page1);
     txtValue->setObjectName(QStringLiteral("txtValue"));
-    txtValue->setMaxLength(8);
     lstAssigntoLine = new QListWidget(page1);
     lstAssigntoLine->setObjectName(QStringLiteral("lstAssigntoLine"));
     lstAssigntoLine->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -146,8 +146,8 @@ void frmPricingTaxDiscount::BuildControls() {
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdOK->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
+    // Enter presses the button that has the focus, and OK anywhere else.
+    cmdOK->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);
@@ -282,15 +282,12 @@ void frmPricingTaxDiscount::resizeEvent(QResizeEvent* event) {
     SetColumnWidths();
 }
 
-void frmPricingTaxDiscount::ApplyBoxResult(PricingTaxDiscountRules::BoxResult result,
-                                           QWidget* box) {
-    m_refused = result == PricingTaxDiscountRules::BoxResult::Refused;
+PricingTaxDiscountRules::BoxResult frmPricingTaxDiscount::CheckBox(QLineEdit* box, bool toCancel,
+                                                                   bool tab) {
+    const auto result = box == txtPrice ? m_rules.LeavePriceBox(txtPrice->text(), toCancel)
+                                        : m_rules.LeaveValueBox(txtValue->text(), toCancel, tab);
     Refresh();
-    if (m_refused) {
-        box->setFocus(Qt::OtherFocusReason);
-    } else if (result == PricingTaxDiscountRules::BoxResult::StoredTabToOK) {
-        cmdOK->setFocus(Qt::TabFocusReason);
-    }
+    return result;
 }
 
 bool frmPricingTaxDiscount::eventFilter(QObject* watched, QEvent* event) {
@@ -305,9 +302,13 @@ bool frmPricingTaxDiscount::eventFilter(QObject* watched, QEvent* event) {
                            (text.at(0).isPrint() || text.at(0).unicode() == 8);
         if (typed) {
             auto* box = static_cast<QLineEdit*>(watched);
-            const bool accepted = watched == txtPrice
-                                      ? m_rules.AcceptPriceKey(text.at(0), box->text())
-                                      : m_rules.AcceptValueKey(text.at(0), box->text());
+            // The text the key will be typed into: the selection is replaced.
+            const QString kept =
+                box->hasSelectedText()
+                    ? box->text().remove(box->selectionStart(), box->selectedText().size())
+                    : box->text();
+            const bool accepted = watched == txtPrice ? m_rules.AcceptPriceKey(text.at(0), kept)
+                                                      : m_rules.AcceptValueKey(text.at(0), kept);
             if (!accepted) return true;
         }
     }
@@ -319,12 +320,21 @@ bool frmPricingTaxDiscount::eventFilter(QObject* watched, QEvent* event) {
     const bool tab = reason == Qt::TabFocusReason;
     const bool toCancel = QApplication::focusWidget() == cmdCancel;
     if ((watched == txtPrice || watched == txtValue) && !m_inCheck) {
+        auto* box = static_cast<QLineEdit*>(watched);
         m_inCheck = true;
-        const auto result = watched == txtPrice
-                                ? m_rules.LeavePriceBox(txtPrice->text(), toCancel)
-                                : m_rules.LeaveValueBox(txtValue->text(), toCancel, tab);
-        ApplyBoxResult(result, static_cast<QWidget*>(watched));
-        m_inCheck = false;
+        const auto result = CheckBox(box, toCancel, tab);
+        if (result == PricingTaxDiscountRules::BoxResult::Refused) {
+            // The focus comes back once the move under way has ended: one message, no hop.
+            // Until then no other leaving is checked and OK does nothing.
+            QTimer::singleShot(0, this, [this, box] {
+                box->setFocus(Qt::OtherFocusReason);
+                m_inCheck = false;
+            });
+        } else {
+            m_inCheck = false;
+            if (result == PricingTaxDiscountRules::BoxResult::StoredTabToOK)
+                cmdOK->setFocus(Qt::TabFocusReason);
+        }
     } else if (watched == lstAssigntoLine) {
         QList<int> selected;
         for (int i = 0; i < lstAssigntoLine->count(); ++i)
@@ -355,9 +365,14 @@ void frmPricingTaxDiscount::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmPricingTaxDiscount::cmdOK_Click() {
-    // A box refused its entry on the way to OK: the focus is back there, OK waits.
+    // The press on OK made a box refuse its entry: that message was the answer.
+    if (m_inCheck) return;
+    // A box that still has the focus (Enter) is checked first; a refused entry keeps the sheet.
     QWidget* focus = QApplication::focusWidget();
-    if (m_refused && (focus == txtPrice || focus == txtValue)) return;
+    if (focus == txtPrice || focus == txtValue) {
+        const auto result = CheckBox(static_cast<QLineEdit*>(focus), false, false);
+        if (result == PricingTaxDiscountRules::BoxResult::Refused) return;
+    }
     if (m_rules.Ok()) accept();
 }
 

@@ -34,13 +34,13 @@ class frmPricingTaxDiscount : public QDialog {
     void Refresh();
     void RefreshGrids();
     void SetColumnWidths();
-    void ApplyBoxResult(PricingTaxDiscountRules::BoxResult result, QWidget* box);
+    // Runs the check of the price or value box and shows its outcome.
+    PricingTaxDiscountRules::BoxResult CheckBox(QLineEdit* box, bool toCancel, bool tab);
     void cmdOK_Click();
 
     PricingTaxDiscountRules m_rules;
-    bool m_inCheck = false;  // a check (and its message) is running
+    bool m_inCheck = false;  // a check runs, or its box is about to get the focus back
     bool m_closing = false;  // Cancel or the close box: no more checks
-    bool m_refused = false;  // the last check refused its box
 
     QTabWidget* sst = nullptr;
     QComboBox* cboPriceCode = nullptr;

@@ -39,6 +39,7 @@ class TestPricingRules : public QObject {
     void boxes();
     void keyFilters_data();
     void keyFilters();
+    void untouchedBoxes();
     void rights_data();
     void rights();
 };
@@ -307,7 +308,54 @@ void TestPricingRules::keyFilters_data() {
         QTest::newRow(tag + "minus") << s << "" << QChar('-') << false;
         QTest::newRow(tag + "letter") << s << "" << QChar('a') << false;
         QTest::newRow(tag + "blank") << s << "" << QChar(' ') << false;
+        // The typing limit: a ninth character is refused, Backspace still passes.
+        QTest::newRow(tag + "ninth digit") << s << "12345678" << QChar('9') << false;
+        QTest::newRow(tag + "backspace at the limit") << s << "12345678" << QChar(8) << true;
     }
+}
+
+// Boxes left with the text the sheet put into them: no check, no message, nothing stored,
+// also for stored values the boxes' checks would refuse; showing a line of a type without the
+// assignment list keeps its stored flags. OK then stores nothing.
+void TestPricingRules::untouchedBoxes() {
+    PricingFixture f;
+    gobjPricing->SetPriceCodeRecord({1, 1.2345f, 0}, 0);    // more decimals than the pattern
+    gobjPricing->SetPriceCodeRecord({2, 123456.0f, 1}, 1);  // above the pattern's maximum
+    PricingFixture::SetLine(0, kNoTaxDiscountItem, 4.5f, {1, 0, 0, 0, 0, 0});
+    PricingFixture::SetLine(2, 0, 150.0f, {1, 0, 1, 0, 0, 0});  // a percentage above 99.9999
+    PricingFixture::SetLine(3, 1, 2.125f, {0, 1, 0, 0, 0, 0});
+    Rules r;
+    r.Load();
+    for (int code = 0; code < 2; ++code) {
+        r.ChoosePriceCode(code);
+        QCOMPARE(r.LeavePriceBox(r.PriceBoxText(), false), Box::Stored);
+    }
+    for (int line = 0; line < 4; ++line) {
+        r.ChooseLine(line);
+        if (r.ValueBoxEnabled()) {
+            const Box left = r.LeaveValueBox(r.ValueBoxText(), false, true);
+            // Tab goes on to OK from an amount, to the list from a percentage.
+            QCOMPARE(left, line == 2 ? Box::Stored : Box::StoredTabToOK);
+        }
+    }
+    QVERIFY(f.platform.messages.shown.isEmpty());
+    QCOMPARE(r.WorkingPrice(0).Price, 1.2345f);
+    QCOMPARE(r.WorkingPrice(1).Price, 123456.0f);
+    QCOMPARE(r.WorkingLine(0).Value, 4.5f);
+    QCOMPARE(Flags(r, 0), QList<int>({1, 0, 0, 0, 0, 0}));
+    QCOMPARE(r.WorkingLine(2).Value, 150.0f);
+    QCOMPARE(Flags(r, 3), QList<int>({0, 1, 0, 0, 0, 0}));
+    QCOMPARE(r.WorkingLine(3).Value, 2.125f);
+    gobjSecurityEnable->SetSecurityProperties(true, false);  // a change would ask for a login
+    QVERIFY(r.Ok());
+    QCOMPARE(f.platform.window.setupLoginShown, 0);
+    // A refused entry is checked again however often the box is left; the text the sheet put
+    // there passes again.
+    r.ChoosePriceCode(0);
+    QCOMPARE(r.LeavePriceBox(QStringLiteral("1.234"), false), Box::Refused);
+    QCOMPARE(r.LeavePriceBox(QStringLiteral("1.234"), false), Box::Refused);
+    QCOMPARE(r.LeavePriceBox(QStringLiteral("1.23"), false), Box::Stored);
+    QCOMPARE(r.WorkingPrice(0).Price, 1.2345f);
 }
 
 void TestPricingRules::keyFilters() {

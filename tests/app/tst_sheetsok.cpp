@@ -492,7 +492,11 @@ const QList<RangeCase>& RangeCases() {
                        Refused::Emptied,     "40",        delay(2), "40"};
         c << RangeCase{"mnuDeviceSpecifics",
                        "txtAdvanceDistance",
-                       none,
+                       [] {
+                           KeyedCollection p = gobjPrinterOptions->GetPrinterOptions();
+                           p.Add(QStringLiteral("Enable"), true);
+                           gobjPrinterOptions->SetPrinterOptions(p);
+                       },
                        "128",
                        Refused::Emptied,
                        "100",
@@ -501,21 +505,50 @@ const QList<RangeCase>& RangeCases() {
                                QStringLiteral("Advance")));
                        },
                        "100"};
-        c << RangeCase{
-            "mnuDeviceSpecifics",
-            "txtVol1",
-            [] {
+        // The preset boxes, tested against the display patterns.
+        auto presets = [](bool currency) {
+            return [currency] {
+                gobjSystemOptions->SetSystemOptions(false, true);
                 KeyedCollection v = gobjDefaults->GetVolPresetsValues();
                 v.Add(QStringLiteral("Enable"), true);
+                v.Add(QStringLiteral("BatchEnable"), true);
                 gobjDefaults->SetVolPresetsValues(v);
-            },
-            "9999999",
-            Refused::Kept,
-            "12",
-            [] {
-                return Text(gobjDefaults->GetVolPresetsValues().Item(QStringLiteral("Preset1")));
-            },
-            "12"};
+                KeyedCollection m = gobjDefaults->GetCurrPresetsValues();
+                m.Add(QStringLiteral("Enable"), currency);
+                gobjDefaults->SetCurrPresetsValues(m);
+            };
+        };
+        auto preset = [](bool currency, QString key) {
+            return [currency, key] {
+                return Text((currency ? gobjDefaults->GetCurrPresetsValues()
+                                      : gobjDefaults->GetVolPresetsValues())
+                                .Item(key));
+            };
+        };
+        static const char* const kVolumeBoxes[][2] = {
+            {"txtVol1", "Preset1"},      {"txtVol2", "Preset2"},   {"txtVol3", "Preset3"},
+            {"txtTankLoad", "TankLoad"}, {"Txtprod1", "Product1"}, {"Txtprod2", "Product2"},
+            {"Txtprod3", "Product3"},    {"Txtprod4", "Product4"}, {"Txtprod5", "Product5"},
+            {"Txtprod6", "Product6"},    {"Txtprod7", "Product7"}, {"Txtprod8", "Product8"}};
+        for (const auto& names : kVolumeBoxes)
+            c << RangeCase{"mnuDeviceSpecifics",
+                           names[0],
+                           presets(false),
+                           "9999999",
+                           Refused::Kept,
+                           "12",
+                           preset(false, QLatin1String(names[1])),
+                           "12"};
+        static const char* const kCurrencyBoxes[] = {"txtCur1", "txtCur2", "txtCur3"};
+        for (int n = 0; n < 3; ++n)
+            c << RangeCase{"mnuDeviceSpecifics",
+                           kCurrencyBoxes[n],
+                           presets(true),
+                           "9999999",
+                           Refused::Kept,
+                           "12",
+                           preset(true, QStringLiteral("Preset%1").arg(n + 1)),
+                           "12"};
         // Basic Setup.
         auto timeout = [] {
             KeyedCollection d = gobjDeliveryOptions->GetDeliveryOptions();

@@ -15,6 +15,7 @@
 
 #include "DeviceFixtures.h"
 #include "core/MenuCommands.h"
+#include "editors/device/DeviceEntryRules.h"
 #include "editors/device/DeviceWindow.h"
 
 namespace {
@@ -139,13 +140,20 @@ void tst_DeviceWindow::listsAndLimits() {
         QCOMPARE(list->count(), count);
         QVERIFY(!list->isEditable());
     }
-    for (QLineEdit* box : sheet.presetBoxes) QCOMPARE(box->maxLength(), 8);
+    // The typing limits hold for typing only (the key filter): the boxes show whole whatever
+    // the sheet puts into them.
+    for (QLineEdit* box : sheet.presetBoxes) {
+        QCOMPARE(DeviceTypingLimit(box->objectName()), 8);
+        QVERIFY(box->maxLength() > 100);
+    }
     for (QLineEdit* box : {sheet.txtSetSlowFlow, sheet.txtSetAdvanceStop}) {
-        QCOMPARE(box->maxLength(), 8);
+        QCOMPARE(DeviceTypingLimit(box->objectName()), 8);
+        QVERIFY(box->maxLength() > 100);
     }
     for (QLineEdit* box :
          {sheet.txtAdvanceDistance, sheet.txtTurnOff, sheet.txtDisplay, sheet.txtReturn}) {
-        QCOMPARE(box->maxLength(), 3);
+        QCOMPARE(DeviceTypingLimit(box->objectName()), 3);
+        QVERIFY(box->maxLength() > 100);
     }
     QVERIFY(!sheet.txtCurrentDateandTime->isEnabled());
     QVERIFY(IsGrey(sheet.txtCurrentDateandTime));

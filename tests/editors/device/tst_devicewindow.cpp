@@ -72,6 +72,7 @@ class tst_DeviceWindow : public QObject {
     void cancelClosesWithoutWriting();
     void focusRing();
     void okWritesAndCloses();
+    void enterPressesTheFocusedButtonElseOk();
     void menuCommand();
 };
 
@@ -507,6 +508,33 @@ void tst_DeviceWindow::okWritesAndCloses() {
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtReturn));
     QCOMPARE(fixture.platform.messages.shown.last().text, GetLabelText(QStringLiteral("00000026")));
     QCOMPARE(gobjTimeDelays->GetTimeDelays()[0], qint16(50));
+}
+
+// Enter presses the focused button, and OK from anywhere else.
+void tst_DeviceWindow::enterPressesTheFocusedButtonElseOk() {
+    DeviceFixture fixture;
+    {
+        frmDeviceSpecifics sheet;
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        sheet.cmdCancel->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(sheet.cmdCancel, Qt::Key_Return);
+        QVERIFY(!sheet.isVisible());
+        QCOMPARE(sheet.result(), int(QDialog::Rejected));
+        QVERIFY(!gblnDeviceSpecificsConfirmed);
+    }
+    frmDeviceSpecifics sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
+    sheet.txtDisplay->setFocus(Qt::MouseFocusReason);
+    sheet.txtDisplay->selectAll();
+    QTest::keyClicks(sheet.txtDisplay, QStringLiteral("45"));
+    QTest::keyClick(sheet.txtDisplay, Qt::Key_Enter);
+    QVERIFY(!sheet.isVisible());
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(gobjTimeDelays->GetTimeDelays()[1], qint16(45));
+    QVERIFY(fixture.platform.messages.shown.isEmpty());
 }
 
 void tst_DeviceWindow::menuCommand() {

@@ -61,7 +61,15 @@ QString SecurityRules::BoxText(int user) const {
 }
 
 void SecurityRules::StoreShown(const Assignments& boxes) {
-    m_working[Index(m_shown)] = boxes;
+    // A box shows only whether a value is 1: a value it shows unchanged keeps its stored form
+    // (a 2 or a -1 from the file stays as it is until its box is ticked or cleared).
+    Assignments& list = m_working[Index(m_shown)];
+    for (size_t i = 0; i < list.size(); ++i)
+        if ((boxes[i] == 1) != (list[i] == 1)) list[i] = boxes[i];
+}
+
+bool SecurityRules::BoxChanged(int user, const QString& text) const {
+    return text != Shown(m_loaded[user - 1]);
 }
 
 const SecurityRules::Assignments& SecurityRules::SwitchUser(int user, const Assignments& boxes) {
@@ -80,6 +88,11 @@ SecurityOutcome SecurityRules::PasscodeLeft(int user, const QString& text,
         return outcome;
     }
     const int i = user - 1;
+    // A box holding the passcode as loaded was not changed: nothing to check, whatever it holds.
+    if (!BoxChanged(user, text)) {
+        m_checkFailed = false;
+        return outcome;
+    }
     if (user == 1) {
         if (text.isEmpty()) {
             outcome.messages << kPasscodeEmpty;
@@ -142,25 +155,32 @@ SecurityOutcome SecurityRules::Ok(const Assignments& checkBoxes,
     auto fits = [](const QString& passcode, bool mayBeNone) {
         return passcode.size() == kPasscodeLength || (mayBeNone && passcode == kNoPasscode);
     };
+    // Only a box whose text was changed is judged; an untouched one is written back as loaded.
+    auto refused = [&](int user, const QString& passcode, bool mayBeNone) {
+        return BoxChanged(user, boxes[user - 1]) && !fits(passcode, mayBeNone);
+    };
+    auto emptied = [&](int user) {
+        return BoxChanged(user, boxes[user - 1]) && boxes[user - 1].isEmpty();
+    };
     if (m_loggedIn == 2 || m_loggedIn == 3) {
         const QString own = boxes[m_loggedIn - 1];
-        if (own.isEmpty()) {
+        if (emptied(m_loggedIn)) {
             outcome.messages << kPasscodeEmpty;
             return outcome;
         }
-        if (!fits(own, false)) {
+        if (refused(m_loggedIn, own, false)) {
             outcome.messages << kPasscodeLength6;
             return outcome;
         }
         if (clsSetupUser* user = User(m_loggedIn)) user->ChangePasscode(own);
     } else if (m_loggedIn == 1) {
-        if (boxes[0].isEmpty()) {
+        if (emptied(1)) {
             outcome.messages << kPasscodeEmpty;
             return outcome;
         }
         const QString second = boxes[1].isEmpty() ? kNoPasscode : boxes[1];
         const QString third = boxes[2].isEmpty() ? kNoPasscode : boxes[2];
-        if (!fits(boxes[0], false) || !fits(second, true) || !fits(third, true)) {
+        if (refused(1, boxes[0], false) || refused(2, second, true) || refused(3, third, true)) {
             outcome.messages << kPasscodeLength6;
             return outcome;
         }

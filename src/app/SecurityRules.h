@@ -47,7 +47,8 @@ class SecurityRules {
     int ShownUser() const { return m_shown; }
     const Assignments& WorkingList(int user) const { return m_working[Index(user)]; }
 
-    // The check boxes' values go to the shown user's working list.
+    // The check boxes' values go to the shown user's working list; a value whose tick the box
+    // still shows as loaded keeps its stored form.
     void StoreShown(const Assignments& boxes);
     // Another user (2 or 3) chosen: the boxes' values are kept for the shown user; answers the
     // list to show.
@@ -71,6 +72,8 @@ class SecurityRules {
     static int Index(int user) { return user == 3 ? 1 : 0; }
     static QString StoredPasscode(int user);
     static QString Shown(const QString& passcode);
+    // The passcode box of `user` holds another text than it opened with.
+    bool BoxChanged(int user, const QString& text) const;
 
     quint8 m_loggedIn = 0;
     std::array<QString, 3> m_loaded;    // as loaded, "-1" included

@@ -145,7 +145,8 @@ void frmSecurity::LoadSecurityValues() {
         txtUser[user - 1]->setEnabled(m_rules.BoxEnabled(user));
     }
     ShowList(m_rules.WorkingList(2));
-    fraSetAssign->setEnabled(m_rules.AssignmentsEnabled());
+    // Users 2 and 3 may look at either list but tick nothing: the list stays enabled.
+    for (QCheckBox* box : chkPricing) box->setEnabled(m_rules.AssignmentsEnabled());
     // A logged-in user 3 sees its own list, through the user switch.
     if (m_rules.InitialShownUser() == 3) cboUser->setCurrentIndex(1);
 }

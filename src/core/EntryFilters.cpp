@@ -124,6 +124,10 @@ QString PasteNumber(const QString& text, int selectionStart, int selectionLength
     return result;
 }
 
+bool WithinTypingLimit(const QString& before, const QString& after, int maxLength) {
+    return maxLength < 0 || after.size() <= std::max<qsizetype>(maxLength, before.size());
+}
+
 EntryEdit ApplyEntryRule(const EntryRule& rule, const QString& before, const QString& after) {
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype start = 0;
@@ -159,6 +163,17 @@ EntryEdit ApplyEntryRule(const EntryRule& rule, const QString& before, const QSt
     } else {
         taken = inserted;
         wholeNumber = true;
+    }
+
+    if (rule.maxLength >= 0) {
+        const qsizetype kept = before.size() - replacedLength;
+        const qsizetype room = std::max<qsizetype>(rule.maxLength, before.size()) - kept;
+        if (taken.size() > room) {
+            if (inserted.size() == 1 || wholeNumber || room <= 0) {
+                return refused;
+            }
+            taken.truncate(room);
+        }
     }
 
     QString text = before;

@@ -16,6 +16,10 @@
 // A longer insertion is a paste: a text box takes it filtered character by character; a number
 // box takes it whole when the result is a plain number, else refuses it whole. Deleting always
 // passes.
+//
+// A typing limit (maxLength) holds for typing and pasting only: a text the program puts into a
+// box is shown whole, and an edit may shorten such a text but never make it longer than
+// max(limit, its length before the edit).
 
 #include <QChar>
 #include <QString>
@@ -29,6 +33,9 @@ struct EntryRule {
     // DecimalNumber only: a pasted number may start with a minus sign even where a typed minus
     // is refused.
     bool pastedMinus = false;
+    // The typing limit; negative for none. A key beyond it and a number paste beyond it are
+    // refused; a text paste is cut to fit.
+    int maxLength = -1;
 };
 
 EntryRule DeviceTextRule();
@@ -62,6 +69,10 @@ bool IsPlainNumber(const QString& text, QChar decimalSymbol, bool allowMinus);
 QString PasteNumber(const QString& text, int selectionStart, int selectionLength,
                     const QString& pasted, QChar decimalSymbol, bool allowMinus,
                     int maxLength = -1);
+
+// True when an edit from `before` to `after` keeps within the typing limit `maxLength`
+// (negative: none): `after` is no longer than the limit, or no longer than `before`.
+bool WithinTypingLimit(const QString& before, const QString& after, int maxLength);
 
 // The outcome of one change of a box's text.
 struct EntryEdit {

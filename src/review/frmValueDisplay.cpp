@@ -28,6 +28,8 @@ ReviewGrid::ReviewGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    // Tab and Shift+Tab leave the grid; arrow and Page keys move inside it.
+    setTabKeyNavigation(false);
 }
 
 void ReviewGrid::Load(const ICellSink& cells) {
@@ -126,7 +128,8 @@ frmValueDisplay::frmValueDisplay(const UnitObjectSet& objects, const LabelLookup
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(px(10080), py(7080), px(1000), py(375));
-    cmdCancel->setAutoDefault(false);
+    // Enter on a focused Close runs Close; with the focus anywhere else, Enter is OK.
+    cmdCancel->setAutoDefault(true);
 
     tabMain->setCurrentIndex(0);
     SetTabOrder(0);
@@ -140,6 +143,7 @@ frmValueDisplay::frmValueDisplay(const UnitObjectSet& objects, const LabelLookup
 
     tabMain->setCurrentIndex(0);
     SetTabOrder(0);
+    flxSetup->setFocus();
     m_accepted = false;
 
     connect(tabMain, &QTabWidget::currentChanged, this, &frmValueDisplay::SetTabOrder);

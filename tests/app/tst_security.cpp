@@ -12,18 +12,28 @@
 #include <QtTest>
 #include <functional>
 
+#include <pugixml.hpp>
+
 #include "ModalAnswer.h"
 #include "TestSupport.h"
+#include "UnitFixtures.h"
 #include "app/SecurityRules.h"
 #include "app/frmPasscodeConfirm.h"
 #include "app/frmSecurity.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
+#include "core/modServices.h"
 #include "model/UnitObjectSet.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsUser1.h"
 #include "model/clsUser2.h"
 #include "model/clsUser3.h"
+#include "unitfile/UnitFileSave.h"
+#include "unitfile/clsObjectController.h"
+
+// Passcodes are compared without ever being printed, also when a comparison fails.
+#define VERIFY_SAME_PASSCODE(actual, expected) \
+    QVERIFY2((actual) == (expected), "passcode differs (not shown)")
 
 namespace {
 
@@ -102,6 +112,12 @@ class tst_Security : public QObject {
     void assignmentListsFollowTheUserSwitch();
     void sheetPerLoggedInUser_data();
     void sheetPerLoggedInUser();
+    void usersTwoAndThreeSeeEitherList_data();
+    void usersTwoAndThreeSeeEitherList();
+    void untouchedStoredValuesPass_data();
+    void untouchedStoredValuesPass();
+    void untouchedOkChangesNothing_data();
+    void untouchedOkChangesNothing();
     void newPasscodeThroughTheConfirmationDialog();
     void confirmationClosedByTitleBar();
 };
@@ -134,7 +150,7 @@ void tst_Security::opening() {
     QCOMPARE(int(rules.LoggedInUser()), loggedIn);
     for (int user = 1; user <= 3; ++user) {
         QCOMPARE(rules.BoxEnabled(user), enabled.at(user - 1) == '1');
-        QCOMPARE(rules.BoxText(user), texts.at(user - 1));
+        VERIFY_SAME_PASSCODE(rules.BoxText(user), texts.at(user - 1));
     }
     QCOMPARE(rules.AssignmentsEnabled(), assignments);
     QCOMPARE(rules.InitialShownUser(), shown);
@@ -245,7 +261,7 @@ void tst_Security::passcodeLeft() {
     if (box == "=")
         QVERIFY(!outcome.boxText);
     else
-        QCOMPARE(outcome.boxText, std::optional<QString>(box));
+        VERIFY_SAME_PASSCODE(outcome.boxText, std::optional<QString>(box));
     QCOMPARE(outcome.focusBack, focusBack);
     QCOMPARE(rules.CheckFailed(), failed);
     QCOMPARE(count, asked ? 1 : 0);
@@ -307,7 +323,8 @@ void tst_Security::ok() {
     QCOMPARE(outcome.messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(outcome.close, close);
     for (int user = 1; user <= 3; ++user)
-        QCOMPARE(SecurityFixture::gobjSetupUser(user)->GetPasscode(), written[user - 1]);
+        VERIFY_SAME_PASSCODE(SecurityFixture::gobjSetupUser(user)->GetPasscode(),
+                             written[user - 1]);
     QCOMPARE(gobjUser2->GetAssignments()[0], qint16(listsWritten ? 1 : -7));
     QCOMPARE(gobjUser3->GetAssignments()[7], qint16(listsWritten ? 1 : -7));
 }
@@ -349,7 +366,9 @@ void tst_Security::sheetPerLoggedInUser() {
     // User 3's list shows for a logged-in user 3; user 2's otherwise.
     QCOMPARE(sheet.chkPricing[7]->isChecked(), loggedIn == 3);
     QCOMPARE(sheet.chkPricing[0]->isChecked(), loggedIn != 3);
-    QCOMPARE(sheet.fraSetAssign->isEnabled(), loggedIn == 1);
+    // Every logged-in user may switch the list; only user 1 may tick.
+    QVERIFY(sheet.cboUser->isEnabled());
+    for (QCheckBox* box : sheet.chkPricing) QCOMPARE(box->isEnabled(), loggedIn == 1);
     for (int user = 1; user <= 3; ++user) {
         const bool editable = loggedIn == 1 || loggedIn == user;
         QCOMPARE(sheet.txtUser[user - 1]->isEnabled(), editable);
@@ -365,7 +384,189 @@ void tst_Security::sheetPerLoggedInUser() {
     SecurityFixture::MarkObjects();
     sheet.cmdOK->click();
     QVERIFY(!sheet.isVisible());
-    QCOMPARE(gobjUser1->GetPasscode(), QStringLiteral("marker"));
+    VERIFY_SAME_PASSCODE(gobjUser1->GetPasscode(), QStringLiteral("marker"));
+}
+
+// Logged-in users 2 and 3 switch the list with the keyboard to the other user's rights and
+// back: the ticks follow the list, no check box can be ticked, and OK writes nothing.
+void tst_Security::usersTwoAndThreeSeeEitherList_data() {
+    QTest::addColumn<int>("loggedIn");
+    QTest::newRow("user 2") << 2;
+    QTest::newRow("user 3") << 3;
+}
+
+void tst_Security::usersTwoAndThreeSeeEitherList() {
+    QFETCH(int, loggedIn);
+    SecurityFixture f(loggedIn, "333333");
+    const Assignments two = gobjUser2->GetAssignments();
+    const Assignments three = gobjUser3->GetAssignments();
+    frmSecurity sheet;
+    sheet.Load();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    auto ticks = [&sheet] {
+        QString shown;
+        for (QCheckBox* box : sheet.chkPricing) shown += box->isChecked() ? '1' : '0';
+        return shown;
+    };
+    auto expected = [](const Assignments& list) {
+        QString shown;
+        for (const qint16 value : list) shown += value == 1 ? '1' : '0';
+        return shown;
+    };
+    QVERIFY(sheet.cboUser->isEnabled());
+    QCOMPARE(ticks(), expected(loggedIn == 2 ? two : three));
+    sheet.cboUser->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cboUser));
+    const Qt::Key toOther = loggedIn == 2 ? Qt::Key_Down : Qt::Key_Up;
+    const Qt::Key back = loggedIn == 2 ? Qt::Key_Up : Qt::Key_Down;
+    QTest::keyClick(sheet.cboUser, toOther);
+    QCOMPARE(sheet.cboUser->currentIndex(), loggedIn == 2 ? 1 : 0);
+    QCOMPARE(ticks(), expected(loggedIn == 2 ? three : two));
+    for (QCheckBox* box : sheet.chkPricing) {
+        QVERIFY(!box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    QCOMPARE(ticks(), expected(loggedIn == 2 ? three : two));
+    QTest::keyClick(sheet.cboUser, back);
+    QCOMPARE(ticks(), expected(loggedIn == 2 ? two : three));
+    QVERIFY(!sheet.IsSecurityModified());
+    sheet.cmdOK->click();
+    QVERIFY(!sheet.isVisible());
+    QVERIFY(f.platform.messages.shown.isEmpty());
+    QCOMPARE(gobjUser2->GetAssignments(), two);
+    QCOMPARE(gobjUser3->GetAssignments(), three);
+}
+
+// Stored values nobody touched pass as they are: a passcode box left as loaded shows no
+// message whatever it holds, OK judges only changed boxes, and list values other than 0 and 1
+// keep their form unless their box is ticked or cleared.
+void tst_Security::untouchedStoredValuesPass_data() {
+    QTest::addColumn<QStringList>("stored");  // passcodes of users 1 to 3
+    QTest::addColumn<int>("tick");            // a box of user 3's list ticked before OK; -1 none
+    QTest::addColumn<bool>("written");
+    QTest::newRow("five digits for user 2, a tick")
+        << QStringList{"111111", "22222", "-1"} << 5 << true;
+    QTest::newRow("seven digits for user 3, a tick")
+        << QStringList{"111111", "222222", "3333333"} << 5 << true;
+    QTest::newRow("no passcode for user 1, a tick") << QStringList{"", "222222", "-1"} << 5 << true;
+    QTest::newRow("odd values, nothing ticked")
+        << QStringList{"", "22222", "3333333"} << -1 << false;
+}
+
+void tst_Security::untouchedStoredValuesPass() {
+    QFETCH(QStringList, stored);
+    QFETCH(int, tick);
+    QFETCH(bool, written);
+    SecurityFixture f(1);
+    for (int user = 1; user <= 3; ++user)
+        SecurityFixture::gobjSetupUser(user)->ChangePasscode(stored[user - 1]);
+    Assignments odd{};
+    odd[1] = 2;
+    odd[2] = -1;
+    odd[7] = 1;
+    gobjUser3->ChangeAssignments(odd);
+    SecurityRules rules;
+    rules.Load();
+    int asked = 0;
+    const Boxes boxes{rules.BoxText(1), rules.BoxText(2), rules.BoxText(3)};
+    for (int user = 1; user <= 3; ++user) {
+        const SecurityOutcome left = rules.PasscodeLeft(user, boxes[user - 1], Answer("-", &asked));
+        QVERIFY(left.messages.isEmpty());
+        QVERIFY(!left.focusBack);
+        QVERIFY(!left.boxText);
+        QVERIFY(!rules.CheckFailed());
+    }
+    QCOMPARE(asked, 0);
+    // The list of user 3 shown and user 2's shown again, as the user switch does it.
+    Assignments third = rules.SwitchUser(3, rules.WorkingList(2));
+    for (qint16& value : third) value = value == 1 ? 1 : 0;  // what the check boxes hold
+    if (tick >= 0) third[tick] = 1;
+    rules.SwitchUser(2, third);
+    QCOMPARE(rules.IsSecurityModified(boxes), written);
+    const SecurityOutcome ok = rules.Ok(rules.WorkingList(2), boxes);
+    QVERIFY(ok.messages.isEmpty());
+    QVERIFY(ok.close);
+    for (int user = 1; user <= 3; ++user)
+        VERIFY_SAME_PASSCODE(SecurityFixture::gobjSetupUser(user)->GetPasscode(), stored[user - 1]);
+    Assignments expected = odd;
+    if (tick >= 0) expected[tick] = 1;
+    QCOMPARE(gobjUser3->GetAssignments(), expected);
+}
+
+// The sheet on the shipped default file (after File > New) and on the rich fixture, for each
+// logged-in user: every enabled passcode box entered and left untouched, the list switched to
+// the other user and back, then OK: no message, no login, the sheet closes and the file saved
+// afterwards has the same bytes.
+void tst_Security::untouchedOkChangesNothing_data() {
+    QTest::addColumn<bool>("rich");
+    QTest::addColumn<int>("loggedIn");
+    for (const bool rich : {false, true})
+        for (const int user : {1, 2, 3})
+            QTest::addRow("%s, user %d", rich ? "rich" : "Default.xml", user) << rich << user;
+}
+
+void tst_Security::untouchedOkChangesNothing() {
+    QFETCH(bool, rich);
+    QFETCH(int, loggedIn);
+    FakePlatform platform;
+    for (const char* name : {"English.txt", "ShiftReportLabels.txt", "Settings.ini"})
+        QVERIFY(platform.CopyDataFile(QLatin1String(name)));
+    LoadLabelStore(0);
+    CreateGlobalUnitObjects();
+    if (rich) {
+        // The fixture's own passcodes are put back after the security clear it also sets.
+        OwnedUnitObjects fixture;
+        FillFullFixture(fixture.Set());
+        FillFullFixture(GlobalUnitObjects());
+        const std::array<const clsSetupUser*, 3> own{fixture.Set().User1, fixture.Set().User2,
+                                                     fixture.Set().User3};
+        for (int user = 1; user <= 3; ++user)
+            SecurityFixture::gobjSetupUser(user)->ChangePasscode(own[user - 1]->GetPasscode());
+    } else {
+        QFile file(QStringLiteral(QDT_DATA_DIR "/Default.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        pugi::xml_document doc;
+        QVERIFY(ParseUnitFileText(file.readAll(), doc));
+        gobjObjectController = std::make_unique<clsObjectController>();
+        QVERIFY(gobjObjectController->StoreXMLdataInObjects(doc));
+        gobjObjectController.reset();
+    }
+    // Users 2 and 3 of the default file have no passcode; the one logged in needs one.
+    clsSetupUser* user = SecurityFixture::gobjSetupUser(loggedIn);
+    if (!rich && loggedIn > 1) user->ChangePasscode(QStringLiteral("975310"));
+    gobjSetUpLoginInfo.reset();
+    QVERIFY(
+        GetSetUpLoginInfoObject()->VerifyUserAndUpdateLogin(quint8(loggedIn), user->GetPasscode()));
+    const QByteArray saved = UnitFileBytes(GlobalUnitObjects());
+
+    frmSecurity sheet;
+    sheet.confirm = [] { return std::optional<QString>(); };
+    sheet.Load();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    for (QLineEdit* box : sheet.txtUser) {
+        if (!box->isEnabled()) continue;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QVERIFY(platform.messages.shown.isEmpty());
+        QVERIFY(!sheet.Rules().CheckFailed());
+    }
+    sheet.cboUser->setFocus();
+    QTest::keyClick(sheet.cboUser, loggedIn == 3 ? Qt::Key_Up : Qt::Key_Down);
+    QTest::keyClick(sheet.cboUser, loggedIn == 3 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(sheet.cboUser->currentIndex(), loggedIn == 3 ? 1 : 0);
+    QVERIFY(!sheet.IsSecurityModified());
+    sheet.cmdOK->click();
+    QVERIFY(!sheet.isVisible());
+    QVERIFY(platform.messages.shown.isEmpty());
+    QCOMPARE(platform.window.setupLoginShown + platform.window.ccLoginShown, 0);
+    QVERIFY2(UnitFileBytes(GlobalUnitObjects()) == saved, "the saved file changed");
+    ReleaseGlobalUnitObjects();
+    gobjSetUpLoginInfo.reset();
 }
 
 void tst_Security::newPasscodeThroughTheConfirmationDialog() {
@@ -393,7 +594,7 @@ void tst_Security::newPasscodeThroughTheConfirmationDialog() {
     sheet.chkPricing[11]->setChecked(true);
     sheet.cmdOK->click();
     QVERIFY(!sheet.isVisible());
-    QCOMPARE(gobjUser1->GetPasscode(), QStringLiteral("444444"));
+    VERIFY_SAME_PASSCODE(gobjUser1->GetPasscode(), QStringLiteral("444444"));
     QCOMPARE(gobjUser2->GetAssignments()[11], qint16(1));
     EndLogging();
     QStringList texts;
@@ -427,7 +628,7 @@ void tst_Security::confirmationClosedByTitleBar() {
         sheet.txtUser[1]->selectAll();
         QTest::keyClicks(sheet.txtUser[1], QStringLiteral("555555"));
         sheet.cmdOK->setFocus();
-        QTRY_COMPARE(sheet.txtUser[1]->text(), QStringLiteral("222222"));
+        QTRY_VERIFY2(sheet.txtUser[1]->text() == QStringLiteral("222222"), "passcode differs");
         QTRY_COMPARE(sheet.focusWidget(), static_cast<QWidget*>(sheet.txtUser[1]));
     }
     QCOMPARE(f.MessageIds(), QStringList{"00000045"});

@@ -8,6 +8,8 @@ class TestEntryFilters : public QObject {
   private slots:
     void edits_data();
     void edits();
+    void typingLimit_data();
+    void typingLimit();
     void backspacePassesEveryFilter();
     void unitDecimalChar();
 };
@@ -120,6 +122,53 @@ void TestEntryFilters::edits() {
     QCOMPARE(edit.accepted, accepted);
     QCOMPARE(edit.text, kept);
     QCOMPARE(edit.cursor, cursor);
+}
+
+// The typing limit holds for typing and pasting; a longer text the program set may be
+// shortened or edited in place but never made longer.
+void TestEntryFilters::typingLimit_data() {
+    QTest::addColumn<EntryKind>("kind");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("cursor");
+
+    auto row = [](const char* name, EntryKind kind, const QString& before, const QString& after,
+                  bool accepted, const QString& kept, int cursor) {
+        QTest::newRow(name) << kind << before << after << accepted << kept << cursor;
+    };
+    row("typed below the limit", EntryKind::DeviceText, "AB", "ABc", true, "ABC", 3);
+    row("typed at the limit", EntryKind::DeviceText, "ABC", "ABCd", false, "ABC", 3);
+    row("typed over a selection at the limit", EntryKind::DeviceText, "ABC", "AxC", true, "AXC", 2);
+    row("text paste cut to fit", EntryKind::DeviceText, "A", "Axyz", true, "AXY", 3);
+    row("text paste with no room", EntryKind::DeviceText, "ABC", "ABxyC", false, "ABC", 2);
+    row("long text shortened", EntryKind::DeviceText, "ABCDE", "ABCE", true, "ABCE", 3);
+    row("long text edited in place", EntryKind::DeviceText, "ABCDE", "ABxDE", true, "ABXDE", 3);
+    row("long text lengthened", EntryKind::DeviceText, "ABCDE", "ABCDEf", false, "ABCDE", 5);
+    row("digits typed at the limit", EntryKind::Digits, "123", "1234", false, "123", 3);
+    row("number paste beyond the limit", EntryKind::Digits, "1", "1234", false, "1", 1);
+    row("number paste within the limit", EntryKind::DecimalNumber, "1", "1.25", true, "1.25", 4);
+    row("long number shortened", EntryKind::DecimalNumber, "123456.5", "12345.5", true, "12345.5",
+        5);
+}
+
+void TestEntryFilters::typingLimit() {
+    QFETCH(EntryKind, kind);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, accepted);
+    QFETCH(QString, kept);
+    QFETCH(int, cursor);
+
+    EntryRule rule{kind, u'.', false, false};
+    rule.maxLength = kind == EntryKind::DecimalNumber ? 4 : 3;
+    const EntryEdit edit = ApplyEntryRule(rule, before, after);
+    QCOMPARE(edit.accepted, accepted);
+    QCOMPARE(edit.text, kept);
+    QCOMPARE(edit.cursor, cursor);
+    QCOMPARE(WithinTypingLimit(before, edit.text, rule.maxLength), true);
+    QCOMPARE(WithinTypingLimit(before, after, -1), true);
 }
 
 void TestEntryFilters::backspacePassesEveryFilter() {

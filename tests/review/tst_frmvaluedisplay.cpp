@@ -1,7 +1,9 @@
 // The review sheet's window: captions, closing through File > Close, keys, tab order, mouse.
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -64,6 +66,10 @@ class FrmValueDisplayTest : public QObject {
     void closingRunsFileClose();
     void escapeDoesNothingAndEnterIsOK();
     void tabOrderFollowsTheTab();
+    void keyboardReachesEveryButton_data();
+    void keyboardReachesEveryButton();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void dragKeepsThePressRow();
     void cellsOutliveTheModel();
 
@@ -72,6 +78,13 @@ class FrmValueDisplayTest : public QObject {
         auto sheet = std::make_unique<frmValueDisplay>(GlobalUnitObjects(), IdLabelLookup(),
                                                        std::ref(m_close));
         sheet->show();
+        return sheet;
+    }
+    // The sheet shown as the active window, so that keys go where the focus is.
+    std::unique_ptr<frmValueDisplay> OpenActive() {
+        auto sheet = Open();
+        QApplication::setActiveWindow(sheet.get());
+        if (!QTest::qWaitForWindowActive(sheet.get())) return nullptr;
         return sheet;
     }
     std::unique_ptr<FakePlatform> m_platform;
@@ -188,6 +201,94 @@ void FrmValueDisplayTest::tabOrderFollowsTheTab() {
         QCOMPARE(NextTabStop(grid), static_cast<QWidget*>(ok));
         QCOMPARE(NextTabStop(ok), static_cast<QWidget*>(cancel));
     }
+}
+
+namespace {
+
+// A key pressed where the focus is, as the keyboard does it.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+}  // namespace
+
+// The sheet opens with the Setup grid focused; after the C and C tab is chosen (with the mouse or
+// from the tab strip with the keyboard) its grid comes first. In either grid, arrow and Page
+// keys move inside it; Tab leaves it for OK, then Close, and Shift+Tab comes back.
+void FrmValueDisplayTest::keyboardReachesEveryButton_data() {
+    QTest::addColumn<QString>("choose");  // how the tab is chosen: "", "mouse", "keyboard"
+    QTest::newRow("Setup tab, as opened") << "";
+    QTest::newRow("C and C tab, clicked") << "mouse";
+    QTest::newRow("C and C tab, from the tab strip") << "keyboard";
+}
+
+void FrmValueDisplayTest::keyboardReachesEveryButton() {
+    QFETCH(QString, choose);
+    const auto sheet = OpenActive();
+    QVERIFY(sheet);
+    auto* tabs = sheet->findChild<QTabWidget*>("tabMain");
+    QWidget* ok = sheet->findChild<QPushButton*>("cmdOK");
+    QWidget* close = sheet->findChild<QPushButton*>("cmdCancel");
+    auto* grid = sheet->findChild<ReviewGrid*>("flxSetup");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    if (choose == "mouse") {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    } else if (choose == "keyboard") {
+        // Shift+Tab from the grid reaches the tab strip, Right shows the next tab.
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs->tabBar()));
+        Press(Qt::Key_Right);
+        QCOMPARE(tabs->currentIndex(), 1);
+        Press(Qt::Key_Tab);
+    }
+    if (!choose.isEmpty()) {
+        QCOMPARE(tabs->currentIndex(), 1);
+        grid = sheet->findChild<ReviewGrid*>("flxCandC");
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    }
+    QVERIFY(grid->rowCount() > 40);
+    grid->setCurrentCell(0, 0);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Right);
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), 1);
+    Press(Qt::Key_PageDown);
+    QVERIFY(grid->currentRow() > 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), close);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    QVERIFY(sheet->isVisible());
+    QVERIFY(m_platform->messages.shown.isEmpty());
+}
+
+// Enter presses the focused button, and OK wherever else the focus is.
+void FrmValueDisplayTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("tabs");  // Tab presses from the grid before Enter
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("grid: OK") << 0 << true;
+    QTest::newRow("OK") << 1 << true;
+    QTest::newRow("Close") << 2 << false;
+}
+
+void FrmValueDisplayTest::enterPressesTheFocusedButton() {
+    QFETCH(int, tabs);
+    QFETCH(bool, accepted);
+    m_platform->messages.answers = {MsgResult::No};
+    const auto sheet = OpenActive();
+    QVERIFY(sheet);
+    for (int i = 0; i < tabs; ++i) Press(Qt::Key_Tab);
+    Press(Qt::Key_Return);
+    QVERIFY(!sheet->isVisible());
+    QCOMPARE(sheet->Accepted(), accepted);
+    QCOMPARE(m_close.calls, accepted ? 0 : 1);
+    QCOMPARE(gstrUnitFilePath.isEmpty(), !accepted);
 }
 
 void FrmValueDisplayTest::dragKeepsThePressRow() {

@@ -239,6 +239,7 @@ void CandCConfigurationRules::Reset() {
         m_controls.insert(name, control);
     }
     m_dirty.clear();
+    m_refused.clear();
 }
 
 void CandCConfigurationRules::SetBoxEnabled(const QString& name, bool enabled, bool colour) {
@@ -382,6 +383,12 @@ void CandCConfigurationRules::LoadCandCValues() {
     SelectStored(kCboDisplaySource, io.Item("DisplaySource").toInt());
     Ctl(kTxtAddr).text = PcNumberText(io.Item("Address"));
     ApplyEnable("chkRemdisp", Value("chkRemdisp") == 1, false);
+
+    m_loadedText.clear();
+    for (const CandCBoxInfo& box : Boxes()) m_loadedText.insert(box.name, Text(box.name));
+    m_loadedRaw = {
+        {kTxtPreFlow, strPreFlow}, {kTxtPostFlow, strPostFlow}, {kTxtSetpulvol, strSetPulseVolume}};
+    m_loadedSource = Value(kCboDisplaySource);
 }
 
 // ---- The user's actions ---------------------------------------------------------------------
@@ -395,23 +402,41 @@ EntryEdit CandCConfigurationRules::EditText(const QString& name, const QString& 
         rule.decimalSymbol = UnitDecimalChar();
         rule.pastedMinus = true;
     }
+    // The limit holds for typing only: the box's own longer text may be shortened.
+    if (box->limit > 0) rule.maxLength = box->limit;
     const EntryEdit edit = ApplyEntryRule(rule, Text(name), after);
-    if (edit.accepted && edit.text != Text(name)) {
-        Ctl(name).text = edit.text;
-        if ((name == kTxtPreFlow || name == kTxtPostFlow || name == kTxtSetpulvol ||
-             name == kTxtAddr) &&
-            !m_dirty.contains(name))
-            m_dirty.append(name);
-    }
+    if (edit.accepted && edit.text != Text(name)) SetText(name, edit.text);
     return edit;
 }
 
 void CandCConfigurationRules::SetText(const QString& name, const QString& text) {
     Ctl(name).text = text;
-    if ((name == kTxtPreFlow || name == kTxtPostFlow || name == kTxtSetpulvol ||
-         name == kTxtAddr) &&
-        !m_dirty.contains(name))
-        m_dirty.append(name);
+    if (IsNumberBox(name)) {
+        m_refused.removeAll(name);
+        if (!m_dirty.contains(name)) m_dirty.append(name);
+    }
+}
+
+bool CandCConfigurationRules::IsNumberBox(const QString& name) {
+    return name == kTxtPreFlow || name == kTxtPostFlow || name == kTxtSetpulvol || name == kTxtAddr;
+}
+
+bool CandCConfigurationRules::Untouched(const QString& name) const {
+    if (m_refused.contains(name)) return false;
+    // The address's range follows the display source: a new source judges the address anew.
+    if (name == kTxtAddr && Value(kCboDisplaySource) != m_loadedSource) return false;
+    const QString text = Text(name);
+    if (text == m_loadedText.value(name)) return true;
+    const auto raw = m_loadedRaw.constFind(name);
+    if (raw == m_loadedRaw.constEnd()) return false;
+    return text == (name == kTxtSetpulvol ? PcToUnitSymbol(*raw) : *raw);
+}
+
+void CandCConfigurationRules::RestoreLoaded(const QString& name) {
+    Ctl(name).text = m_loadedText.value(name);
+    if (name == kTxtPreFlow) strPreFlow = m_loadedRaw.value(name);
+    if (name == kTxtPostFlow) strPostFlow = m_loadedRaw.value(name);
+    if (name == kTxtSetpulvol) strSetPulseVolume = m_loadedRaw.value(name);
 }
 
 void CandCConfigurationRules::SetValue(const QString& name, int value) {
@@ -429,7 +454,8 @@ void CandCConfigurationRules::ShowTab(int tab) {
 void CandCConfigurationRules::GotFocus(const QString& name) {
     if (name == kTxtPreFlow) Ctl(name).text = strPreFlow;
     if (name == kTxtPostFlow) Ctl(name).text = strPostFlow;
-    if (name == kTxtSetpulvol) Ctl(name).text = PcToUnitSymbol(strSetPulseVolume);
+    if (name == kTxtSetpulvol && !m_refused.contains(name))
+        Ctl(name).text = PcToUnitSymbol(strSetPulseVolume);
 }
 
 CandCOutcome CandCConfigurationRules::LostFocus(const QString& name) {
@@ -439,7 +465,7 @@ CandCOutcome CandCConfigurationRules::LostFocus(const QString& name) {
     }
     const CandCBoxInfo* box = Box(name);
     if (box && box->lengthCheck) {
-        if (Text(name).size() > box->limit) {
+        if (Text(name).size() > box->limit && !Untouched(name)) {
             ShowCode(2);
             Ctl(name).text.clear();
             ShowTab(box->tab);
@@ -451,14 +477,27 @@ CandCOutcome CandCConfigurationRules::LostFocus(const QString& name) {
 }
 
 CandCOutcome CandCConfigurationRules::CheckNumberBox(const QString& name, bool force) {
-    if (name != kTxtPreFlow && name != kTxtPostFlow && name != kTxtSetpulvol && name != kTxtAddr)
-        return {};
+    if (!IsNumberBox(name)) return {};
     if (blnCancelPressed && !force) return {};
     m_dirty.removeAll(name);
-    if (name == kTxtPreFlow) return CheckFlow(name, strPreFlow);
-    if (name == kTxtPostFlow) return CheckFlow(name, strPostFlow);
-    if (name == kTxtSetpulvol) return CheckPulses();
-    return CheckAddress();
+    if (Untouched(name)) {
+        RestoreLoaded(name);
+        return {};
+    }
+    const QString typed = Text(name);
+    CandCOutcome outcome;
+    if (name == kTxtPreFlow)
+        outcome = CheckFlow(name, strPreFlow);
+    else if (name == kTxtPostFlow)
+        outcome = CheckFlow(name, strPostFlow);
+    else if (name == kTxtSetpulvol)
+        outcome = CheckPulses();
+    else
+        outcome = CheckAddress();
+    // A failed check that left the entry in the box keeps it marked until it passes.
+    m_refused.removeAll(name);
+    if (!outcome.passed && Text(name) == typed) m_refused.append(name);
+    return outcome;
 }
 
 CandCOutcome CandCConfigurationRules::CheckFlow(const QString& name, QString& raw) {
@@ -830,12 +869,23 @@ void CandCConfigurationRules::ApplySwitchStates() {
 }
 
 CandCOutcome CandCConfigurationRules::cmdOK_Click(const QString& focused) {
-    // Every number box edited since its last check, the focused one first.
+    // The focused text box's length check has not run yet.
+    if (const CandCBoxInfo* box = Box(focused); box && box->lengthCheck) {
+        const CandCOutcome outcome = LostFocus(focused);
+        if (!outcome.passed) return outcome;
+    }
+    // Every number box edited since its last check or still holding a refused text, the
+    // focused one first.
     QStringList pending = m_dirty;
+    for (const QString& box : m_refused)
+        if (!pending.contains(box)) pending.append(box);
     if (pending.removeAll(focused) > 0) pending.prepend(focused);
     for (const QString& box : pending) {
         const CandCOutcome outcome = CheckNumberBox(box, true);
-        if (!outcome.passed) return outcome;
+        if (!outcome.passed) {
+            ShowTab(Box(box)->tab);
+            return outcome;
+        }
     }
     if (!ResolutionRulePasses()) return {false, QString()};
 

@@ -101,10 +101,15 @@ class CandCConfigurationRules {
     void SetValue(const QString& name, int value);
     // tabCandCConfig_Click: shows the tab and sets its visited mark.
     void ShowTab(int tab);
-    // The number boxes show their raw text on getting the focus.
+    // The number boxes show their raw text on getting the focus (the pulses box keeps a text
+    // its check refused).
     void GotFocus(const QString& name);
-    // The check made on leaving a box; messages go through MessageBoxes().
+    // The check made on leaving a box; messages go through MessageBoxes(). A box whose text
+    // nobody changed since the load passes unchecked and shows its loaded text again; a box
+    // still holding a text its check refused is checked again.
     CandCOutcome LostFocus(const QString& name);
+    // True while the box holds a text its check refused (the entry kept for correction).
+    bool IsRefused(const QString& name) const { return m_refused.contains(name); }
     // cmdCancel_MouseDown.
     void CancelPressed() { blnCancelPressed = true; }
 
@@ -115,6 +120,9 @@ class CandCConfigurationRules {
 
     // ---- OK -------------------------------------------------------------------------------
     // cmdOK_Click; `focused` is the control that has the focus. passed = the sheet closes.
+    // First every number box edited since its check, and every box still holding a refused
+    // text, is checked (the focused one first): a failure shows its message, brings the box's
+    // tab to the front, gives it the focus back and stores nothing.
     CandCOutcome cmdOK_Click(const QString& focused = QString());
 
     // ---- Messages -------------------------------------------------------------------------
@@ -137,6 +145,12 @@ class CandCConfigurationRules {
     void ShowCode(int code) const;
     void ShowRange(const QString& low, const QString& high) const;
     CandCOutcome CheckNumberBox(const QString& name, bool force);
+    // True when the box still holds what the load put there (or, for a number box, the raw
+    // text it showed for editing then) and nothing it depends on changed.
+    bool Untouched(const QString& name) const;
+    // The box's loaded text, and for a number box its loaded raw text, back.
+    void RestoreLoaded(const QString& name);
+    static bool IsNumberBox(const QString& name);
     CandCOutcome CheckFlow(const QString& name, QString& raw);
     CandCOutcome CheckPulses();
     CandCOutcome CheckAddress();
@@ -153,7 +167,11 @@ class CandCConfigurationRules {
 
     QHash<QString, CandCControl> m_controls;
     QStringList m_order;
-    QStringList m_dirty;  // number boxes edited since their last check
+    QStringList m_dirty;                   // number boxes edited since their last check
+    QStringList m_refused;                 // number boxes holding a text their check refused
+    QHash<QString, QString> m_loadedText;  // every box's text as the load left it
+    QHash<QString, QString> m_loadedRaw;   // the raw texts of the flow and pulses boxes
+    int m_loadedSource = -1;               // the display source as loaded
     int m_tab = 0;
 };
 

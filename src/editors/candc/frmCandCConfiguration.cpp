@@ -188,9 +188,9 @@ void frmCandCConfiguration::Build() {
         return static_cast<QGroupBox*>(named(new QGroupBox(this), name));
     };
     auto edit = [&](const QString& name) {
+        // The typing limits are the rules' (EditText): a text the sheet puts into a box is
+        // shown whole.
         auto* box = static_cast<QLineEdit*>(named(new QLineEdit(this), name));
-        if (const CandCBoxInfo* info = Rules::Box(name); info && info->limit > 0)
-            box->setMaxLength(info->limit);
         box->setAutoFillBackground(true);
         m_widgets.insert(name, box);
         return box;
@@ -409,9 +409,10 @@ void frmCandCConfiguration::Build() {
     m_tabs->addTab(tab3, QStringLiteral("Tank ID/PIN Access Ctrl/Custom Fields"));
     m_ok = static_cast<QPushButton*>(named(new QPushButton(this), "cmdOK"));
     m_cancel = static_cast<QPushButton*>(named(new QPushButton(this), "cmdCancel"));
+    // Enter presses the focused button, and OK from anywhere else.
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);
-    m_cancel->setAutoDefault(false);
+    m_cancel->setAutoDefault(true);
 
     auto* frame1 = new QWidget;
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -612,14 +613,33 @@ void frmCandCConfiguration::AfterOutcome(const CandCOutcome& outcome) {
         }
 }
 
-void frmCandCConfiguration::CheckOnLeaving(const QString& name, Qt::FocusReason reason) {
+bool frmCandCConfiguration::CheckOnLeaving(const QString& name, Qt::FocusReason reason,
+                                           bool forOk) {
     const CandCOutcome outcome = m_rules.LostFocus(name);
-    if (!outcome.passed) m_checkFailed = true;
+    if (!outcome.passed) {
+        m_checkFailed = true;
+        // Refused on the way to OK: the box's tab comes to the front with it.
+        if (forOk)
+            if (const CandCBoxInfo* box = Rules::Box(name)) m_rules.ShowTab(box->tab);
+    }
     AfterOutcome(outcome);
-    // Tab out of the address box, after its check, goes to OK.
-    if (name == QLatin1String("txtAddr") &&
+    // Tab out of the address box, after a check that passed, goes to OK; a failed check keeps
+    // the focus in the box.
+    if (outcome.passed && !forOk && name == QLatin1String("txtAddr") &&
         (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
         m_ok->setFocus(Qt::TabFocusReason);
+    return outcome.passed;
+}
+
+bool frmCandCConfiguration::RunPendingChecks(bool forOk) {
+    while (!m_pendingChecks.isEmpty()) {
+        const auto [name, reason] = m_pendingChecks.takeFirst();
+        if (!CheckOnLeaving(name, reason, forOk)) {
+            m_pendingChecks.clear();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool frmCandCConfiguration::eventFilter(QObject* watched, QEvent* event) {
@@ -652,10 +672,11 @@ bool frmCandCConfiguration::eventFilter(QObject* watched, QEvent* event) {
             if (tab && m_rules.Value(name) == 0) m_ok->setFocus(Qt::TabFocusReason);
         } else if (m_widgets.contains(name) && qobject_cast<QLineEdit*>(watched) &&
                    !m_returningFocus) {
-            // Checked once the focus change is over, so a message box cannot start a loop.
-            QPointer<frmCandCConfiguration> self(this);
-            QTimer::singleShot(0, this, [self, name, reason] {
-                if (self && self->isVisible()) self->CheckOnLeaving(name, reason);
+            // Checked once the focus change is over, so a message box cannot start a loop; OK
+            // runs the check at once when it comes first.
+            m_pendingChecks.append({name, reason});
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible()) RunPendingChecks(false);
             });
         }
     }
@@ -671,6 +692,8 @@ void frmCandCConfiguration::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmCandCConfiguration::cmdOK_Click() {
+    // The check of the box just left runs before OK decides, on the text the box holds now.
+    if (!RunPendingChecks(true)) return;
     QString focused;
     for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it)
         if (it.value()->hasFocus()) focused = it.key();

@@ -75,6 +75,20 @@ std::optional<int> WholeNumber(const QString& text) {
     return trimmed.toInt();
 }
 
+int DeviceTypingLimit(const QString& box) {
+    switch (DeviceBoxKindOf(box)) {
+        case DeviceBoxKind::Preset:
+        case DeviceBoxKind::Relay:
+            return 8;
+        case DeviceBoxKind::Delay:
+        case DeviceBoxKind::Advance:
+            return 3;
+        case DeviceBoxKind::None:
+            break;
+    }
+    return -1;
+}
+
 QString DeviceEntryRules::RelayUpperBoundText() {
     return SingleToText(kRelayMaximum);
 }
@@ -93,13 +107,19 @@ bool DeviceEntryRules::AcceptKey(const QString& box, QChar key, const QString& t
     return true;
 }
 
-std::optional<QString> DeviceEntryRules::GotFocus(const QString& box) {
+std::optional<QString> DeviceEntryRules::GotFocus(const QString& box,
+                                                  const std::optional<QString>& current) {
     const DeviceBoxKind kind = DeviceBoxKindOf(box);
     if (kind == DeviceBoxKind::Relay) {
-        return ToUnitText(box == QStringLiteral("txtSetSlowFlow") ? m_sheet.strSlowFlow
-                                                                  : m_sheet.strAdvanceStop);
+        const QString shown = ToUnitText(
+            box == QStringLiteral("txtSetSlowFlow") ? m_sheet.strSlowFlow : m_sheet.strAdvanceStop);
+        m_sheet.focusTexts.insert(box, shown);
+        return shown;
     }
-    if (kind != DeviceBoxKind::Preset) return std::nullopt;
+    if (kind != DeviceBoxKind::Preset) {
+        if (kind != DeviceBoxKind::None && current) m_sheet.focusTexts.insert(box, *current);
+        return std::nullopt;
+    }
 
     const int index = PresetBoxIndex(box);
     PresetField& field = m_sheet.presets[index];
@@ -112,7 +132,29 @@ std::optional<QString> DeviceEntryRules::GotFocus(const QString& box) {
         }
     }
     field.focusText = shown;
+    m_sheet.focusTexts.insert(box, shown);
     return shown;
+}
+
+DeviceEntryRules::Touch DeviceEntryRules::TouchOf(const QString& box, const QString& text) const {
+    // A refused text counts as an edit even when the box shows it since the focus came back.
+    const auto focus = m_sheet.focusTexts.constFind(box);
+    if (!m_sheet.refusals.contains(box) && focus != m_sheet.focusTexts.constEnd() &&
+        *focus == text) {
+        return Touch::Unedited;
+    }
+    if (!text.isEmpty() && ToPointText(text) == m_sheet.LoadedText(box)) return Touch::Loaded;
+    return Touch::Edited;
+}
+
+void DeviceEntryRules::NoteVerdict(const QString& box, const QString& text,
+                                   const LostFocusVerdict& verdict, bool refused) {
+    if (refused) {
+        m_sheet.refusals.insert(
+            box, BoxRefusal{verdict.message, verdict.tab, verdict.text.value_or(text)});
+    } else {
+        m_sheet.refusals.remove(box);
+    }
 }
 
 LostFocusVerdict DeviceEntryRules::LostFocus(const QString& box, const QString& text,
@@ -142,33 +184,47 @@ LostFocusVerdict DeviceEntryRules::PresetLostFocus(int index, const QString& tex
     if (m_sheet.blnCancelPressed) return verdict;
 
     verdict.tested = true;
+    const QString box = PresetBoxName(index);
     PresetField& field = m_sheet.presets[index];
-    if (text.isEmpty()) {
+    const Touch touch = TouchOf(box, text);
+    if (touch == Touch::Edited && text.isEmpty()) {
         verdict.message = GetDeviceMessageText(2);
         verdict.tab = kTabPresets;
         verdict.refocus = true;
         verdict.text = QStringLiteral("0");
         field.working = QStringLiteral("0");
         m_sheet.bytSkipNextCheck = 1;
+        // The "0" is the sheet's own stand-in, not a refused entry.
+        NoteVerdict(box, text, verdict, false);
         return verdict;
     }
 
-    const quint8 quantity = IsCurrencyBox(index) ? kPresetCur : kPresetVol;
-    m_sheet.blnPatternCheckPassed =
-        IsValueInDisplayRange(quantity, text, QVariant(ReadLeadingNumber(field.loaded, kPoint)));
-    if (!m_sheet.blnPatternCheckPassed) {
-        verdict.message = GetDeviceMessageText(7);
-        field.working = LeadingNumberText(text);
-        m_sheet.bytSkipNextCheck = 1;
-        verdict.tab = kTabPresets;
-        verdict.refocus = true;
-        verdict.text = ToUnitText(field.working);
-        return verdict;
+    if (touch == Touch::Edited) {
+        const quint8 quantity = IsCurrencyBox(index) ? kPresetCur : kPresetVol;
+        m_sheet.blnPatternCheckPassed = IsValueInDisplayRange(
+            quantity, text, QVariant(ReadLeadingNumber(field.loaded, kPoint)));
+        if (!m_sheet.blnPatternCheckPassed) {
+            verdict.message = GetDeviceMessageText(7);
+            field.working = LeadingNumberText(text);
+            m_sheet.bytSkipNextCheck = 1;
+            verdict.tab = kTabPresets;
+            verdict.refocus = true;
+            verdict.text = ToUnitText(field.working);
+            NoteVerdict(box, text, verdict, true);
+            return verdict;
+        }
+    } else {
+        m_sheet.blnPatternCheckPassed = true;
     }
 
     m_sheet.bytSkipNextCheck = 0;
+    NoteVerdict(box, text, verdict, false);
     const bool edited = text != field.focusText;
-    if (edited) {
+    if (touch == Touch::Unedited) {
+        verdict.untouched = true;
+    } else if (touch == Touch::Loaded) {
+        field.working = field.loaded;
+    } else if (edited) {
         field.working = LeadingNumberText(text);
         field.changed = true;
         verdict.text = ToUnitText(field.working);
@@ -187,29 +243,47 @@ LostFocusVerdict DeviceEntryRules::RelayLostFocus(const QString& box, const QStr
     verdict.tested = true;
     const bool slowFlow = box == QStringLiteral("txtSetSlowFlow");
     QString& working = slowFlow ? m_sheet.strSlowFlow : m_sheet.strAdvanceStop;
+    auto route = [&] {
+        if (slowFlow && shiftDown) verdict.route = FocusRoute::TabStrip;
+        if (!slowFlow && tabWithoutShift) verdict.route = FocusRoute::OK;
+    };
+
+    const Touch touch = TouchOf(box, text);
+    if (touch != Touch::Edited) {
+        if (touch == Touch::Loaded)
+            working = m_sheet.LoadedText(box);
+        else
+            verdict.untouched = true;
+        NoteVerdict(box, text, verdict, false);
+        route();
+        return verdict;
+    }
 
     bool ok = false;
     const float value = ConvertToSingle(text, &ok);
     if (text.isEmpty() || IsLoneSymbol(text) || !ok) {
-        // A lone decimal symbol is no number either: it is refused like an empty box.
+        // A lone decimal symbol is no number either: it is refused like an empty box, and the
+        // box takes the sheet's own "0".
         verdict.message = GetDeviceMessageText(2);
         verdict.text = QStringLiteral("0");
         working = QStringLiteral("0");
         verdict.tab = kTabRelay;
         verdict.refocus = true;
+        NoteVerdict(box, text, verdict, false);
         return verdict;
     }
     if (value >= 0.0f && value <= kRelayMaximum) {
         working = DisplayValueText(QVariant(TruncateSingle(value, 100.0f)));
         verdict.text = ToUnitText(working);
-        if (slowFlow && shiftDown) verdict.route = FocusRoute::TabStrip;
-        if (!slowFlow && tabWithoutShift) verdict.route = FocusRoute::OK;
+        NoteVerdict(box, text, verdict, false);
+        route();
         return verdict;
     }
     verdict.message = DeviceRangeMessage(QStringLiteral("0"), RelayUpperBoundText());
     working = ToPointText(text);
     verdict.tab = kTabRelay;
     verdict.refocus = true;
+    NoteVerdict(box, text, verdict, true);
     return verdict;
 }
 
@@ -217,25 +291,49 @@ LostFocusVerdict DeviceEntryRules::WholeNumberLostFocus(const QString& box, cons
                                                         bool tabWithoutShift, bool shiftDown) {
     LostFocusVerdict verdict;
     const bool advance = box == QStringLiteral("txtAdvanceDistance");
+    auto route = [&] {
+        if (box == QStringLiteral("txtTurnOff") && shiftDown) verdict.route = FocusRoute::TabStrip;
+        if (box == QStringLiteral("txtReturn") && tabWithoutShift) verdict.route = FocusRoute::OK;
+    };
     if (m_sheet.blnCancelPressed) {
         if (box == QStringLiteral("txtTurnOff") && shiftDown) verdict.route = FocusRoute::TabStrip;
         return verdict;
     }
     verdict.tested = true;
+    const int tab = advance ? kTabPrinter : kTabTimeDelays;
+
+    // A box the sheet emptied and that is still empty: its refusal again, not "no number".
+    const auto refusal = m_sheet.refusals.constFind(box);
+    if (refusal != m_sheet.refusals.constEnd() && refusal->text == text) {
+        verdict.message = refusal->message;
+        verdict.tab = tab;
+        verdict.refocus = true;
+        return verdict;
+    }
+
+    const Touch touch = TouchOf(box, text);
+    if (touch != Touch::Edited) {
+        verdict.untouched = touch == Touch::Unedited;
+        NoteVerdict(box, text, verdict, false);
+        if (!advance) route();
+        return verdict;
+    }
+
     const int low = advance ? 0 : 10;
     const int high = advance ? 127 : 999;
     const std::optional<int> value = WholeNumber(text);
     if (!value || *value < low || *value > high) {
         verdict.message = value ? DeviceRangeMessage(QString::number(low), QString::number(high))
                                 : GetDeviceMessageText(2);
-        verdict.tab = advance ? kTabPrinter : kTabTimeDelays;
+        verdict.tab = tab;
         verdict.text = QString();
         verdict.refocus = true;
+        NoteVerdict(box, text, verdict, true);
         return verdict;
     }
+    NoteVerdict(box, text, verdict, false);
     if (advance) return verdict;
     verdict.text = QString::number(*value);
-    if (box == QStringLiteral("txtTurnOff") && shiftDown) verdict.route = FocusRoute::TabStrip;
-    if (box == QStringLiteral("txtReturn") && tabWithoutShift) verdict.route = FocusRoute::OK;
+    route();
     return verdict;
 }

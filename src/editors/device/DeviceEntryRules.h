@@ -21,11 +21,18 @@ DeviceBoxKind DeviceBoxKindOf(const QString& box);
 // The index of a preset box (PresetBox), or -1.
 int PresetBoxIndex(const QString& box);
 
+// The typing limit of a box (8 in the decimal boxes, 3 in the others); -1 for no number box.
+// It holds for typing and pasting only: a text the sheet puts into a box is shown whole.
+int DeviceTypingLimit(const QString& box);
+
 // Where the focus goes after a passed test, in addition to the move that ended the box's focus.
 enum class FocusRoute { None, TabStrip, OK };
 
 struct LostFocusVerdict {
-    bool tested = false;          // False: the test did not run (skip mark, Cancel pressed)
+    bool tested = false;  // False: the test did not run (skip mark, Cancel pressed)
+    // The box left as it showed when it received the focus: it passes untested and shows again
+    // what it showed before the focus came.
+    bool untouched = false;
     QString message;              // the message to show first; empty for none
     int tab = -1;                 // the tab to show, -1 for none
     bool refocus = false;         // the box takes the focus back
@@ -46,11 +53,18 @@ class DeviceEntryRules {
     bool AcceptKey(const QString& box, QChar key, const QString& text) const;
 
     // The text a box shows when it receives the focus; nullopt when it keeps its text (the
-    // delay and advance boxes).
-    std::optional<QString> GotFocus(const QString& box);
+    // delay and advance boxes). `current` is the box's text as the focus arrives; the text the
+    // box then shows is its focus text.
+    std::optional<QString> GotFocus(const QString& box,
+                                    const std::optional<QString>& current = std::nullopt);
 
     // The test of a box losing the focus with `text` in it. `tabWithoutShift` and `shiftDown`
     // describe the move; `currencyTicked` is chkCurrEnable's tick.
+    //
+    // A box nobody changed passes untested: its text is still its focus text, or it is the value
+    // the box was loaded with. A box holding a text the sheet refused is tested again; an
+    // emptied delay or advance box that is still empty shows its refusal's message again. A
+    // failed test records the refusal in the sheet, a passed one clears it.
     LostFocusVerdict LostFocus(const QString& box, const QString& text, bool tabWithoutShift,
                                bool shiftDown, bool currencyTicked);
 
@@ -59,6 +73,11 @@ class DeviceEntryRules {
     static constexpr float kRelayMaximum = 9999.99f;
 
   private:
+    enum class Touch { Edited, Unedited, Loaded };
+    Touch TouchOf(const QString& box, const QString& text) const;
+    // Records or clears the refusal of a tested box.
+    void NoteVerdict(const QString& box, const QString& text, const LostFocusVerdict& verdict,
+                     bool refused);
     LostFocusVerdict PresetLostFocus(int box, const QString& text, bool tabWithoutShift,
                                      bool currencyTicked);
     LostFocusVerdict RelayLostFocus(const QString& box, const QString& text, bool tabWithoutShift,

@@ -37,6 +37,12 @@ qint16 DelayOf(const QString& text) {
     return static_cast<qint16>(WholeNumber(text).value_or(0));
 }
 
+// A delay box's value: the stored value while the box shows it untouched (a stored value
+// outside the entry range included), else the number typed.
+qint16 DelayValue(const QString& text, qint16 stored) {
+    return text == QString::number(stored) ? stored : DelayOf(text);
+}
+
 // The value of a list or option group: its selection, or the stored value when it has none.
 int ChosenOr(int selected, int stored) {
     return selected >= 0 ? selected : stored;
@@ -46,9 +52,10 @@ int ChosenOr(int selected, int stored) {
 
 bool DeviceOkRules::TimeDelaysChanged(const DeviceSheetControls& c) {
     if (gobjTimeDelays) m_sheet.intTimeDelays = gobjTimeDelays->GetTimeDelays();
-    const QList<qint16> typed{DelayOf(c.turnOff), DelayOf(c.display), DelayOf(c.ret)};
+    const QString* texts[] = {&c.turnOff, &c.display, &c.ret};
     for (int i = 0; i < 3; ++i) {
-        if (typed[i] != m_sheet.intTimeDelays.value(i)) return true;
+        const qint16 stored = m_sheet.intTimeDelays.value(i);
+        if (DelayValue(*texts[i], stored) != stored) return true;
     }
     return false;
 }
@@ -149,7 +156,15 @@ bool DeviceOkRules::CheckEntries(const DeviceSheetControls& c, DeviceOkOutcome* 
         outcome->focusBox = box;
         return false;
     };
-    auto wholeNumber = [&](const QString& text, int low, int high, int tab, const QString& box) {
+    // A delay or the advance distance: a box the sheet emptied shows its refusal again; any
+    // other text that differs from the loaded value is tested as leaving the box tests it.
+    auto wholeNumber = [&](const QString& text, int low, int high, int tab, const char* name) {
+        const QString box = QLatin1String(name);
+        const auto refusal = m_sheet.refusals.constFind(box);
+        if (refusal != m_sheet.refusals.constEnd() && refusal->text == text) {
+            return fail(refusal->message, tab, box);
+        }
+        if (text == m_sheet.LoadedText(box)) return true;
         const std::optional<int> value = WholeNumber(text);
         if (!value) return fail(GetDeviceMessageText(2), tab, box);
         if (*value < low || *value > high) {
@@ -158,9 +173,7 @@ bool DeviceOkRules::CheckEntries(const DeviceSheetControls& c, DeviceOkOutcome* 
         return true;
     };
 
-    if (!wholeNumber(c.advance, 0, 127, kTabPrinter, QStringLiteral("txtAdvanceDistance"))) {
-        return false;
-    }
+    if (!wholeNumber(c.advance, 0, 127, kTabPrinter, "txtAdvanceDistance")) return false;
     for (int box = 0; box < kPresetBoxCount; ++box) {
         const PresetField& field = m_sheet.presets[box];
         if (field.working == field.loaded) continue;
@@ -175,6 +188,7 @@ bool DeviceOkRules::CheckEntries(const DeviceSheetControls& c, DeviceOkOutcome* 
     const std::pair<const QString*, const char*> relays[] = {
         {&m_sheet.strSlowFlow, "txtSetSlowFlow"}, {&m_sheet.strAdvanceStop, "txtSetAdvanceStop"}};
     for (const auto& [working, box] : relays) {
+        if (*working == m_sheet.LoadedText(QLatin1String(box))) continue;
         float value = 0.0f;
         if (!TextToSingle(*working, &value)) {
             return fail(GetDeviceMessageText(2), kTabRelay, QLatin1String(box));
@@ -188,7 +202,7 @@ bool DeviceOkRules::CheckEntries(const DeviceSheetControls& c, DeviceOkOutcome* 
     const std::pair<const QString*, const char*> delays[] = {
         {&c.turnOff, "txtTurnOff"}, {&c.display, "txtDisplay"}, {&c.ret, "txtReturn"}};
     for (const auto& [text, box] : delays) {
-        if (!wholeNumber(*text, 10, 999, kTabTimeDelays, QLatin1String(box))) return false;
+        if (!wholeNumber(*text, 10, 999, kTabTimeDelays, box)) return false;
     }
     return true;
 }
@@ -231,15 +245,23 @@ DeviceOkOutcome DeviceOkRules::Run(const DeviceSheetControls& c) {
     if (relayCrossed) Show(GetDeviceMessageText(5));
 
     if (MaySave(TimeDelaysChanged(c), false, kRightTimeDelays)) {
-        m_sheet.intTimeDelays = {DelayOf(c.turnOff), DelayOf(c.display), DelayOf(c.ret)};
+        const QList<qint16> stored = m_sheet.intTimeDelays;
+        m_sheet.intTimeDelays = {DelayValue(c.turnOff, stored.value(0)),
+                                 DelayValue(c.display, stored.value(1)),
+                                 DelayValue(c.ret, stored.value(2))};
         if (gobjTimeDelays) gobjTimeDelays->SetTimeDelays(m_sheet.intTimeDelays);
         outcome.written << QStringLiteral("TimeDelays");
     }
-    if (MaySave(SystemAddressChanged(c), true, -1)) {
+    const bool addressChanged = SystemAddressChanged(c);
+    if (MaySave(addressChanged, true, -1)) {
+        // Written back whole; unchanged, exactly as loaded.
         auto& address = m_sheet.bytSystemAddress;
-        address[0] = static_cast<quint8>(c.systemAddress >= 0 ? c.systemAddress + 1 : address[0]);
-        address[1] = static_cast<quint8>(c.pcPortAdd >= 0 ? c.pcPortAdd + 1 : address[1]);
-        address[2] = c.port1 ? 0 : 1;
+        if (addressChanged) {
+            address[0] =
+                static_cast<quint8>(c.systemAddress >= 0 ? c.systemAddress + 1 : address[0]);
+            address[1] = static_cast<quint8>(c.pcPortAdd >= 0 ? c.pcPortAdd + 1 : address[1]);
+            address[2] = c.port1 ? 0 : 1;
+        }
         if (gobjSystemAddress) gobjSystemAddress->SetSystemAddress(address);
         outcome.written << QStringLiteral("SystemAddress");
     }
@@ -281,10 +303,16 @@ DeviceOkOutcome DeviceOkRules::Run(const DeviceSheetControls& c) {
         gblnLoginCancel = false;
         return outcome;
     }
-    if (MaySave(RelayChanged(), true, kRightRelayControl)) {
+    const bool relayChanged = RelayChanged();
+    if (MaySave(relayChanged, true, kRightRelayControl)) {
+        // Written back whole; unchanged, exactly as loaded.
         KeyedCollection relay;
-        relay.Add(QStringLiteral("SlowFlow"), SingleOf(m_sheet.strSlowFlow));
-        relay.Add(QStringLiteral("AdvanceStop"), SingleOf(m_sheet.strAdvanceStop));
+        relay.Add(QStringLiteral("SlowFlow"),
+                  relayChanged ? QVariant(SingleOf(m_sheet.strSlowFlow))
+                               : m_sheet.colRelay.Item(QStringLiteral("SlowFlow")));
+        relay.Add(QStringLiteral("AdvanceStop"),
+                  relayChanged ? QVariant(SingleOf(m_sheet.strAdvanceStop))
+                               : m_sheet.colRelay.Item(QStringLiteral("AdvanceStop")));
         if (gobjRelay) gobjRelay->SetRelayValues(relay);
         outcome.written << QStringLiteral("Relay");
     }

@@ -1,6 +1,8 @@
 #pragma once
 // OK of the device specifics sheet, without widgets: it confirms the sheet, checks every entry
-// before anything is written, cross-checks the relay set points, and then, section by section
+// the user changed before anything is written (a stored value nobody touched is never judged,
+// and a box still holding a text the sheet refused shows that refusal again), cross-checks the
+// relay set points, and then, section by section
 // (time delays, system address, printer options, start modes, presets, date format, relay),
 // tests for a change, asks for the rights of the setup user while security is enabled and
 // writes the section into the open file's objects. Messages go through MessageBoxes(); the

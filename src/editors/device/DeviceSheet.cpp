@@ -49,6 +49,8 @@ QString PlainNumberText(const QVariant& value) {
 
 void clsDeviceSpecificsSheet::LoadFromModel() {
     blnPatternCheckPassed = true;
+    refusals.clear();
+    focusTexts.clear();
 
     intTimeDelays = OpenOrNew(gobjTimeDelays).GetTimeDelays();
     while (intTimeDelays.size() < 3) intTimeDelays.append(0);
@@ -84,6 +86,22 @@ void clsDeviceSpecificsSheet::LoadFromModel() {
                                                .toUInt());
     strLastSeparator.clear();
     strLastDatePart.clear();
+}
+
+QString clsDeviceSpecificsSheet::LoadedText(const QString& box) const {
+    for (int i = 0; i < kPresetBoxCount; ++i) {
+        if (PresetBoxName(i) == box) return presets[i].loaded;
+    }
+    if (box == QStringLiteral("txtSetSlowFlow"))
+        return PlainNumberText(colRelay.Item(QStringLiteral("SlowFlow")));
+    if (box == QStringLiteral("txtSetAdvanceStop"))
+        return PlainNumberText(colRelay.Item(QStringLiteral("AdvanceStop")));
+    if (box == QStringLiteral("txtAdvanceDistance"))
+        return PlainNumberText(colPrinterOptions.Item(QStringLiteral("Advance")));
+    const QStringList delays{QStringLiteral("txtTurnOff"), QStringLiteral("txtDisplay"),
+                             QStringLiteral("txtReturn")};
+    const int delay = static_cast<int>(delays.indexOf(box));
+    return delay >= 0 ? QString::number(intTimeDelays.value(delay)) : QString();
 }
 
 clsDeviceSpecificsSheet& DeviceSpecificsSheet() {

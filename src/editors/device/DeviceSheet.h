@@ -8,6 +8,7 @@
 // only the boxes show the unit's symbol.
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -63,11 +64,24 @@ struct PresetField {
     QString focusText;  // what the box showed when it last received the focus
 };
 
+// A box whose text the sheet refused: the message it showed, the tab it is on, and the text
+// it left in the box.
+struct BoxRefusal {
+    QString message;
+    int tab = -1;
+    QString text;
+};
+
 class clsDeviceSpecificsSheet {
   public:
     // Sets every loaded field afresh from the open file's objects (a missing object reads as a
-    // new one). The changed marks and the skip mark keep their values.
+    // new one) and forgets the refusals and focus texts of the last showing. The changed marks
+    // and the skip mark keep their values.
     void LoadFromModel();
+
+    // The value a number box was loaded with, in "." form ("12.5", "0", "7"); empty for a name
+    // that is no number box.
+    QString LoadedText(const QString& box) const;
 
     // Loaded values.
     QList<qint16> intTimeDelays{0, 0, 0};
@@ -86,6 +100,11 @@ class clsDeviceSpecificsSheet {
     std::array<PresetField, kPresetBoxCount> presets;
     QString strSlowFlow;
     QString strAdvanceStop;
+
+    // The boxes whose text a failed test refused, by object name; a passed test clears the mark.
+    QHash<QString, BoxRefusal> refusals;
+    // What each number box showed when it last received the focus, by object name.
+    QHash<QString, QString> focusTexts;
 
     bool blnPatternCheckPassed = true;
     quint8 bytSkipNextCheck = 0;

@@ -153,12 +153,19 @@ const CaptionRow kToolTips[] = {
 };
 
 // Keeps a number box's text a number in the making whatever way it changes (a paste included):
-// digits and, in a decimal box, at most one of the unit's decimal symbols. Typed keys meet the
-// key filter first; texts set by the sheet itself are not held to it.
+// digits and, in a decimal box, at most one of the unit's decimal symbols, within the box's
+// typing limit. Typed keys meet the key filter first. Installed once the load has put its texts
+// into the boxes: a text the sheet sets is shown whole, and an edit may shorten a text longer
+// than the limit but not lengthen it.
 class NumberBoxValidator : public QValidator {
   public:
-    NumberBoxValidator(bool decimal, QObject* parent) : QValidator(parent), m_decimal(decimal) {}
+    NumberBoxValidator(QLineEdit* box, bool decimal, int limit)
+        : QValidator(box), m_decimal(decimal), m_limit(limit), m_before(box->text()) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { m_before = text; });
+    }
     State validate(QString& input, int& /*pos*/) const override {
+        if (!WithinTypingLimit(m_before, input, m_limit)) return Invalid;
         if (input.isEmpty()) return Acceptable;
         const QChar symbol = UnitDecimalChar();
         if (!m_decimal) return IsPlainNumber(input, QChar(), false) ? Acceptable : Invalid;
@@ -168,6 +175,8 @@ class NumberBoxValidator : public QValidator {
 
   private:
     bool m_decimal;
+    int m_limit;
+    QString m_before;  // the box's text before the edit being validated
 };
 
 const char* const kWindowCaption = "14070100";
@@ -196,6 +205,14 @@ frmDeviceSpecifics::frmDeviceSpecifics(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     BuildWindow();
     Form_Load();
+    for (QWidget* widget : std::as_const(m_controls)) {
+        auto* box = qobject_cast<QLineEdit*>(widget);
+        const DeviceBoxKind kind = box ? DeviceBoxKindOf(box->objectName()) : DeviceBoxKind::None;
+        if (kind == DeviceBoxKind::None) continue;
+        box->setValidator(new NumberBoxValidator(
+            box, kind == DeviceBoxKind::Preset || kind == DeviceBoxKind::Relay,
+            DeviceTypingLimit(box->objectName())));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -217,8 +234,10 @@ void frmDeviceSpecifics::BuildWindow() {
 
     cmdOK = Make<QPushButton>(QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdCancel = Make<QPushButton>(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
-    cmdOK->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
+    // Enter presses the focused button, and OK from anywhere else.
+    cmdOK->setAutoDefault(true);
+    cmdCancel->setAutoDefault(true);
+    cmdOK->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -230,14 +249,6 @@ void frmDeviceSpecifics::BuildWindow() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     SetTabOrder();
-
-    for (QWidget* widget : std::as_const(m_controls)) {
-        auto* box = qobject_cast<QLineEdit*>(widget);
-        const DeviceBoxKind kind = box ? DeviceBoxKindOf(box->objectName()) : DeviceBoxKind::None;
-        if (kind == DeviceBoxKind::None) continue;
-        box->setValidator(new NumberBoxValidator(
-            kind == DeviceBoxKind::Preset || kind == DeviceBoxKind::Relay, box));
-    }
 
     // Every control's focus and key events pass through the sheet's rules.
     for (QWidget* widget : std::as_const(m_controls)) {
@@ -319,7 +330,6 @@ QWidget* frmDeviceSpecifics::BuildPrinterTab() {
         Make<QLabel>(QStringLiteral("lblAdvanceDistance"), QStringLiteral("Advance Distance")), 2,
         0);
     txtAdvanceDistance = Make<QLineEdit>(QStringLiteral("txtAdvanceDistance"));
-    txtAdvanceDistance->setMaxLength(3);
     grid->addWidget(txtAdvanceDistance, 2, 1);
     grid->addWidget(Make<QLabel>(QStringLiteral("lblInches"), QStringLiteral("  inches")), 2, 2);
     chkTestPage = Make<QCheckBox>(QStringLiteral("chkTestPage"),
@@ -379,7 +389,6 @@ QWidget* frmDeviceSpecifics::BuildPresetsTab() {
         presetBoxes[box]->setEnabled(false);
     }
     cgrid->setRowStretch(4, 1);
-    for (QLineEdit* box : presetBoxes) box->setMaxLength(8);
 
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(volume);
@@ -397,7 +406,6 @@ QWidget* frmDeviceSpecifics::BuildRelayTab() {
         auto* h = new QHBoxLayout(group);
         h->addWidget(Make<QLabel>(QLatin1String(label), QLatin1String(caption)));
         *box = Make<QLineEdit>(QLatin1String(boxName));
-        (*box)->setMaxLength(8);
         h->addWidget(*box);
         h->addWidget(Make<QLabel>(QLatin1String(units), QStringLiteral("Volume Units")));
         h->addStretch();
@@ -469,7 +477,6 @@ QWidget* frmDeviceSpecifics::BuildTimeDelaysTab() {
     for (const auto& row : rows) {
         grid->addWidget(Make<QLabel>(QLatin1String(row.label), QLatin1String(row.caption)), r, 0);
         *row.box = Make<QLineEdit>(QLatin1String(row.boxName));
-        (*row.box)->setMaxLength(3);
         grid->addWidget(*row.box, r, 1);
         grid->addWidget(Make<QLabel>(QLatin1String(row.secs), QStringLiteral("secs")), r, 2);
         ++r;
@@ -860,11 +867,12 @@ void frmDeviceSpecifics::ShowTabAndFocus(int tab, QWidget* box) {
 }
 
 void frmDeviceSpecifics::OnGotFocus(QWidget* widget) {
+    auto* box = qobject_cast<QLineEdit*>(widget);
+    if (!box || DeviceBoxKindOf(box->objectName()) == DeviceBoxKind::None) return;
     DeviceEntryRules rules(DeviceSpecificsSheet());
-    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        if (const std::optional<QString> shown = rules.GotFocus(box->objectName())) {
-            box->setText(*shown);
-        }
+    m_textBeforeFocus.insert(box->objectName(), box->text());
+    if (const std::optional<QString> shown = rules.GotFocus(box->objectName(), box->text())) {
+        box->setText(*shown);
     }
 }
 
@@ -915,24 +923,46 @@ void frmDeviceSpecifics::OnLostFocus(QWidget* widget, bool tabWithoutShift, bool
         return;
     }
     // The test runs once the focus change and the mouse press that caused it are through, so a
-    // press on Cancel switches it off first.
-    QPointer<QLineEdit> guard(box);
-    QTimer::singleShot(0, this, [this, guard, tabWithoutShift, shiftDown] {
-        if (!guard) return;
-        DeviceEntryRules rules(DeviceSpecificsSheet());
-        const LostFocusVerdict verdict =
-            rules.LostFocus(guard->objectName(), guard->text(), tabWithoutShift, shiftDown,
-                            chkCurrEnable->isChecked());
-        if (!verdict.message.isEmpty()) ShowMessage(verdict.message);
-        if (verdict.text) guard->setText(*verdict.text);
-        if (verdict.refocus) {
-            ShowTabAndFocus(verdict.tab, guard);
-        } else if (verdict.route == FocusRoute::TabStrip) {
-            tabDeviceSpecific->tabBar()->setFocus(Qt::OtherFocusReason);
-        } else if (verdict.route == FocusRoute::OK) {
-            cmdOK->setFocus(Qt::OtherFocusReason);
+    // press on Cancel switches it off first; OK runs it at once when it comes first.
+    m_pendingChecks.append(PendingCheck{QPointer<QLineEdit>(box), tabWithoutShift, shiftDown});
+    QTimer::singleShot(0, this, [this] { RunPendingChecks(true); });
+}
+
+bool frmDeviceSpecifics::RunPendingChecks(bool route) {
+    while (!m_pendingChecks.isEmpty()) {
+        const PendingCheck check = m_pendingChecks.takeFirst();
+        if (!check.box) continue;
+        if (!CheckBox(check.box, check.tabWithoutShift, check.shiftDown, route)) {
+            // The box has the focus back; what else was waiting is moot.
+            m_pendingChecks.clear();
+            return false;
         }
-    });
+    }
+    return true;
+}
+
+bool frmDeviceSpecifics::CheckBox(QLineEdit* box, bool tabWithoutShift, bool shiftDown,
+                                  bool route) {
+    DeviceEntryRules rules(DeviceSpecificsSheet());
+    const LostFocusVerdict verdict = rules.LostFocus(
+        box->objectName(), box->text(), tabWithoutShift, shiftDown, chkCurrEnable->isChecked());
+    if (!verdict.message.isEmpty()) ShowMessage(verdict.message);
+    if (verdict.text) {
+        box->setText(*verdict.text);
+    } else if (verdict.untouched && m_textBeforeFocus.contains(box->objectName())) {
+        box->setText(m_textBeforeFocus.value(box->objectName()));
+    }
+    if (verdict.refocus) {
+        ShowTabAndFocus(verdict.tab, box);
+        return false;
+    }
+    if (!route) return true;
+    if (verdict.route == FocusRoute::TabStrip) {
+        tabDeviceSpecific->tabBar()->setFocus(Qt::OtherFocusReason);
+    } else if (verdict.route == FocusRoute::OK) {
+        cmdOK->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
 }
 
 bool frmDeviceSpecifics::eventFilter(QObject* watched, QEvent* event) {
@@ -985,6 +1015,16 @@ bool frmDeviceSpecifics::eventFilter(QObject* watched, QEvent* event) {
 // OK
 
 void frmDeviceSpecifics::cmdOK_Click() {
+    // The check of the box just left, or of the box that still has the focus (Enter), runs
+    // first, on the text the box holds now; a failed check ends OK with its one message.
+    if (!RunPendingChecks(false)) return;
+    auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (focused && focused->window() == this &&
+        DeviceBoxKindOf(focused->objectName()) != DeviceBoxKind::None &&
+        !CheckBox(focused, false, false, false)) {
+        return;
+    }
+
     auto mode = [](std::initializer_list<QRadioButton*> buttons) {
         int i = 0;
         for (QRadioButton* b : buttons) {

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <array>
 
 #include "editors/device/DeviceSheet.h"
@@ -112,6 +114,12 @@ class frmDeviceSpecifics : public QDialog {
     // Focus ring and entry checks.
     void OnGotFocus(QWidget* widget);
     void OnLostFocus(QWidget* widget, bool tabWithoutShift, bool shiftDown);
+    // Runs the checks of the boxes left since the last run, oldest first; False when one failed
+    // (its message shown, the focus back in it). `route` applies the focus routing of a passed
+    // check.
+    bool RunPendingChecks(bool route);
+    // The test of a box losing the focus, carried out on the window; False when it failed.
+    bool CheckBox(QLineEdit* box, bool tabWithoutShift, bool shiftDown, bool route);
     void RouteFocus(QWidget* target, int waitMs = 0);
     QWidget* FirstControlOfShownTab() const;
     void ShowMessage(const QString& text);
@@ -119,6 +127,14 @@ class frmDeviceSpecifics : public QDialog {
 
     QHash<QString, QWidget*> m_controls;
     bool m_loading = false;
+
+    struct PendingCheck {
+        QPointer<QLineEdit> box;
+        bool tabWithoutShift = false;
+        bool shiftDown = false;
+    };
+    QList<PendingCheck> m_pendingChecks;        // boxes left whose check has not run yet
+    QHash<QString, QString> m_textBeforeFocus;  // each box's text before its focus text
 };
 
 // Setup > Device Specifics Sheet: shows the sheet modally.

@@ -23,13 +23,23 @@ clsFlowEncoderData Written(const std::optional<clsFlowEncoderData>& slot) {
     return slot ? *slot : clsFlowEncoderData{};
 }
 
-// A number typed with "." on any PC: digits with at most one "." and at least one digit.
-bool ReadPointNumber(const QString& text, float* value) {
+// A number typed with "." on any PC, or shown with the PC's own symbol: digits with at most one
+// decimal symbol and at least one digit.
+bool ReadPointNumber(QString text, float* value) {
+    const QString pc = GetLocaleDecimalSymbol();
+    if (pc.size() == 1 && pc != QStringLiteral(".") && text.count(u'.') == 0)
+        text.replace(pc.at(0), u'.');
     static const QRegularExpression plain(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
     if (!plain.match(text).hasMatch()) return false;
     bool ok = false;
     *value = text.toFloat(&ok);  // QString reads with the C locale's "."
     return ok && std::isfinite(*value);
+}
+
+bool SamePoint(const std::optional<clsFlowEncoderData>& a,
+               const std::optional<clsFlowEncoderData>& b) {
+    if (!a || !b) return !a && !b;
+    return a->FlowRate == b->FlowRate && a->EncoderCounts == b->EncoderCounts;
 }
 
 }  // namespace
@@ -97,6 +107,13 @@ QString PointText(float value) {
     return SingleToText(value);
 }
 
+bool SamePoints(const CalibPoints& a, const CalibPoints& b) {
+    for (int t = 0; t < 4; ++t)
+        for (int s = 0; s < 8; ++s)
+            if (!SamePoint(a[t][s], b[t][s])) return false;
+    return true;
+}
+
 // --- The table editor ---
 
 void clsManualCalibrationRules::Load() {
@@ -111,6 +128,7 @@ void clsManualCalibrationRules::Load() {
         }
         SortCalibTable(objCalibPoints, t);
     }
+    m_loaded = objCalibPoints;
 }
 
 void clsManualCalibrationRules::SelectTable(int table) {
@@ -138,23 +156,12 @@ void clsManualCalibrationRules::UpdateFlowEncoderValues(const CalibPoints& point
 }
 
 bool clsManualCalibrationRules::IsChanged() const {
-    if (!gobjCalibration) return false;
-    for (int t = 0; t < 4; ++t) {
-        for (int s = 0; s < 8; ++s) {
-            const clsFlowEncoderData stored =
-                gobjCalibration->GetSingleCalbValue(quint8(t), quint8(s));
-            const clsFlowEncoderData written = Written(objCalibPoints[t][s]);
-            if (stored.FlowRate != written.FlowRate ||
-                stored.EncoderCounts != written.EncoderCounts)
-                return true;
-        }
-    }
-    return false;
+    return !SamePoints(objCalibPoints, m_loaded);
 }
 
 OkResult clsManualCalibrationRules::OK() {
-    if (!gobjCalibration) return OkResult::Close;
-    if (IsChanged() && !GetCCLoginInfoObject()->GetCCLoginStatus()) {
+    if (!gobjCalibration || !IsChanged()) return OkResult::Close;
+    if (!GetCCLoginInfoObject()->GetCCLoginStatus()) {
         const bool loggedIn = MainWindow().ShowCCLogin();
         gblnLoginCancel = false;
         if (!loggedIn) return OkResult::StayOpen;
@@ -199,11 +206,28 @@ bool clsFlowRateInputRules::AcceptsPaste(const QString& text) {
     return true;
 }
 
+bool clsFlowRateInputRules::AcceptsEdit(const QString& before, const QString& after) {
+    qsizetype start = 0;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (start < shorter && before.at(start) == after.at(start)) ++start;
+    qsizetype end = 0;
+    while (end < shorter - start &&
+           before.at(before.size() - 1 - end) == after.at(after.size() - 1 - end))
+        ++end;
+    return AcceptsPaste(after.mid(start, after.size() - start - end));
+}
+
 PointResult clsFlowRateInputRules::OK(const QString& flowRate, const QString& encoderCounts) {
     if (flowRate.isEmpty() || encoderCounts.isEmpty()) return PointResult::Close;
+    const std::optional<clsFlowEncoderData>& own = m_points[m_table][m_slot];
+    const bool flowKept = own && flowRate == m_flow;
+    const bool countsKept = own && encoderCounts == m_counts;
+    if (flowKept && countsKept) return PointResult::Close;
     clsFlowEncoderData point;
-    const bool flowOk = ReadPointNumber(flowRate, &point.FlowRate);
-    bool countsOk = ReadPointNumber(encoderCounts, &point.EncoderCounts);
+    if (flowKept) point.FlowRate = own->FlowRate;
+    if (countsKept) point.EncoderCounts = own->EncoderCounts;
+    const bool flowOk = flowKept || ReadPointNumber(flowRate, &point.FlowRate);
+    bool countsOk = countsKept || ReadPointNumber(encoderCounts, &point.EncoderCounts);
     // Counts of 0 would be dropped by the next reading of the tables.
     if (countsOk && point.EncoderCounts <= 0) countsOk = false;
     if (flowOk && countsOk && !IsValidNewPoint(m_table, m_slot, point, m_points)) countsOk = false;

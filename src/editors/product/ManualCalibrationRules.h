@@ -27,6 +27,8 @@ bool CanDeletePoint(int table, int slot, const CalibPoints& points);
 void DeleteCalibPoint(int table, int slot, CalibPoints& points);
 // A single's text: at most 7 significant digits, the PC's number form.
 QString PointText(float value);
+// True when both sets hold the same points in the same slots.
+bool SamePoints(const CalibPoints& a, const CalibPoints& b);
 
 struct Row {
     QString flowRate;
@@ -39,7 +41,8 @@ enum class OkResult { Close, StayOpen };
 
 class clsManualCalibrationRules {
   public:
-    // Reads the four tables of the global calibration model.
+    // Reads the four tables of the global calibration model: points with encoder counts of 0 or
+    // below are left out and each table is sorted. The result is kept as the tables as loaded.
     void Load();
     void SelectTable(int table);
     int Table() const { return m_table; }
@@ -47,15 +50,18 @@ class clsManualCalibrationRules {
     std::array<Row, 8> Rows() const;
     // What an accepted point edit hands back: the whole set, sorted again.
     void UpdateFlowEncoderValues(const CalibPoints& points);
-    // True when OK would write other values than the model holds.
+    // True when the working tables differ from the tables as loaded (both sorted and cleaned,
+    // so a model that merely holds its points out of order or with empty slots is no change).
     bool IsChanged() const;
-    // Writes all 32 slots (0 / 0 for an empty one) after the C and C login when they changed.
+    // Unchanged: nothing is written and nothing is asked, the model keeps its tables exactly as
+    // read. Changed: after the C and C login, all 32 slots are written (0 / 0 for an empty one).
     OkResult OK();
 
     CalibPoints objCalibPoints{};
 
   private:
     int m_table = 0;
+    CalibPoints m_loaded{};
 };
 
 // What the point editor's OK or Delete leads to.
@@ -71,8 +77,14 @@ class clsFlowRateInputRules {
     // A paste passes when it holds only the characters a key may bring.
     static bool AcceptsPaste(const QString& text);
 
-    // OK with the two texts. Changed: the new tables are in Points(). StayOpen: the message was
-    // shown and `focusEncoderCounts` says which box takes the focus.
+    // A change of a box's text from `before` to `after` passes when what it brings holds only
+    // the characters a key may bring; a text the program put into the box is not judged.
+    static bool AcceptsEdit(const QString& before, const QString& after);
+
+    // OK with the two texts. A box still holding the text it was prepared with stands for the
+    // point's own value; both untouched close without a change. Changed: the new tables are in
+    // Points(). StayOpen: the message was shown and `focusEncoderCounts` says which box takes
+    // the focus.
     PointResult OK(const QString& flowRate, const QString& encoderCounts);
     PointResult Delete();
 

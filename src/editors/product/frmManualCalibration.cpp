@@ -24,14 +24,30 @@ QString WithoutAccessKey(QString text) {
     return text;
 }
 
-// The point editor's boxes take the digits and "." only, typed or pasted.
+// The point editor's boxes take the digits and "." only, typed or pasted; a text the program
+// put into the box (with the PC's decimal symbol) stays editable.
 class PointValidator : public QValidator {
   public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return clsFlowRateInputRules::AcceptsPaste(input) ? Acceptable : Invalid;
+    explicit PointValidator(QLineEdit* edit) : QValidator(edit) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { m_last = text; });
     }
+    State validate(QString& input, int&) const override {
+        return clsFlowRateInputRules::AcceptsEdit(m_last, input) ? Acceptable : Invalid;
+    }
+    // The box is about to show `text` put there by the program.
+    void Shows(const QString& text) { m_last = text; }
+
+  private:
+    QString m_last;
 };
+
+// Puts a text of the program into a point box: shown whole and editable, whatever it holds.
+void SetPointText(QLineEdit* box, const QString& text) {
+    if (auto* validator = box->findChild<QValidator*>())
+        static_cast<PointValidator*>(validator)->Shows(text);
+    box->setText(text);
+}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = QString()) {
     auto* label = new QLabel(text, parent);
@@ -99,8 +115,8 @@ void frmFlowRateInput::Prepare(int table, int slot, const CalibPoints& points) {
     setWindowTitle(GetLabelText(QStringLiteral("27060104")) + u' ' + QString::number(slot + 1));
     lblFlowRate->setText(m_rules.PreviousFlowRate());
     lblEncoderCounter->setText(m_rules.PreviousEncoderCounts());
-    txtFlowRate->setText(m_rules.FlowRateText());
-    txtEncoderCounter->setText(m_rules.EncoderCountsText());
+    SetPointText(txtFlowRate, m_rules.FlowRateText());
+    SetPointText(txtEncoderCounter, m_rules.EncoderCountsText());
     cmdDelete->setEnabled(m_rules.DeleteEnabled());
     txtFlowRate->setFocus();
 }

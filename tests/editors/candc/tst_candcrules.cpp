@@ -9,9 +9,9 @@
 
 #include "CandCFixture.h"
 #include "TestSupport.h"
-#include "editors/candc/CandCConfigurationRules.h"
 #include "core/clsAllLabels.h"
 #include "core/modDecimalThousand.h"
+#include "editors/candc/CandCConfigurationRules.h"
 #include "link/modCommunications.h"
 
 namespace {
@@ -279,6 +279,8 @@ class tst_CandCRules : public QObject {
     void okLogin();
     void okResolutionRule();
     void okChecksUncheckedBoxes();
+    void untouchedStoredValuesPass();
+    void refusedEntryHeldUntilCorrected();
     void languageSwitch_data();
     void languageSwitch();
     void languageSwitchRefused_data();
@@ -793,6 +795,69 @@ void tst_CandCRules::okChecksUncheckedBoxes() {
     // Checked values pass on the next OK.
     QVERIFY(r.cmdOK_Click().passed);
     QCOMPARE(gobjConfigureIO->GetConfigureIOValues().Item("Address").toInt(), 1);
+}
+
+// Stored values outside the boxes' rules, untouched: leaving their boxes shows nothing and puts
+// their loaded texts back, and OK stores nothing and asks no login.
+void tst_CandCRules::untouchedStoredValuesPass() {
+    Start(",", true, 1);
+    CandCFixture::SetIO("DisplaySource", 0);
+    CandCFixture::SetIO("Address", 5);
+    CandCFixture::SetIO("SetPulseVolume", QVariant::fromValue<float>(123456.5f));
+    CandCFixture::SetDelivery("PreFlow", 1234567);
+    gobjOEMMessage->SetMessage(QString(30, u'M'));
+    CandCConfigurationRules& r = *m_rules;
+    r.Load();
+    const QString before = CandCFixture::Snapshot();
+    const QStringList boxes{"txtAddr", "txtPreFlow", "txtSetpulvol", "txtOEMMessage"};
+    QStringList loaded;
+    for (const QString& box : boxes) loaded << r.Text(box);
+    QCOMPARE(loaded, (QStringList{"5", "1234,567", "123,456,5", QString(30, u'M')}));
+    for (const QString& box : boxes) RunScript(r, "enter:" + box + ";leave:" + box);
+    for (int i = 0; i < boxes.size(); ++i) QCOMPARE(r.Text(boxes[i]), loaded[i]);
+    QVERIFY(m_platform->messages.shown.isEmpty());
+    // The loaded address typed back is untouched too, unless the display source changed.
+    RunScript(r, "set:txtAddr=;type:txtAddr=5;leave:txtAddr");
+    QVERIFY(m_platform->messages.shown.isEmpty());
+    QVERIFY(r.cmdOK_Click("txtAddr").passed);
+    QCOMPARE(m_window.ccLoginShown, 0);
+    QCOMPARE(CandCFixture::Snapshot(), before);
+    CandCFixture::SetIO("DisplaySource", 1);
+    r.Load();
+    RunScript(r, "value:cboDisplaySource=0;set:txtAddr=5;leave:txtAddr");
+    QCOMPARE(m_platform->messages.shown.size(), 1);
+    QCOMPARE(m_platform->messages.shown[0].text, r.GetValidationMessage(10));
+}
+
+// A refused pulses entry stays in its box for correction, also when the box gets the focus
+// back; OK shows its message again, shows its tab and stores nothing until it is corrected.
+void tst_CandCRules::refusedEntryHeldUntilCorrected() {
+    Start(".");
+    LogIn(*m_platform);
+    CandCConfigurationRules& r = *m_rules;
+    const QString before = CandCFixture::Snapshot();
+    RunScript(r,
+              "set:txtOEMMessage=NEW;enter:txtSetpulvol;set:txtSetpulvol=1234567;"
+              "leave:txtSetpulvol;enter:txtSetpulvol");
+    QCOMPARE(m_platform->messages.shown.size(), 1);
+    QCOMPARE(r.Text("txtSetpulvol"), QString("1234567"));
+    QVERIFY(r.IsRefused("txtSetpulvol"));
+    RunScript(r, "tab:3");
+    for (const QString& focused : {QString("txtSetpulvol"), QString("txtOEMMessage")}) {
+        const CandCOutcome outcome = r.cmdOK_Click(focused);
+        QVERIFY(!outcome.passed);
+        QCOMPARE(outcome.focus, QString("txtSetpulvol"));
+        QCOMPARE(r.Tab(), 1);
+        QCOMPARE(r.Text("txtSetpulvol"), QString("1234567"));
+    }
+    QCOMPARE(m_platform->messages.shown.size(), 3);
+    QCOMPARE(m_platform->messages.shown[2].text, m_platform->messages.shown[0].text);
+    QCOMPARE(CandCFixture::Snapshot(), before);
+    RunScript(r, "set:txtSetpulvol=25");
+    QVERIFY(!r.IsRefused("txtSetpulvol"));
+    QVERIFY(r.cmdOK_Click("txtSetpulvol").passed);
+    QCOMPARE(gobjConfigureIO->GetConfigureIOValues().Item("SetPulseVolume").toFloat(), 25.0f);
+    QCOMPARE(gobjOEMMessage->GetMessage(), QString("NEW"));
 }
 
 void tst_CandCRules::languageSwitch_data() {

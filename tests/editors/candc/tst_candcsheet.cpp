@@ -15,8 +15,8 @@
 
 #include "CandCFixture.h"
 #include "TestSupport.h"
-#include "editors/candc/frmCandCConfiguration.h"
 #include "core/clsAllLabels.h"
+#include "editors/candc/frmCandCConfiguration.h"
 
 namespace {
 
@@ -254,6 +254,22 @@ void tst_CandCSheet::tabHops() {
     W<QPushButton>("cmdCancel")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(W<QPushButton>("cmdCancel"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(strip));
+    // Tab and Shift+Tab out of an address that passes its check go on to OK.
+    sheet.Tabs()->setCurrentIndex(1);
+    auto* address = W<QLineEdit>("txtAddr");
+    for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        address->setFocus(Qt::MouseFocusReason);
+        address->selectAll();
+        QTest::keyClicks(address, "20");
+        QTest::keyClick(address, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W<QPushButton>("cmdOK")));
+    }
+    QVERIFY(m_platform->messages.shown.isEmpty());
+    // Enter on a focused Cancel presses Cancel.
+    W<QPushButton>("cmdCancel")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(W<QPushButton>("cmdCancel"), Qt::Key_Return);
+    QVERIFY(!sheet.isVisible());
+    QCOMPARE(sheet.result(), int(QDialog::Rejected));
 }
 
 void tst_CandCSheet::helpPerTab() {

@@ -44,6 +44,8 @@ class tst_DeviceEntry : public QObject {
     void focusRouting();
     void failingBoxKeepsTheFocus();
     void typedKeys();
+    void untouchedAndRetypedValuesPass_data();
+    void untouchedAndRetypedValuesPass();
 };
 
 void tst_DeviceEntry::lostFocus_data() {
@@ -391,6 +393,69 @@ void tst_DeviceEntry::typedKeys() {
     sheet.txtAdvanceDistance->clear();
     sheet.txtAdvanceDistance->insert(QStringLiteral("1.5"));
     QCOMPARE(sheet.txtAdvanceDistance->text(), QString());
+}
+
+void tst_DeviceEntry::untouchedAndRetypedValuesPass_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<int>("unit");
+    for (const QString& box :
+         kPresetBoxes + kRelayBoxes + kDelayBoxes + QStringList{"txtAdvanceDistance"}) {
+        for (const char* pc : {".", ","}) {
+            for (int unit : {0, 1}) {
+                QTest::addRow("%s, PC %s, unit %s", qPrintable(box), pc, unit ? "," : ".")
+                    << box << QString::fromLatin1(pc) << unit;
+            }
+        }
+    }
+}
+
+// Stored values outside the entry ranges or with more decimals than the pattern: a box left as
+// its focus showed it passes untested, and so does the loaded value typed back after a refusal.
+void tst_DeviceEntry::untouchedAndRetypedValuesPass() {
+    QFETCH(QString, box);
+    QFETCH(QString, pc);
+    QFETCH(int, unit);
+    DeviceFixture fixture(pc);
+    fixture.SetDisplay(unit, 2, 2);
+    gobjTimeDelays->SetTimeDelays({0, 5, 1000});
+    DeviceFixture::SetPrinter(true, 0, 200, false, 0);
+    DeviceFixture::SetRelay(12345.67f, 10000.5f);
+    DeviceFixture::SetVolume(true, {1234567.0f, 12.345f, 0.125f}, 99999.5f, true,
+                             {10000.0f, 1.005f, 0, 0, 0, 0, 0, 8888.889f});
+    DeviceFixture::SetCurrency(true, {0.125f, 99999.0f, 12.5f}, true);
+    clsDeviceSpecificsSheet& sheet = DeviceSpecificsSheet();
+    sheet.LoadFromModel();
+    DeviceEntryRules rules(sheet);
+    const QString loaded = sheet.LoadedText(box);
+    const QString unitLoaded = ToUnitText(loaded);
+    auto working = [&] {
+        const int preset = PresetBoxIndex(box);
+        if (preset >= 0) return sheet.presets[preset].working;
+        if (box == "txtSetSlowFlow") return sheet.strSlowFlow;
+        if (box == "txtSetAdvanceStop") return sheet.strAdvanceStop;
+        return loaded;
+    };
+
+    const QString shown = rules.GotFocus(box, unitLoaded).value_or(unitLoaded);
+    LostFocusVerdict verdict = rules.LostFocus(box, shown, true, false, false);
+    QVERIFY(verdict.tested && verdict.untouched);
+    QVERIFY2(verdict.message.isEmpty(), qPrintable(verdict.message));
+    QVERIFY(!verdict.refocus && !verdict.text);
+    QCOMPARE(working(), loaded);
+
+    // Refused, then the loaded value typed back.
+    rules.GotFocus(box, shown);
+    verdict = rules.LostFocus(box, QStringLiteral("9999999"), true, false, false);
+    QVERIFY(!verdict.message.isEmpty() && verdict.refocus);
+    QVERIFY(sheet.refusals.contains(box));
+    rules.GotFocus(box, verdict.text.value_or(QStringLiteral("9999999")));
+    verdict = rules.LostFocus(box, unitLoaded, true, false, false);
+    QVERIFY2(verdict.message.isEmpty(), qPrintable(verdict.message));
+    QVERIFY(!verdict.refocus);
+    QVERIFY(!sheet.refusals.contains(box));
+    QCOMPARE(working(), loaded);
+    if (PresetBoxIndex(box) >= 0) QVERIFY(!sheet.presets[PresetBoxIndex(box)].changed);
 }
 
 QTEST_MAIN(tst_DeviceEntry)

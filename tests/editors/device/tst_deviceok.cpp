@@ -80,6 +80,9 @@ class tst_DeviceOk : public QObject {
     void currencyOptionOffWritesEnableFalse();
     void advanceTypedWithLeadingZeroIsAChange();
     void staleCancelKeepsTheSheetOpenOnce();
+    void untouchedValuesOutsideTheirRanges_data();
+    void untouchedValuesOutsideTheirRanges();
+    void refusedBoxShowsItsRefusalAgain();
 };
 
 void tst_DeviceOk::rights_data() {
@@ -319,6 +322,91 @@ void tst_DeviceOk::staleCancelKeepsTheSheetOpenOnce() {
     QVERIFY(!DeviceOkRules(sheet).Run(Mirror(sheet)).close);
     QVERIFY(!gblnLoginCancel);
     QVERIFY(DeviceOkRules(sheet).Run(Mirror(sheet)).close);
+}
+
+void tst_DeviceOk::untouchedValuesOutsideTheirRanges_data() {
+    QTest::addColumn<bool>("security");
+    QTest::addColumn<QString>("changed");  // "" or a section Change() knows
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("security off, nothing changed")
+        << false << "" << QStringList{"SystemAddress", "DateFormat", "Relay"};
+    QTest::newRow("security on, nothing changed")
+        << true << "" << QStringList{"SystemAddress", "DateFormat", "Relay"};
+    QTest::newRow("one delay changed")
+        << false << "TimeDelays"
+        << QStringList{"TimeDelays", "SystemAddress", "DateFormat", "Relay"};
+    QTest::newRow("printer changed")
+        << false << "PrinterOptions"
+        << QStringList{"SystemAddress", "PrinterOptions", "DateFormat", "Relay"};
+}
+
+// Stored values outside the boxes' entry ranges, untouched: OK judges none of them, asks no
+// login, and what it writes back holds them exactly as loaded.
+void tst_DeviceOk::untouchedValuesOutsideTheirRanges() {
+    QFETCH(bool, security);
+    QFETCH(QString, changed);
+    QFETCH(QStringList, written);
+    DeviceFixture fixture;
+    DeviceFixture::SetSecurity(security, security ? 1 : 0);
+    gobjTimeDelays->SetTimeDelays({0, -5, 1000});
+    gobjSystemAddress->SetSystemAddress({7, 255, 255});
+    DeviceFixture::SetPrinter(true, 0, 200, false, 0);
+    DeviceFixture::SetRelay(12345.67f, 10000.5f);
+    DeviceFixture::SetVolume(true, {1234567.0f, 12.345f, 0}, 99999.5f, false);
+    clsDeviceSpecificsSheet& sheet = DeviceSpecificsSheet();
+    sheet.LoadFromModel();
+    DeviceSheetControls controls = Mirror(sheet);
+    controls.pcPortAdd = -1;  // 255 has no list entry
+    if (!changed.isEmpty()) Change(changed, controls, sheet);
+
+    const DeviceOkOutcome outcome = DeviceOkRules(sheet).Run(controls);
+    QVERIFY(outcome.close);
+    QCOMPARE(outcome.written, written);
+    QVERIFY(fixture.platform.messages.shown.isEmpty());
+    QCOMPARE(fixture.platform.window.setupLoginShown, 0);
+    const QList<qint16> delays = gobjTimeDelays->GetTimeDelays();
+    QCOMPARE(delays, (QList<qint16>{changed == "TimeDelays" ? qint16(20) : qint16(0), -5, 1000}));
+    QCOMPARE(gobjSystemAddress->GetSystemAddress(), (std::array<quint8, 3>{7, 255, 255}));
+    QCOMPARE(gobjPrinterOptions->GetPrinterOptions().Item(QStringLiteral("Advance")).toInt(), 200);
+    const KeyedCollection relay = gobjRelay->GetRelayValues();
+    QCOMPARE(relay.Item(QStringLiteral("SlowFlow")).toFloat(), 12345.67f);
+    QCOMPARE(relay.Item(QStringLiteral("AdvanceStop")).toFloat(), 10000.5f);
+    QCOMPARE(gobjDefaults->GetVolPresetsValues().Item(QStringLiteral("Preset1")).toFloat(),
+             1234567.0f);
+}
+
+// A delay or advance box the sheet emptied shows the message of its refusal again on OK, not
+// the message of an empty box; a new text in it is tested as typed.
+void tst_DeviceOk::refusedBoxShowsItsRefusalAgain() {
+    DeviceFixture fixture;
+    clsDeviceSpecificsSheet& sheet = DeviceSpecificsSheet();
+    sheet.LoadFromModel();
+    DeviceEntryRules entry(sheet);
+    entry.GotFocus(QStringLiteral("txtDisplay"), QStringLiteral("10"));
+    const LostFocusVerdict refused =
+        entry.LostFocus(QStringLiteral("txtDisplay"), QStringLiteral("5"), true, false, false);
+    QCOMPARE(refused.text.value_or(QStringLiteral("?")), QString());
+    const QString range = DeviceRangeMessage(QStringLiteral("10"), QStringLiteral("999"));
+    QCOMPARE(refused.message, range);
+
+    DeviceSheetControls controls = Mirror(sheet);
+    controls.display.clear();
+    DeviceOkOutcome outcome = DeviceOkRules(sheet).Run(controls);
+    QVERIFY(!outcome.close && outcome.written.isEmpty());
+    QCOMPARE(outcome.focusBox, QStringLiteral("txtDisplay"));
+    QCOMPARE(outcome.tab, int(kTabTimeDelays));
+    QCOMPARE(fixture.platform.messages.shown.size(), 1);
+    QCOMPARE(fixture.platform.messages.shown[0].text, range);
+    // Leaving the still empty box repeats the same refusal.
+    const LostFocusVerdict again =
+        entry.LostFocus(QStringLiteral("txtDisplay"), QString(), true, false, false);
+    QCOMPARE(again.message, range);
+    QVERIFY(again.refocus);
+
+    controls.display = QStringLiteral("20");
+    outcome = DeviceOkRules(sheet).Run(controls);
+    QVERIFY(outcome.close);
+    QCOMPARE(gobjTimeDelays->GetTimeDelays()[1], qint16(20));
 }
 
 QTEST_MAIN(tst_DeviceOk)

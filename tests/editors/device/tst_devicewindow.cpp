@@ -15,6 +15,7 @@
 
 #include "DeviceFixtures.h"
 #include "core/MenuCommands.h"
+#include "editors/device/DeviceEntryRules.h"
 #include "editors/device/DeviceWindow.h"
 
 namespace {
@@ -71,6 +72,7 @@ class tst_DeviceWindow : public QObject {
     void cancelClosesWithoutWriting();
     void focusRing();
     void okWritesAndCloses();
+    void enterPressesTheFocusedButtonElseOk();
     void menuCommand();
 };
 
@@ -139,13 +141,20 @@ void tst_DeviceWindow::listsAndLimits() {
         QCOMPARE(list->count(), count);
         QVERIFY(!list->isEditable());
     }
-    for (QLineEdit* box : sheet.presetBoxes) QCOMPARE(box->maxLength(), 8);
+    // The typing limits hold for typing only (the key filter): the boxes show whole whatever
+    // the sheet puts into them.
+    for (QLineEdit* box : sheet.presetBoxes) {
+        QCOMPARE(DeviceTypingLimit(box->objectName()), 8);
+        QVERIFY(box->maxLength() > 100);
+    }
     for (QLineEdit* box : {sheet.txtSetSlowFlow, sheet.txtSetAdvanceStop}) {
-        QCOMPARE(box->maxLength(), 8);
+        QCOMPARE(DeviceTypingLimit(box->objectName()), 8);
+        QVERIFY(box->maxLength() > 100);
     }
     for (QLineEdit* box :
          {sheet.txtAdvanceDistance, sheet.txtTurnOff, sheet.txtDisplay, sheet.txtReturn}) {
-        QCOMPARE(box->maxLength(), 3);
+        QCOMPARE(DeviceTypingLimit(box->objectName()), 3);
+        QVERIFY(box->maxLength() > 100);
     }
     QVERIFY(!sheet.txtCurrentDateandTime->isEnabled());
     QVERIFY(IsGrey(sheet.txtCurrentDateandTime));
@@ -499,6 +508,33 @@ void tst_DeviceWindow::okWritesAndCloses() {
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtReturn));
     QCOMPARE(fixture.platform.messages.shown.last().text, GetLabelText(QStringLiteral("00000026")));
     QCOMPARE(gobjTimeDelays->GetTimeDelays()[0], qint16(50));
+}
+
+// Enter presses the focused button, and OK from anywhere else.
+void tst_DeviceWindow::enterPressesTheFocusedButtonElseOk() {
+    DeviceFixture fixture;
+    {
+        frmDeviceSpecifics sheet;
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        sheet.cmdCancel->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(sheet.cmdCancel, Qt::Key_Return);
+        QVERIFY(!sheet.isVisible());
+        QCOMPARE(sheet.result(), int(QDialog::Rejected));
+        QVERIFY(!gblnDeviceSpecificsConfirmed);
+    }
+    frmDeviceSpecifics sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
+    sheet.txtDisplay->setFocus(Qt::MouseFocusReason);
+    sheet.txtDisplay->selectAll();
+    QTest::keyClicks(sheet.txtDisplay, QStringLiteral("45"));
+    QTest::keyClick(sheet.txtDisplay, Qt::Key_Enter);
+    QVERIFY(!sheet.isVisible());
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(gobjTimeDelays->GetTimeDelays()[1], qint16(45));
+    QVERIFY(fixture.platform.messages.shown.isEmpty());
 }
 
 void tst_DeviceWindow::menuCommand() {

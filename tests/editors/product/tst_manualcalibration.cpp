@@ -1,15 +1,22 @@
 // The manual calibration table editor and its point editor: the band and neighbour rules, the
-// sorted display, OK and Cancel, and one path through the windows.
+// sorted display, OK and Cancel, an untouched OK on the tables of a unit file, and one path
+// through the windows.
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <pugixml.hpp>
+#include <sstream>
 
 #include "ProductSheetFixture.h"
+#include "UnitFixtures.h"
+#include "core/modServices.h"
 #include "editors/product/ManualCalibrationRules.h"
 #include "editors/product/frmManualCalibration.h"
+#include "unitfile/UnitFileSave.h"
+#include "unitfile/clsObjectController.h"
 
 using namespace manual_calibration;
 
@@ -27,6 +34,10 @@ class tst_ManualCalibration : public QObject {
     void deleteFillsTheGap();
     void okWritesAllSlots();
     void okAsksLoginWhenChanged();
+    void untouchedOkStoresNothing_data();
+    void untouchedOkStoresNothing();
+    void pointEditorKeepsUntouchedBoxes_data();
+    void pointEditorKeepsUntouchedBoxes();
     void editorPath();
     void layoutFits();
 };
@@ -240,7 +251,7 @@ void tst_ManualCalibration::deleteFillsTheGap() {
 
 void tst_ManualCalibration::okWritesAllSlots() {
     ProductSheetFixture f;
-    StoreTable(2, {{30, 1003}, {10, 1000}, {20, 1001}, {0, 0}, {5, 7}});
+    StoreTable(2, {{30, 1003}, {10, 1000}, {20, 1001}, {25, 0}, {5, 7}});
     const CalibTable before = gobjCalibration->GetCalibTable(2);
     clsManualCalibrationRules rules;
     rules.Load();
@@ -249,7 +260,15 @@ void tst_ManualCalibration::okWritesAllSlots() {
     QCOMPARE(gobjCalibration->GetCalibTable(2), before);
     rules.Load();
     f.HoldLogin();
+    // Sorted and cleaned on loading, yet untouched: OK writes nothing.
+    QVERIFY(!rules.IsChanged());
     QCOMPARE(rules.OK(), manual_calibration::OkResult::Close);
+    QCOMPARE(gobjCalibration->GetCalibTable(2), before);
+    // One point changed in another table: all four tables are written, sorted and cleaned.
+    rules.objCalibPoints[0][1] = clsFlowEncoderData{20.0f, 1001.0f};
+    QVERIFY(rules.IsChanged());
+    QCOMPARE(rules.OK(), manual_calibration::OkResult::Close);
+    QCOMPARE(gobjCalibration->GetSingleCalbValue(0, 1).EncoderCounts, 1001.0f);
     const CalibTable after = gobjCalibration->GetCalibTable(2);
     const std::array<float, 8> flows{10, 20, 30, 0, 5, 0, 0, 0};
     const std::array<float, 8> counts{1000, 1001, 1003, 0, 7, 0, 0, 0};
@@ -278,6 +297,201 @@ void tst_ManualCalibration::okAsksLoginWhenChanged() {
     QCOMPARE(rules.OK(), manual_calibration::OkResult::Close);
     QCOMPARE(gobjCalibration->GetSingleCalbValue(0, 1).EncoderCounts, 1001.0f);
     QCOMPARE(f.platform.window.ccLoginShown, 2);
+}
+
+namespace {
+
+// A unit file whose table `table` holds `points` in slots 0 up (0 / 0 behind them), as a unit
+// may have sent them: out of order, or with a point of encoder counts 0.
+QByteArray WithCalibTable(const QByteArray& file, int table, const QList<Pt>& points) {
+    pugi::xml_document doc;
+    if (!ParseUnitFileText(file, doc)) return {};
+    pugi::xml_node t =
+        doc.child("QDT4")
+            .child("CandC")
+            .child("Calibration")
+            .child(QStringLiteral("ProdCal%1").arg(table + 1).toLatin1().constData());
+    if (!t) return {};
+    for (int s = 0; s < 8; ++s) {
+        const Pt p = s < points.size() ? points[s] : Pt{0.0f, 0.0f};
+        const QByteArray rate = QStringLiteral("CalRate%1").arg(s + 1).toLatin1();
+        const QByteArray factor = QStringLiteral("KFactor%1").arg(s + 1).toLatin1();
+        t.child(rate.constData()).text().set(QByteArray::number(p.first, 'g', 9).constData());
+        t.child(factor.constData()).text().set(QByteArray::number(p.second, 'g', 9).constData());
+    }
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return QByteArray::fromStdString(out.str());
+}
+
+QByteArray ReadDataFile(const char* name) {
+    QFile file(QStringLiteral(QDT_DATA_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The open file's objects: the shipped default file read as File > New reads it, or the rich
+// fixture (whose odd values no file reader takes) put into the objects directly; then one table
+// as a unit may hold it.
+struct OpenUnitFile {
+    OpenUnitFile(const QString& pc, bool rich, int table, const QList<Pt>& points) : platform(pc) {
+        for (const char* name : {"English.txt", "ShiftReportLabels.txt", "Settings.ini"})
+            platform.CopyDataFile(QLatin1String(name));
+        LoadLabelStore(0);
+        CreateGlobalUnitObjects();
+        if (rich) {
+            FillFullFixture(GlobalUnitObjects());
+            read = true;
+            for (int s = 0; s < 8; ++s) {
+                const Pt p = s < points.size() ? points[s] : Pt{0.0f, 0.0f};
+                if (!points.isEmpty())
+                    gobjCalibration->SetSingleCalbValue(quint8(table), quint8(s),
+                                                        clsFlowEncoderData{p.first, p.second});
+            }
+            return;
+        }
+        QByteArray file = ReadDataFile("Default.xml");
+        if (!points.isEmpty()) file = WithCalibTable(file, table, points);
+        pugi::xml_document doc;
+        gobjObjectController = std::make_unique<clsObjectController>();
+        read = ParseUnitFileText(file, doc) && gobjObjectController->StoreXMLdataInObjects(doc);
+        gobjObjectController.reset();
+    }
+    ~OpenUnitFile() {
+        ReleaseGlobalUnitObjects();
+        gobjCCLoginInfo.reset();
+        gblnLoginCancel = false;
+    }
+    OpenUnitFile(const OpenUnitFile&) = delete;
+    OpenUnitFile& operator=(const OpenUnitFile&) = delete;
+    FakePlatform platform;
+    bool read = false;
+};
+
+}  // namespace
+
+// The shipped default file and the rich fixture, each with one table as a unit may hold it, on
+// a "." and a "," PC: the editor shows the table sorted without its empty points, every point
+// opened and left with an untouched OK changes nothing, and the editor's untouched OK asks no
+// login, shows nothing and stores nothing: the file saved afterwards has the same bytes.
+void tst_ManualCalibration::untouchedOkStoresNothing_data() {
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<bool>("rich");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QList<Pt>>("stored");
+    QTest::addColumn<QStringList>("flows");  // per slot as shown, "." for the PC's symbol
+    for (const bool rich : {false, true}) {
+        const char* name = rich ? "rich" : "Default.xml";
+        for (const char* pc : {".", ","}) {
+            QTest::addRow("%s, %s PC, as stored", name, pc)
+                << pc << rich << 0 << QList<Pt>{} << QStringList();
+            QTest::addRow("%s, %s PC, 30 10 20", name, pc)
+                << pc << rich << 2 << QList<Pt>{{30.5f, 1003}, {10, 1000}, {20, 1001}}
+                << QStringList{"10", "20", "30.5", "", "", "", "", ""};
+            QTest::addRow("%s, %s PC, a zero-count point", name, pc)
+                << pc << rich << 3 << QList<Pt>{{10, 1000}, {20, 1001.5001f}, {25, 0}, {5, 999}}
+                << QStringList{"10", "20", "", "5", "", "", "", ""};
+            QTest::addRow("%s, %s PC, zero counts last", name, pc)
+                << pc << rich << 1 << QList<Pt>{{20, 1001}, {10, 1000}, {25, 0}}
+                << QStringList{"10", "20", "", "", "", "", "", ""};
+        }
+    }
+}
+
+void tst_ManualCalibration::untouchedOkStoresNothing() {
+    QFETCH(QString, pc);
+    QFETCH(bool, rich);
+    QFETCH(int, table);
+    QFETCH(QList<Pt>, stored);
+    QFETCH(QStringList, flows);
+    OpenUnitFile open(pc, rich, table, stored);
+    QVERIFY(open.read);
+    for (int s = 0; s < stored.size(); ++s) {
+        const clsFlowEncoderData point =
+            gobjCalibration->GetSingleCalbValue(quint8(table), quint8(s));
+        QCOMPARE(point.FlowRate, stored[s].first);
+        QCOMPARE(point.EncoderCounts, stored[s].second);
+    }
+    const QByteArray saved = UnitFileBytes(GlobalUnitObjects());
+
+    frmManualCalibration editor;
+    editor.LoadSheet();
+    editor.show();
+    for (int i = 0; i < table; ++i) QTest::keyClick(editor.cboCalibrationNum, Qt::Key_Down);
+    QCOMPARE(editor.cboCalibrationNum->currentIndex(), table);
+    for (int s = 0; s < flows.size(); ++s)
+        QCOMPARE(editor.lblFlowRate[s]->text(), QString(flows[s]).replace(u'.', pc.at(0)));
+    // Every point of the run from slot 0 opened and confirmed as it is.
+    int opened = 0;
+    editor.runPointEditor = [&](frmFlowRateInput& point) -> int {
+        ++opened;
+        point.cmdOK->click();
+        return point.result();
+    };
+    int run = 0;
+    while (run < 8 && !editor.lblFlowRate[run]->text().isEmpty())
+        editor.cmdCalibrationRates[run++]->click();
+    QCOMPARE(opened, run);
+    if (!flows.isEmpty()) QCOMPARE(run, int(flows.indexOf(QString())));
+    QVERIFY(!editor.Rules().IsChanged());
+
+    editor.cmdOK->click();
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(open.platform.messages.shown.size(), 0);
+    QCOMPARE(open.platform.window.ccLoginShown, 0);
+    QVERIFY2(UnitFileBytes(GlobalUnitObjects()) == saved, "the saved file changed");
+}
+
+// A point of table 0 opened in slot 1 (10 / 1000 before it): a box still holding the text it
+// was given stands for the point's own value, also on a "," PC and where that text has fewer
+// digits than the stored single; an edit of a text shown with "," is read with it.
+void tst_ManualCalibration::pointEditorKeepsUntouchedBoxes_data() {
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<int>("backspaces");  // in the flow-rate box, before `typed` and a ","
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");  // the box's text then, "#" for the PC's symbol
+    QTest::addColumn<int>("result");
+    QTest::addColumn<float>("flow");  // the flow rate handed back
+    for (const char* pc : {".", ","}) {
+        QTest::addRow("%s PC, untouched", pc) << pc << 0 << ""
+                                              << "20#5" << int(QDialog::Rejected) << 0.0f;
+        QTest::addRow("%s PC, flow rate edited", pc) << pc << 1 << "7"
+                                                     << "20#7" << int(QDialog::Accepted) << 20.7f;
+        QTest::addRow("%s PC, flow rate retyped with .", pc)
+            << pc << 4 << "21.5"
+            << "21.5" << int(QDialog::Accepted) << 21.5f;
+        QTest::addRow("%s PC, flow rate typed back as shown", pc)
+            << pc << 1 << "5"
+            << "20#5" << int(QDialog::Rejected) << 0.0f;
+    }
+}
+
+void tst_ManualCalibration::pointEditorKeepsUntouchedBoxes() {
+    QFETCH(QString, pc);
+    QFETCH(int, backspaces);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    QFETCH(float, flow);
+    ProductSheetFixture f(true, false, QStringLiteral("."), pc);
+    const float counts = 1001.5001f;  // shown as "1001.5"
+    CalibPoints points = Table0({{10, 1000}, {20.5f, counts}});
+    frmFlowRateInput editor;
+    editor.Prepare(0, 1, points);
+    editor.show();
+    QCOMPARE(editor.txtFlowRate->text(), QStringLiteral("20") + pc + QStringLiteral("5"));
+    QCOMPARE(editor.txtEncoderCounter->text(), QStringLiteral("1001") + pc + QStringLiteral("5"));
+    editor.txtFlowRate->end(false);
+    for (int i = 0; i < backspaces; ++i) QTest::keyClick(editor.txtFlowRate, Qt::Key_Backspace);
+    QTest::keyClicks(editor.txtFlowRate, typed + QStringLiteral(","));  // "," is refused
+    QCOMPARE(editor.txtFlowRate->text(), text.replace(u'#', pc.at(0)));
+    editor.cmdOK->click();
+    QCOMPARE(f.Messages(), QStringList());
+    QCOMPARE(editor.result(), result);
+    if (result == QDialog::Accepted) {
+        QCOMPARE(editor.Points()[0][1]->FlowRate, flow);
+        QCOMPARE(editor.Points()[0][1]->EncoderCounts, counts);
+    }
 }
 
 void tst_ManualCalibration::editorPath() {

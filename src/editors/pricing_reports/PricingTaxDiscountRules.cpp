@@ -176,9 +176,18 @@ namespace {
 constexpr int kBoxTypingLimit = 8;
 }  // namespace
 
-bool PricingTaxDiscountRules::AcceptPriceKey(QChar key, const QString& boxText) const {
-    if (key != QChar(kBackspace) && boxText.size() >= kBoxTypingLimit) return false;
-    return !FilterKey(DecimalRule(m_decimalSymbol.at(0)), key, boxText).isNull();
+bool PricingTaxDiscountRules::AcceptKey(QChar key, const QString& boxText, int selectionStart,
+                                        int selectionLength) const {
+    const QString kept = QString(boxText).remove(selectionStart, selectionLength);
+    if (key != QChar(kBackspace) &&
+        !WithinTypingLimit(boxText, QString(kept).insert(selectionStart, key), kBoxTypingLimit))
+        return false;
+    return !FilterKey(DecimalRule(m_decimalSymbol.at(0)), key, kept).isNull();
+}
+
+bool PricingTaxDiscountRules::AcceptPriceKey(QChar key, const QString& boxText, int selectionStart,
+                                             int selectionLength) const {
+    return AcceptKey(key, boxText, selectionStart, selectionLength);
 }
 
 PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeavePriceBox(const QString& text,
@@ -320,9 +329,9 @@ void PricingTaxDiscountRules::ApplyItemType(int type, bool chosen) {
     m_valueEnabled = type != kItemNoValue;
 }
 
-bool PricingTaxDiscountRules::AcceptValueKey(QChar key, const QString& boxText) const {
-    if (key != QChar(kBackspace) && boxText.size() >= kBoxTypingLimit) return false;
-    return !FilterKey(DecimalRule(m_decimalSymbol.at(0)), key, boxText).isNull();
+bool PricingTaxDiscountRules::AcceptValueKey(QChar key, const QString& boxText, int selectionStart,
+                                             int selectionLength) const {
+    return AcceptKey(key, boxText, selectionStart, selectionLength);
 }
 
 PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeaveValueBox(const QString& text,

@@ -61,9 +61,10 @@ class PricingTaxDiscountRules {
     int TaxDiscountCodePosition() const { return m_taxCodePos; }
     void ChooseTaxDiscountCode(int position);
     QString PriceBoxText() const { return m_priceBox; }
-    // A typed key; `boxText` is the box's text without the selection the key replaces. The
-    // typing limit of the box (8 characters) applies here, to typed keys only.
-    bool AcceptPriceKey(QChar key, const QString& boxText) const;
+    // A typed key into `boxText`, replacing its selection. The box's typing limit (8
+    // characters) applies to typed keys only: a longer text the sheet put there is never cut.
+    bool AcceptPriceKey(QChar key, const QString& boxText, int selectionStart = 0,
+                        int selectionLength = 0) const;
     // The check when the price box loses the focus. A refusal also turns the window to page 0.
     // A box left with the text the sheet put into it passes unchecked and changes nothing.
     BoxResult LeavePriceBox(const QString& text, bool toCancel);
@@ -80,7 +81,8 @@ class PricingTaxDiscountRules {
     bool ValueBoxEnabled() const { return m_valueEnabled; }
     bool AssignListEnabled() const { return m_listEnabled; }
     QList<AssignEntry> AssignEntries() const { return m_entries; }
-    bool AcceptValueKey(QChar key, const QString& boxText) const;
+    bool AcceptValueKey(QChar key, const QString& boxText, int selectionStart = 0,
+                        int selectionLength = 0) const;
     // The check when the value box loses the focus; tabDown: Tab is down and Shift is not.
     // A box left with the text the sheet put into it passes unchecked and changes nothing.
     BoxResult LeaveValueBox(const QString& text, bool toCancel, bool tabDown);
@@ -122,6 +124,8 @@ class PricingTaxDiscountRules {
     QString PriceGridText(float price) const;
     static QString AssignText(const TaxDiscountLineRecord& line, const QList<int>& offered);
     bool CheckRight(bool changed, quint8 right, bool* loginCancelled);
+    bool AcceptKey(QChar key, const QString& boxText, int selectionStart,
+                   int selectionLength) const;
 
     std::array<PriceCodeRecord, kCodes> m_savedPrices{};
     std::array<PriceCodeRecord, kCodes> m_prices{};

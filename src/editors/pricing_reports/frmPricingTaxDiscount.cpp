@@ -302,13 +302,14 @@ bool frmPricingTaxDiscount::eventFilter(QObject* watched, QEvent* event) {
                            (text.at(0).isPrint() || text.at(0).unicode() == 8);
         if (typed) {
             auto* box = static_cast<QLineEdit*>(watched);
-            // The text the key will be typed into: the selection is replaced.
-            const QString kept =
-                box->hasSelectedText()
-                    ? box->text().remove(box->selectionStart(), box->selectedText().size())
-                    : box->text();
-            const bool accepted = watched == txtPrice ? m_rules.AcceptPriceKey(text.at(0), kept)
-                                                      : m_rules.AcceptValueKey(text.at(0), kept);
+            // The key replaces the selection.
+            const int start =
+                box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+            const int length = int(box->selectedText().size());
+            const bool accepted =
+                watched == txtPrice
+                    ? m_rules.AcceptPriceKey(text.at(0), box->text(), start, length)
+                    : m_rules.AcceptValueKey(text.at(0), box->text(), start, length);
             if (!accepted) return true;
         }
     }

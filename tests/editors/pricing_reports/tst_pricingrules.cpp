@@ -356,6 +356,10 @@ void TestPricingRules::untouchedBoxes() {
     QCOMPARE(r.LeavePriceBox(QStringLiteral("1.234"), false), Box::Refused);
     QCOMPARE(r.LeavePriceBox(QStringLiteral("1.23"), false), Box::Stored);
     QCOMPARE(r.WorkingPrice(0).Price, 1.2345f);
+    // A text longer than the typing limit that the sheet put there is edited in place, never
+    // made longer.
+    QVERIFY(r.AcceptPriceKey(QChar('5'), QStringLiteral("123456.00"), 2, 1));
+    QVERIFY(!r.AcceptValueKey(QChar('5'), QStringLiteral("123456.00"), 9, 0));
 }
 
 void TestPricingRules::keyFilters() {

@@ -13,6 +13,7 @@
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
+#include "editors/pricing_reports/EditorKeys.h"
 #include "transfer/clsCommunicationProxy.h"
 
 namespace {
@@ -30,18 +31,22 @@ frmPrinterLabels::frmPrinterLabels(const QString& familyId, QWidget* parent) : Q
     flxPrinterLabel->setObjectName(QStringLiteral("flxPrinterLabel"));
     flxPrinterLabel->verticalHeader()->hide();
     flxPrinterLabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid; the arrow keys move within it.
+    flxPrinterLabel->setTabKeyNavigation(false);
     flxPrinterLabel->setSelectionBehavior(QAbstractItemView::SelectRows);
     flxPrinterLabel->setSelectionMode(QAbstractItemView::SingleSelection);
     lblEditLabel = new QLabel(this);
     lblEditLabel->setObjectName(QStringLiteral("lblEditLabel"));
     txtEdit = new QLineEdit(this);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
-    txtEdit->setMaxLength(PrinterLabelEditor::kTextWidth);
+    // The validator holds typing and pasting to the label width; a longer text the editor
+    // puts into the box is shown whole.
     txtEdit->setValidator(new PrinterLabelValidator(txtEdit));
     const auto button = [this](const char* name) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
+        b->installEventFilter(this);
         return b;
     };
     cmdEnter = button("cmdEnter");
@@ -122,6 +127,7 @@ void frmPrinterLabels::OpenRow(bool byEnterKey) {
 }
 
 bool frmPrinterLabels::eventFilter(QObject* watched, QEvent* event) {
+    if (PressButtonOnEnter(watched, event)) return true;
     if (watched == flxPrinterLabel->viewport() && event->type() == QEvent::Resize)
         SetColumnWidths();
     if (watched == flxPrinterLabel && event->type() == QEvent::KeyPress) {

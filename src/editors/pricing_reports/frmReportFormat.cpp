@@ -17,6 +17,7 @@
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
+#include "editors/pricing_reports/EditorKeys.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ QTableWidget* MakeGrid(const QString& name, QWidget* parent) {
     grid->setObjectName(name);
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid; the arrow keys move within it.
+    grid->setTabKeyNavigation(false);
     // One whole row at a time.
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -83,6 +86,7 @@ void frmReportFormat::BuildControls() {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
+        b->installEventFilter(this);
         return b;
     };
     cmdAdd = button("cmdAdd");
@@ -230,6 +234,7 @@ void frmReportFormat::SetColumnWidths() {
 }
 
 bool frmReportFormat::eventFilter(QObject* watched, QEvent* event) {
+    if (PressButtonOnEnter(watched, event)) return true;
     if (watched == flxLeft->viewport() && event->type() == QEvent::Resize) SetColumnWidths();
     if (watched == flxRight && event->type() == QEvent::FocusOut)
         m_designer.SetInsertionRow(SelectedRow(flxRight));

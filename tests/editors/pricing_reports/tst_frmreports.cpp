@@ -36,6 +36,7 @@ class TestFrmReports : public QObject {
     void deliveryDesigner();
     void shiftDesignerLoginRefused();
     void printerLabels();
+    void keyboard();
     void menuCommands();
     void layoutFits();
 };
@@ -131,6 +132,52 @@ void TestFrmReports::printerLabels() {
     QCOMPARE(f.platform.window.ccLoginShown, 1);
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     QCOMPARE(gobjPrinterLabels->GetPrinterLabel(12), QStringLiteral("NET VOL"));
+}
+
+// Tab leaves each grid; Enter presses the button that has the focus; a label longer than the
+// typing limit shows whole in the edit box.
+void TestFrmReports::keyboard() {
+    ReportFixture f;
+    const QString longLabel(30, u'W');
+    gobjPrinterLabels->SetPrinterLabel(5, longLabel);
+    frmPrinterLabels editor("F0A");
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.activateWindow();
+    auto* grid = Child<QTableWidget>(editor, "flxPrinterLabel");
+    grid->setFocus();
+    grid->setCurrentCell(4, 0);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(Child<QLineEdit>(editor, "txtEdit")->text(), longLabel);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != grid);
+    QCOMPARE(grid->currentRow(), 4);
+    auto* cancel = Child<QPushButton>(editor, "cmdCancel");
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+
+    const auto lines = CheckReportItemList(ReportKind::Delivery);
+    QVERIFY(lines);
+    frmDeliveryTicketFormat sheet(*lines);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    sheet.activateWindow();
+    for (const char* name : {"flxLeft", "flxRight"}) {
+        auto* table = Child<QTableWidget>(sheet, name);
+        table->setFocus();
+        const int row = table->currentRow();
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != table, name);
+        QCOMPARE(table->currentRow(), row);
+    }
+    auto* ok = Child<QPushButton>(sheet, "cmdOK");
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(f.platform.window.ccLoginShown, 0);
 }
 
 void TestFrmReports::menuCommands() {

@@ -18,6 +18,7 @@ class tst_FrmProductSetup : public QObject {
   private slots:
     void fullPath();
     void cancelStoresNothing();
+    void keyboard();
     void layoutFits();
 };
 
@@ -127,6 +128,46 @@ void tst_FrmProductSetup::cancelStoresNothing() {
     QCOMPARE(f.platform.window.ccLoginShown, 0);
     QCOMPARE(f.Stored(0).ProductName, QStringLiteral("GASOLINE 95"));
     QCOMPARE(f.Stored(0).Type, quint8(0));
+}
+
+// Tab leaves a grid with its row kept; Enter presses the button that has the focus; a refused
+// value shows its message again on Enter and on OK, and is never stored.
+void tst_FrmProductSetup::keyboard() {
+    ProductSheetFixture f;
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    clsProductSetupRules rules;
+    rules.switchPauseMs = 0;
+    frmProductSetup sheet(rules);
+    sheet.LoadSheet();
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    sheet.cboProdDscrpt->setFocus();
+    QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Down);
+    QVERIFY(sheet.flxCoefficient->isEnabled());
+    sheet.flxCoefficient->setFocus();
+    sheet.flxCoefficient->setCurrentCell(3, 0);
+    QTest::keyClick(sheet.flxCoefficient, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != sheet.flxCoefficient);
+    QCOMPARE(sheet.flxCoefficient->currentRow(), 3);
+
+    Retype(sheet.txtCoefficient, QStringLiteral("77"));
+    QTest::keyClick(sheet.txtCoefficient, Qt::Key_Tab);
+    QCOMPARE(f.Messages().size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), sheet.txtCoefficient);
+    QTest::keyClick(sheet.txtCoefficient, Qt::Key_Return);
+    QCOMPARE(f.Messages().size(), 2);
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(sheet.flxCoefficient->item(1, 1)->text(), QStringLiteral("0.001"));
+    QTest::mouseClick(sheet.cmdOK, Qt::LeftButton);
+    QCOMPARE(f.Messages().size(), 3);
+    QVERIFY(sheet.isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), sheet.txtCoefficient);
+
+    sheet.cmdCancel->setFocus();
+    QTest::keyClick(sheet.cmdCancel, Qt::Key_Return);
+    QCOMPARE(sheet.result(), int(QDialog::Rejected));
+    QCOMPARE(f.platform.window.ccLoginShown, 0);
+    QCOMPARE(f.Stored(1), rules.typOriginalProducts[1]);
 }
 
 // Both grid pages at 1280 x 800: the window fits and no caption is cut. With

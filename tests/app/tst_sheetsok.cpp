@@ -388,8 +388,10 @@ void PostClick(QWidget* button) {
     Settle();
 }
 
+// Replaces the box's text as a user does: the whole text selected with the keys, then typed over.
 void TypeInto(QLineEdit* box, const QString& text) {
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
 }
@@ -407,7 +409,16 @@ struct RangeCase {
     QString good;
     std::function<QString()> stored;  // the box's value in the model, as text
     QString expected;                 // ... after the corrected OK
+    const char* pc = ".";             // the PC's decimal symbol
 };
+
+// The unit's decimal symbol ",".
+void UnitComma() {
+    KeyedCollection syntax = gobjDisplaySyntax->GetDisplaySyntax();
+    syntax.Add(QStringLiteral("DecimalSymbol"), 1);
+    gobjDisplaySyntax->SetDisplaySyntax(syntax);
+    BuildDisplayPatterns();
+}
 
 QString Text(const QVariant& v) {
     return v.typeId() == QMetaType::Float ? QString::number(double(v.toFloat()), 'g', 7)
@@ -478,7 +489,12 @@ const QList<RangeCase>& RangeCases() {
                        "25"};
         c << RangeCase{"mnuDeviceSpecifics",
                        "txtSetAdvanceStop",
-                       none,
+                       [] {
+                           // The advance stop may not exceed the slow flow.
+                           KeyedCollection r = gobjRelay->GetRelayValues();
+                           r.Add(QStringLiteral("SlowFlow"), QVariant::fromValue<float>(25.0f));
+                           gobjRelay->SetRelayValues(r);
+                       },
                        "10000",
                        Refused::Kept,
                        "0.5",
@@ -486,7 +502,7 @@ const QList<RangeCase>& RangeCases() {
                        "0.5"};
         c << RangeCase{"mnuDeviceSpecifics", "txtTurnOff", none,     "5",
                        Refused::Emptied,     "20",         delay(0), "20"};
-        c << RangeCase{"mnuDeviceSpecifics", "txtDisplay", none,     "1000",
+        c << RangeCase{"mnuDeviceSpecifics", "txtDisplay", none,     "7",
                        Refused::Emptied,     "30",         delay(1), "30"};
         c << RangeCase{"mnuDeviceSpecifics", "txtReturn", none,     "9",
                        Refused::Emptied,     "40",        delay(2), "40"};
@@ -662,6 +678,49 @@ const QList<RangeCase>& RangeCases() {
                                double(gobjTaxDiscount->GetTaxDiscountLine(0).Value), 'g', 7);
                        },
                        "7.5"};
+        // The same under "," as the PC's and the unit's decimal symbol.
+        c << RangeCase{"mnuProductSetup",
+                       "txtCoefficient",
+                       [] {
+                           UnitComma();
+                           CompensatedProduct(0, false);
+                       },
+                       "12,5",
+                       Refused::Kept,
+                       "0,00125",
+                       [] { return ProductRow0(2); },
+                       "0.00125",
+                       ","};
+        c << RangeCase{"mnuTemperatureCalibration",
+                       "txtCalbTemp",
+                       [] {
+                           UnitComma();
+                           WithTC(false);
+                       },
+                       "1000000",
+                       Refused::Kept,
+                       "-3,5",
+                       [] { return Temperature("CalbTemp"); },
+                       "-3.5",
+                       ","};
+        c << RangeCase{"mnuPricingTaxDiscount",
+                       "txtValue",
+                       [] {
+                           UnitComma();
+                           gobjSystemOptions->SetSystemOptions(true, true);
+                       },
+                       "99,99995",
+                       Refused::Kept,
+                       "99,9999",
+                       [] {
+                           return QString::number(
+                               double(gobjTaxDiscount->GetTaxDiscountLine(0).Value), 'g', 7);
+                       },
+                       "99.9999",
+                       ","};
+        c << RangeCase{
+            "mnuDeviceSpecifics", "txtSetSlowFlow", UnitComma, "10000", Refused::Kept, "12,349",
+            relay("SlowFlow"),    "12.34",          ","};
         return c;
     }();
     return cases;
@@ -761,15 +820,15 @@ void tst_SheetsOK::refused_data() {
     QTest::addColumn<int>("index");
     const QList<RangeCase>& cases = RangeCases();
     for (int i = 0; i < cases.size(); ++i)
-        QTest::addRow("%s %s %s", qPrintable(WindowOf(QLatin1String(cases[i].menu))), cases[i].box,
-                      qPrintable(cases[i].bad))
+        QTest::addRow("%s %s %s PC%s", qPrintable(WindowOf(QLatin1String(cases[i].menu))),
+                      cases[i].box, qPrintable(cases[i].bad), cases[i].pc)
             << i;
 }
 
 void tst_SheetsOK::refused() {
     QFETCH(int, index);
     const RangeCase& c = RangeCases().at(index);
-    Session s(QStringLiteral("."));
+    Session s(QLatin1String(c.pc));
     QVERIFY(s.New());
     c.prepare();
     ReachSheet(s, QLatin1String(c.menu));

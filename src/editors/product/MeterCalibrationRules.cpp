@@ -77,6 +77,7 @@ bool clsMeterCalibrationRules::Load() {
     txtAutoCounts.clear();
     txtCalb.fill(QString());
     ForgetVolumes();
+    m_focusBox = m_refocusBox = kVolumeBoxes;
     bool shown = false;
     ShowCalibrationValues(&shown);
     return shown;
@@ -235,14 +236,26 @@ void clsMeterCalibrationRules::SetVolumeText(int box, const QString& text) {
     ChangeRule(box);
 }
 
+void clsMeterCalibrationRules::VolumeGotFocus(int box) {
+    if (box == m_refocusBox) {
+        m_refocusBox = kVolumeBoxes;  // back for correction: still the entry being made
+        return;
+    }
+    m_focusBox = box;
+    m_focusText = box == kAutoVolume ? txtAutoVolume : txtCalb[size_t(std::clamp(box, 0, 7))];
+}
+
 bool clsMeterCalibrationRules::VolumeLostFocus(int box) {
     if (box != kAutoVolume && (box < 0 || box >= kVolumeBoxes)) return true;
     if (blnCancelPressed || m_busy) return true;
     const bool automatic = box == kAutoVolume;
     const QString text = automatic ? txtAutoVolume : txtCalb[size_t(box)];
+    // Not edited (an empty box, or the 0 the multi-point tab shows): nothing to check.
+    if (box == m_focusBox && text == m_focusText) return true;
     if (text.isEmpty()) {
         ShowCalibrationMessage(kMsgEmptyVolume);
         if (automatic) SelectTab(0);
+        m_refocusBox = box;
         return false;
     }
     bool ok = false;
@@ -250,6 +263,7 @@ bool clsMeterCalibrationRules::VolumeLostFocus(int box) {
     if (!ok || !IsValueInDisplayRange(0, text, QVariant(0))) {
         ShowCalibrationMessage(kMsgOutOfRange);
         SelectTab(automatic ? 0 : 1);
+        m_refocusBox = box;
         return false;
     }
     if (automatic) {

@@ -71,8 +71,11 @@ class clsMeterCalibrationRules {
                   const QString& pasted) const;
     // The text of a volume box (kAutoVolume or 0 to 7) changed, typed or written by the sheet.
     void SetVolumeText(int box, const QString& text);
+    // The focus came into a volume box.
+    void VolumeGotFocus(int box);
     // The focus left a volume box. False: the message was shown and the box takes the focus
-    // back (the tab may have changed, see `tab`).
+    // back (the tab may have changed, see `tab`). A box left with the text it had when it got
+    // the focus passes unchecked and changes nothing.
     bool VolumeLostFocus(int box);
     void CancelMouseDown() { blnCancelPressed = true; }
 
@@ -124,6 +127,10 @@ class clsMeterCalibrationRules {
     bool m_busy = false;
     QString m_autoAccepted;   // the text txtAutoVolume showed when its volume was accepted
     QString m_multiAccepted;  // the same for the volume box bytCalibRow
+    // The volume box that got the focus last (not given back after a refusal) and its text then.
+    int m_focusBox = kVolumeBoxes;
+    QString m_focusText;
+    int m_refocusBox = kVolumeBoxes;  // the box given the focus back after a refusal
 };
 
 // Shows a message kind in a box with only an OK button and no icon.

@@ -234,7 +234,8 @@ void frmMeterCalibration::LoadCurrentLabels() {
 }
 
 void frmMeterCalibration::SetupVolumeBox(EntryLineEdit* edit, int box) {
-    edit->setMaxLength(kMaxVolumeLength);
+    // The rules hold typing and pasting to the box's limit; a volume the sheet shows with its
+    // thousands symbol may be longer and is shown whole.
     edit->keyFilter = [this](const QString& text, int selectionLength, QChar key) {
         return m_rules.FilterKey(text, selectionLength, key);
     };
@@ -245,6 +246,9 @@ void frmMeterCalibration::SetupVolumeBox(EntryLineEdit* edit, int box) {
         m_rules.SetVolumeText(box, text);
         Refresh();
     });
+    edit->onFocusIn = [this, box] {
+        if (!m_refreshing) m_rules.VolumeGotFocus(box);
+    };
     edit->onFocusOut = [this, box, edit] {
         if (m_checking || m_refreshing) return;
         const bool forward = edit->FocusOutReason() == Qt::TabFocusReason;

@@ -121,6 +121,7 @@ class tst_MeterCalibrationRules : public QObject {
     void keysAndPastes();
     void volumeChecks_data();
     void volumeChecks();
+    void untouchedVolumes();
     void volumeDispensed_data();
     void volumeDispensed();
     void kFactor_data();
@@ -334,6 +335,33 @@ void tst_MeterCalibrationRules::volumeChecks() {
     s.rules.SetVolumeText(box, QString());
     QVERIFY(s.rules.VolumeLostFocus(box));
     QVERIFY(s.Messages().isEmpty());
+}
+
+// Entering and leaving a volume box without typing shows nothing and accepts no volume, also
+// for the 0 the multi-point tab puts into its boxes; a refused entry is refused again each time
+// its box is left, however often the box gets the focus back.
+void tst_MeterCalibrationRules::untouchedVolumes() {
+    Sheet s(QStringLiteral("."), QStringLiteral("."), 2);
+    QVERIFY(s.rules.Load());
+    s.rules.VolumeGotFocus(-1);
+    QVERIFY(s.rules.VolumeLostFocus(-1));
+    s.rules.SelectTab(1);
+    for (int box = 0; box < 8; ++box) {
+        s.rules.VolumeGotFocus(box);
+        QVERIFY(s.rules.VolumeLostFocus(box));
+    }
+    QCOMPARE(s.rules.txtCalb[3], QStringLiteral("0"));
+    QVERIFY(s.Messages().isEmpty());
+    QVERIFY(!s.rules.blnAutoVolumeValid && !s.rules.blnMultiVolumeValid);
+    QVERIFY(!s.rules.cmdVolDispEnabled && s.rules.cmdKFactorEnabled);
+
+    s.rules.VolumeGotFocus(2);
+    QVERIFY(!s.Enter(2, QStringLiteral("1.555")));
+    s.rules.VolumeGotFocus(2);  // given back for correction
+    QVERIFY(!s.rules.VolumeLostFocus(2));
+    QCOMPARE(s.Messages().size(), 2);
+    QVERIFY(s.Enter(2, QStringLiteral("1.5")));
+    QCOMPARE(s.rules.sngMultiVolume, 1.5f);
 }
 
 // What Volume Dispensed sends after the steps of the row: an empty payload sends nothing.

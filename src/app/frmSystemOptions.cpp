@@ -28,16 +28,14 @@ frmSystemOptions::frmSystemOptions(QWidget* parent) : QDialog(parent) {
 
     cmdUpload = new QPushButton(QStringLiteral("Upload"));
     cmdUpload->setObjectName(QStringLiteral("cmdUpload"));
-    cmdUpload->setAutoDefault(false);
     cmdDownload = new QPushButton(QStringLiteral("Download"));
     cmdDownload->setObjectName(QStringLiteral("cmdDownload"));
+    // Enter starts a Download; a button that has the focus takes Enter itself.
     cmdDownload->setDefault(true);
     cmdOK = new QPushButton(QStringLiteral("OK"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAutoDefault(false);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
 
     auto* transfer = new QHBoxLayout;
     transfer->addWidget(cmdUpload);

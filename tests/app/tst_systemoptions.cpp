@@ -302,6 +302,13 @@ void tst_SystemOptions::enterStartsDownload() {
     QVERIFY(dialog.isVisible());
     QCOMPARE(bench.window.ccLoginShown, 1);
     QVERIFY(bench.Commands().last().startsWith("Z\x01"));
+    // Enter on a focused button presses that button: Cancel closes, storing nothing.
+    dialog.chkTC->click();
+    dialog.cmdCancel->setFocus();
+    QTest::keyClick(dialog.cmdCancel, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(bench.window.ccLoginShown, 1);
 }
 
 QTEST_MAIN(tst_SystemOptions)

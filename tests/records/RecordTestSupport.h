@@ -49,6 +49,17 @@ inline void AddExportNumberRows() {
                     << decimal << thousands << value;
 }
 
+// The PC's decimal symbol ("." and ",") with the unit's display symbols (0: decimal and
+// thousands symbol both ".", 1: both ",").
+inline void AddSymbolPairRows() {
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<int>("unitSetting");
+    for (const char* pc : {".", ","})
+        for (int unit : {0, 1})
+            QTest::addRow("PC %s, unit %s", pc, unit == 0 ? "." : ",")
+                << QString::fromLatin1(pc) << unit;
+}
+
 // The text of grid cell (row, column) in a text export of a grid of `rows` rows: what follows
 // the two TABs on the cell's line.
 inline QString TextExportCell(const QByteArray& bytes, int rows, int row, int column) {

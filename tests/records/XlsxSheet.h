@@ -3,12 +3,16 @@
 // shared strings resolved), the alignment of its cell styles and its column widths. The file is
 // opened with the unzip tool.
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+
 #include <QtNumeric>
+#include "records/RecordExport.h"
 
 inline QByteArray Unzip(const QString& archive, const QString& member) {
     QProcess unzip;
@@ -85,4 +89,25 @@ inline Sheet ReadSheet(const QString& path) {
         }
     }
     return sheet;
+}
+
+// Both exports of one grid, written into `folder` and read back.
+struct WrittenExports {
+    Sheet sheet;      // the spreadsheet
+    QByteArray text;  // the text file's bytes
+    QString error;    // why a write failed; empty when both were written
+};
+
+inline WrittenExports WriteBothExports(const ExportGrid& grid, const QString& folder) {
+    WrittenExports written;
+    const QDir dir(folder);
+    const QString sheetPath = dir.filePath(QStringLiteral("export.xlsx"));
+    const QString textPath = dir.filePath(QStringLiteral("export.txt"));
+    if (!WriteSpreadsheetExport(grid, sheetPath, &written.error) ||
+        !WriteTextExport(grid, textPath, &written.error))
+        return written;
+    written.sheet = ReadSheet(sheetPath);
+    QFile text(textPath);
+    if (text.open(QIODevice::ReadOnly)) written.text = text.readAll();
+    return written;
 }

@@ -377,32 +377,21 @@ void tst_ShiftReport::exportNumbers() {
     ShiftReportRules rules;
     QVERIFY(rules.Load());
     const ExportGrid grid = rules.ExportOfGrid();
-    const QDir folder(f.platform.folder());
-    QString error;
-    QVERIFY2(WriteSpreadsheetExport(grid, folder.filePath("s.xlsx"), &error), qPrintable(error));
-    QVERIFY2(WriteTextExport(grid, folder.filePath("s.txt"), &error), qPrintable(error));
-    const Sheet sheet = ReadSheet(folder.filePath("s.xlsx"));
-    QFile text(folder.filePath("s.txt"));
-    QVERIFY(text.open(QIODevice::ReadOnly));
-    const QByteArray lines = text.readAll();
+    const WrittenExports written = WriteBothExports(grid, f.platform.folder());
+    QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
     // Grid row r is sheet row r + 2; product 1 is column B. Row 18 holds Value58 - Value62.
     const QList<std::pair<int, double>> cells{{8, value},  {9, value},      {12, whole},
                                               {16, value}, {18, 2 * value}, {20, -value}};
     for (const auto& [row, expected] : cells) {
         const QString reference = QStringLiteral("B%1").arg(row + 2);
-        QVERIFY2(sheet.Number(reference) == expected, qPrintable(reference));
-        QCOMPARE(TextExportCell(lines, grid.RowCount(), row, 1), rules.Grid().Cell(row, 1));
+        QVERIFY2(written.sheet.Number(reference) == expected, qPrintable(reference));
+        QCOMPARE(TextExportCell(written.text, grid.RowCount(), row, 1), rules.Grid().Cell(row, 1));
     }
-    QCOMPARE(sheet.cells.value("B8").value, QStringLiteral("PRODUCT 1"));
+    QCOMPARE(written.sheet.cells.value("B8").value, QStringLiteral("PRODUCT 1"));
 }
 
 void tst_ShiftReport::saveUnderEverySymbolPair_data() {
-    QTest::addColumn<QString>("pc");
-    QTest::addColumn<int>("unitSetting");  // decimal and thousands symbol: 0 both ".", 1 both ","
-    for (const char* pc : {".", ","})
-        for (int unit : {0, 1})
-            QTest::addRow("PC %s, unit %s", pc, unit == 0 ? "." : ",")
-                << QString::fromLatin1(pc) << unit;
+    AddSymbolPairRows();
 }
 
 void tst_ShiftReport::saveUnderEverySymbolPair() {

@@ -55,6 +55,18 @@ struct ShiftBench {
     TransferBench bench;
 };
 
+// Shows the sheet as the active window, so that its boxes take the focus.
+bool ShowActive(QWidget& sheet) {
+    sheet.show();
+    sheet.activateWindow();
+    return QTest::qWaitForWindowActive(&sheet);
+}
+
+template <typename T>
+T* Child(const QWidget& sheet, const char* name) {
+    return sheet.findChild<T*>(QLatin1String(name));
+}
+
 QByteArray Single(float value) {
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
 }
@@ -154,13 +166,11 @@ void tst_ShiftSheetsSim::operatingSheetWindow() {
     ShiftBench s(ShiftStartEndReply(100, 0, 15, 45, {{1, 10.0, 11.0}, {4, 40.0, 44.0}}));
     frmShiftOperations sheet;
     QVERIFY(sheet.prepare());
-    sheet.show();
-    sheet.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
-    auto* load = sheet.findChild<QLineEdit*>(QStringLiteral("txtEnterLoad"));
-    auto* start = sheet.findChild<QPushButton*>(QStringLiteral("cmdStart"));
-    auto* end = sheet.findChild<QPushButton*>(QStringLiteral("cmdEnd"));
-    QCOMPARE(sheet.findChild<QComboBox*>(QStringLiteral("cboProducts"))->count(), 2);
+    QVERIFY(ShowActive(sheet));
+    auto* load = Child<QLineEdit>(sheet, "txtEnterLoad");
+    auto* start = Child<QPushButton>(sheet, "cmdStart");
+    auto* end = Child<QPushButton>(sheet, "cmdEnd");
+    QCOMPARE(Child<QComboBox>(sheet, "cboProducts")->count(), 2);
     QVERIFY(!end->isEnabled());
     load->setFocus();
     load->selectAll();
@@ -212,15 +222,13 @@ void tst_ShiftSheetsSim::operatingSheetUnderEverySymbolPair() {
     SetDisplaySymbols(unit == QStringLiteral(".") ? 0 : 1, 2);
     frmShiftOperations sheet;
     QVERIFY(sheet.prepare());
-    sheet.show();
-    sheet.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
-    auto* load = sheet.findChild<QLineEdit*>(QStringLiteral("txtEnterLoad"));
-    auto* startVolume = sheet.findChild<QLineEdit*>(QStringLiteral("txtRemainingVolume"));
-    auto* endVolume = sheet.findChild<QLineEdit*>(QStringLiteral("txtRemainingVol"));
-    auto* products = sheet.findChild<QComboBox*>(QStringLiteral("cboProducts"));
-    auto* start = sheet.findChild<QPushButton*>(QStringLiteral("cmdStart"));
-    auto* end = sheet.findChild<QPushButton*>(QStringLiteral("cmdEnd"));
+    QVERIFY(ShowActive(sheet));
+    auto* load = Child<QLineEdit>(sheet, "txtEnterLoad");
+    auto* startVolume = Child<QLineEdit>(sheet, "txtRemainingVolume");
+    auto* endVolume = Child<QLineEdit>(sheet, "txtRemainingVol");
+    auto* products = Child<QComboBox>(sheet, "cboProducts");
+    auto* start = Child<QPushButton>(sheet, "cmdStart");
+    auto* end = Child<QPushButton>(sheet, "cmdEnd");
     // Each box entered and left as the sheet filled it.
     auto passThroughEveryBox = [&] {
         for (QLineEdit* box : {load, startVolume, endVolume}) box->setFocus();
@@ -267,7 +275,7 @@ void tst_ShiftSheetsSim::operatingSheetUnderEverySymbolPair() {
     QCOMPARE(sets.at(0).mid(2 + 7 + 8, 8), Double(987.6));
     QCOMPARE(sets.at(1).mid(2 + 7 + 12, 12), Single(25.5f) + Double(1200.5));
     QCOMPARE(sets.at(1).mid(2 + 7 + 48, 12), Single(0.0f) + Double(44.75));
-    sheet.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    Child<QPushButton>(sheet, "cmdClose")->click();
 }
 
 void tst_ShiftSheetsSim::reportSheet() {

@@ -579,32 +579,22 @@ void TestTransactionRetrieval::exportNumbers() {
     record.Single3 = float(value);  // a single: its 7-digit value goes in
     const RecordGrid recordGrid = BuildRecordGrid({record});
     const ExportGrid grid = ExportOfRecordGrid(recordGrid);
-    const QDir folder(m_platform->folder());
-    QString error;
-    QVERIFY2(WriteSpreadsheetExport(grid, folder.filePath("r.xlsx"), &error), qPrintable(error));
-    QVERIFY2(WriteTextExport(grid, folder.filePath("r.txt"), &error), qPrintable(error));
-    const Sheet sheet = ReadSheet(folder.filePath("r.xlsx"));
-    QFile text(folder.filePath("r.txt"));
-    QVERIFY(text.open(QIODevice::ReadOnly));
-    const QByteArray lines = text.readAll();
+    const WrittenExports written = WriteBothExports(grid, m_platform->folder());
+    QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
     // Grid row r is sheet row r + 2; the record is column B.
     const QList<std::pair<int, double>> cells{
         {1, std::floor(value)}, {6, value}, {9, -value}, {11, value}};
     for (const auto& [row, expected] : cells) {
         const QString reference = QStringLiteral("B%1").arg(row + 2);
-        QVERIFY2(sheet.Number(reference) == expected, qPrintable(reference));
-        QCOMPARE(TextExportCell(lines, grid.RowCount(), row, 1), recordGrid.At(row, 1).text);
+        QVERIFY2(written.sheet.Number(reference) == expected, qPrintable(reference));
+        QCOMPARE(TextExportCell(written.text, grid.RowCount(), row, 1), recordGrid.At(row, 1).text);
     }
-    QCOMPARE(TextExportCell(lines, grid.RowCount(), 3, 1), QStringLiteral("03-11-2024 14:05"));
+    QCOMPARE(TextExportCell(written.text, grid.RowCount(), 3, 1),
+             QStringLiteral("03-11-2024 14:05"));
 }
 
 void TestTransactionRetrieval::saveUnderEverySymbolPair_data() {
-    QTest::addColumn<QString>("pc");
-    QTest::addColumn<int>("unitSetting");  // decimal and thousands symbol: 0 both ".", 1 both ","
-    for (const char* pc : {".", ","})
-        for (int unit : {0, 1})
-            QTest::addRow("PC %s, unit %s", pc, unit == 0 ? "." : ",")
-                << QString::fromLatin1(pc) << unit;
+    AddSymbolPairRows();
 }
 
 void TestTransactionRetrieval::saveUnderEverySymbolPair() {

@@ -95,7 +95,7 @@ bool FileCompareLogic::UploadRoad() {
     return true;
 }
 
-void FileCompareLogic::ShowDifference(CompareTable& table, const UnitObjectSet& thisUnit) {
+void FileCompareLogic::ShowComparison(CompareTable& table, const UnitObjectSet& thisUnit) {
     if (!m_showDiff || !m_other) return;
     BuildComparison(table, m_lookup, thisUnit, m_other->Set());
     m_state = CompareState::Shown;

@@ -43,7 +43,7 @@ class FileCompareLogic {
     // was loaded.
     bool OK(bool uploadChosen);
     // Show difference: rebuilds `table` from `thisUnit` and the other side.
-    void ShowDifference(CompareTable& table, const UnitObjectSet& thisUnit);
+    void ShowComparison(CompareTable& table, const UnitObjectSet& thisUnit);
 
     // The other side, null before the first successful OK.
     const CompareSet* OtherSide() const { return m_other.get(); }

@@ -173,7 +173,7 @@ void frmFileCompare::cmdOK_Click() {
 
 void frmFileCompare::cmdShowDiff_Click() {
     const UnitObjectSet thisUnit = GlobalUnitObjects();
-    m_model->Refill([&](CompareTable& table) { m_logic->ShowDifference(table, thisUnit); });
+    m_model->Refill([&](CompareTable& table) { m_logic->ShowComparison(table, thisUnit); });
     cmdShowDiff->setEnabled(m_logic->ShowDiffEnabled());
 }
 

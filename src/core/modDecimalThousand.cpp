@@ -1,10 +1,10 @@
 #include "core/modDecimalThousand.h"
 
-#include <charconv>
-#include <cmath>
 #include <QRegularExpression>
 #include <QVariant>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "core/Platform.h"
@@ -431,6 +431,12 @@ QString SingleToText(float value) {
 QString DoubleToText(double value) {
     gstrLocaleDecimalSymbol = GetLocaleDecimalSymbol();
     return GeneralForm(ToDecimalText(value, 15), 15, gstrLocaleDecimalSymbol);
+}
+
+double SingleToDouble(float value) {
+    double seen = 0.0;
+    ParseCanonical(GeneralForm(ToDecimalText(value, 7), 7, QStringLiteral(".")), &seen);
+    return seen;
 }
 
 QString FormatPattern(double value, const QString& pattern) {

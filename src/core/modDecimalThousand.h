@@ -42,6 +42,10 @@ QString BooleanToText(bool value);  // "True" / "False"
 // exponent form "1E-05" below 1E-4 and from the significant-digit count up.
 QString SingleToText(float value);
 QString DoubleToText(double value);
+// A single as the user sees it: the double nearest to its 7-significant-digit text (SingleToText),
+// so 12.3f gives 12.3 and not the 12.300000190734863 of its binary value; like that text, a
+// value that is not a finite number gives 0.
+double SingleToDouble(float value);
 // Pattern forms with the locale's symbol, rounded halves away from zero:
 // "#0.00##" (two to four decimals: 1 -> "1.00", 1.23456 -> "1.2346", -0.5 -> "-0.50") and
 // "0.0###" (one to four decimals: 0 -> "0.0"). Any pattern of the form [#]0.0...#... is accepted.

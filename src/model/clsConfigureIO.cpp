@@ -46,12 +46,11 @@ bool clsConfigureIO::SetConfigureIOValues(const KeyedCollection& values) {
         !ItemToBoolean(item("RemoteDisplay"), &next.m_remoteDisplay))
         return false;
     next.m_address = 1;
-    if (next.m_remoteDisplay) {
-        // The unit's byte carries the address less one: 0 cannot be sent.
-        if (!ItemToByte(item("DisplaySource"), &next.m_displaySource) ||
-            !ItemToByte(item("Address"), &next.m_address) || next.m_address == 0)
-            return false;
-    }
+    // Any address that converts to a byte is kept, 0 included: the download refuses an address
+    // the unit's byte cannot carry (see FormatDownloadString), so a file holding one still opens.
+    if (next.m_remoteDisplay && (!ItemToByte(item("DisplaySource"), &next.m_displaySource) ||
+                                 !ItemToByte(item("Address"), &next.m_address)))
+        return false;
     *this = next;
     return true;
 }

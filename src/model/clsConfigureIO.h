@@ -21,9 +21,9 @@ class clsConfigureIO {
     // "PulseOutput", "SetPulseVolume", "RemoteDisplay", "DisplaySource", "Address".
     KeyedCollection GetConfigureIOValues() const;
     // Stores the values; "DisplaySource" and "Address" are taken only while the remote display
-    // is on, otherwise the address becomes 1 and the source keeps its value. All or nothing:
-    // False, with nothing stored, when a key is missing, an item cannot become its field's type,
-    // or the address is 0 (the unit's byte carries the address less one).
+    // is on, otherwise the address becomes 1 and the source keeps its value. Any address that
+    // converts to a byte is stored, 0 included. All or nothing: False, with nothing stored, when
+    // a key is missing or an item cannot become its field's type.
     bool SetConfigureIOValues(const KeyedCollection& values);
 
     // Element 0: the 6-byte reply.

@@ -32,13 +32,6 @@ QString ReplyText(const QByteArray& reply, int offset, int width) {
     return AnsiToString(TextBeforeNul(reply.mid(offset, width)));
 }
 
-// A blank-filled field of an F08 unit without the blanks that filled it.
-QString WithoutFill(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
-    return text.left(end);
-}
-
 // A label or tank text filled for the unit's family; default values are always NUL-filled.
 QByteArray Fill(const QString& text, int width, const QString& family) {
     return PadForFamily(StringToAnsi(text), width, family);
@@ -222,16 +215,13 @@ void clsDeliveryOptions::StoreUploadString(const UploadStrings& upload) {
     m_preFlow = BytesToLong(d, 2);
     m_postFlow = BytesToLong(d, 6);
 
-    // Only an F08 unit is not asked for the authorization; its labels come blank-filled, and
-    // the blanks that filled them are taken off so that the texts read back as they were sent.
-    const auto label = [blankFilled = e2.isEmpty()](const QString& text) {
-        return blankFilled ? WithoutFill(text) : text;
-    };
-    m_tankID = label(ReplyText(d, 9, kTankIDWidth));
-    m_tankDefault = label(ReplyText(d, 34, kTankDefaultWidth));
+    // Every text is taken as the unit holds it: the labels of an F08 unit keep the blanks that
+    // filled them.
+    m_tankID = ReplyText(d, 9, kTankIDWidth);
+    m_tankDefault = ReplyText(d, 34, kTankDefaultWidth);
     for (int k = 0; k < kCustomFields; ++k) {
         CustomField& field = m_custom[static_cast<size_t>(k)];
-        field.label = label(ReplyText(d, kLabelOffsets[k], kLabelWidth));
+        field.label = ReplyText(d, kLabelOffsets[k], kLabelWidth);
         field.value = ReplyText(d, kValueOffsets[k], kValueWidths[k]);
     }
 

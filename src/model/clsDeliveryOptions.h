@@ -21,9 +21,9 @@ class clsDeliveryOptions {
     static constexpr int kCustomFields = 7;
 
     // Element 0 the 212-byte delivery-options reply, element 1 the 1-byte PIN-control reply,
-    // element 2 the 1-byte authorization reply or empty when the unit was not asked (F08). The
-    // labels of an F08 unit come back blank-filled and are read without their trailing blanks;
-    // "TankLoad" is never read.
+    // element 2 the 1-byte authorization reply or empty when the unit was not asked (F08). Each
+    // text is read up to its first NUL or its width, blanks included: the labels of an F08 unit
+    // come back with the blanks that filled them. "TankLoad" is never read.
     void StoreUploadString(const UploadStrings& upload);
     // The 35 values in the order of KeyNames().
     KeyedCollection GetDeliveryOptions() const;

@@ -17,11 +17,6 @@ constexpr int kProbeReplyLength = 4;
 // goes in, and the result is cut to one decimal towards zero on its own 7-digit value. So
 // 33.8 F is 1 C (not 0.9, which the single's binary error would give). Each way cuts, so a trip
 // through the other unit can lose a tenth: 25.3 C gives 77.5 F, which gives 25.2 C.
-double SeenValue(float value) {
-    double seen = 0.0;
-    return TextToDouble(SingleToText(value), &seen) ? seen : double(value);
-}
-
 float CutToOneDecimal(double value) {
     const float cut = TruncateSingle(static_cast<float>(qAbs(value)), 10.0f);
     return value < 0 && cut != 0.0f ? -cut : cut;  // never a negative zero
@@ -121,9 +116,9 @@ QString clsTemperature::LogFormatDownloadString() const {
 }
 
 float clsTemperature::ToFarhrenheit(float sngTemp) {
-    return CutToOneDecimal(SeenValue(sngTemp) * 1.8 + 32.0);
+    return CutToOneDecimal(SingleToDouble(sngTemp) * 1.8 + 32.0);
 }
 
 float clsTemperature::ToCelcius(float sngTemp) {
-    return CutToOneDecimal((SeenValue(sngTemp) - 32.0) / 1.8);
+    return CutToOneDecimal((SingleToDouble(sngTemp) - 32.0) / 1.8);
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -38,6 +39,11 @@ int ExportGrid::ColumnCount() const {
 QString ExportGrid::Cell(int row, int column) const {
     if (row < 0 || row >= cells.size()) return QString();
     return cells[row].value(column);
+}
+
+std::optional<double> ExportGrid::Number(int row, int column) const {
+    if (row < 0 || row >= numbers.size()) return std::nullopt;
+    return numbers[row].value(column);
 }
 
 ExportKind ExportKindOf(const QString& path) {
@@ -83,28 +89,6 @@ QByteArray TextExportBytes(const ExportGrid& grid) {
     return StringToAnsi(text);
 }
 
-std::optional<double> ReadGridNumber(const QString& text, QChar decimalSymbol,
-                                     const QString& thousandsSymbol) {
-    const QString d = QRegularExpression::escape(QString(decimalSymbol));
-    // A thousands symbol equal to the decimal symbol could not be told from it: such texts
-    // stay texts.
-    const bool grouped = !thousandsSymbol.isEmpty() && thousandsSymbol != QString(decimalSymbol);
-    const QString integer = grouped ? QStringLiteral("(?:\\d+%1\\d{3}|\\d*)")
-                                          .arg(QRegularExpression::escape(thousandsSymbol))
-                                    : QStringLiteral("\\d*");
-    const QRegularExpression pattern(QStringLiteral("^-?%1(?:%2\\d+)?$").arg(integer, d));
-    if (!pattern.match(text).hasMatch() ||
-        !text.contains(QRegularExpression(QStringLiteral("\\d"))))
-        return std::nullopt;
-    QString plain = text;
-    if (grouped) plain.remove(thousandsSymbol);
-    plain.replace(decimalSymbol, QLatin1Char('.'));
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return value;
-}
-
 bool WriteTextExport(const ExportGrid& grid, const QString& path, QString* error) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
@@ -140,18 +124,19 @@ lxw_error FillWorksheet(const ExportGrid& grid, lxw_workbook* workbook, lxw_work
                                               title.constData(), format);
     }
     for (int r = 1; r < grid.RowCount() && result == LXW_NO_ERROR; ++r) {
-        const bool numeric = grid.numericRows.contains(r);
         const auto row = static_cast<lxw_row_t>(r + 1);
         for (int k = 0; k < columns && result == LXW_NO_ERROR; ++k) {
-            const QString text = grid.Cell(r, k);
-            if (text.isEmpty()) continue;
             const auto column = static_cast<lxw_col_t>(k);
-            const std::optional<double> number =
-                numeric ? ReadGridNumber(text, grid.decimalSymbol, grid.thousandsSymbol)
-                        : std::nullopt;
-            result = number ? worksheet_write_number(sheet, row, column, *number, left)
-                            : worksheet_write_string(sheet, row, column, text.toUtf8().constData(),
-                                                     left);
+            // A value that is no finite number has no place in a cell: its text stands.
+            const std::optional<double> number = grid.Number(r, k);
+            if (number && std::isfinite(*number)) {
+                result = worksheet_write_number(sheet, row, column, *number, left);
+                continue;
+            }
+            const QString text = grid.Cell(r, k);
+            if (!text.isEmpty())
+                result =
+                    worksheet_write_string(sheet, row, column, text.toUtf8().constData(), left);
         }
     }
     return result;

@@ -4,7 +4,6 @@
 // file or as an .xlsx spreadsheet. The routines take the grid as data and know nothing of
 // widgets; every write is atomic, so a failed save leaves an existing file whole.
 
-#include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,15 +14,15 @@ struct ExportGrid {
     // cells[r][c] is the text of grid cell (r, c); a row shorter than the widest one reads as
     // empty past its end.
     QList<QStringList> cells;
-    // Grid rows whose cells go into a spreadsheet as numbers when they read as one.
-    QList<int> numericRows;
-    // The unit's symbols, with which the numeric rows are written.
-    QChar decimalSymbol = QLatin1Char('.');
-    QString thousandsSymbol = QStringLiteral(",");
+    // numbers[r][c] is the value a number cell's text was formatted from, as the record holds it
+    // (a single as its 7-significant-digit value); nothing for a cell that shows no number. A
+    // row shorter than its cells reads as nothing past its end.
+    QList<QList<std::optional<double>>> numbers;
 
     int RowCount() const { return static_cast<int>(cells.size()); }
     int ColumnCount() const;
     QString Cell(int row, int column) const;
+    std::optional<double> Number(int row, int column) const;
 };
 
 enum class ExportKind { None, Text, Spreadsheet };
@@ -47,17 +46,12 @@ int MaxRowTitleWidth(const ExportGrid& grid);
 // lines. Lines end with CR LF; characters are Windows-1252.
 QByteArray TextExportBytes(const ExportGrid& grid);
 
-// The number a cell text stands for under the symbols (a sign, digits with at most one
-// thousands symbol before the last three of the integer part, decimals), or nothing.
-std::optional<double> ReadGridNumber(const QString& text, QChar decimalSymbol,
-                                     const QString& thousandsSymbol);
-
 // Writes the text file through QSaveFile. False with the reason in *error on failure.
 bool WriteTextExport(const ExportGrid& grid, const QString& path, QString* error);
 
 // Writes the spreadsheet: row 1 the grid's row 0, row 2 empty, grid rows 1 on from row 3;
-// columns 1 to 60 25 wide, every written cell left aligned, A1:L1 centred. Cells are strings,
-// but in the numeric rows a text that reads as a number is a number; nothing is a formula. The
+// columns 1 to 60 25 wide, every written cell left aligned, A1:L1 centred. A cell with a finite
+// number is that number, any other cell its text as a string; nothing is a formula. The
 // workbook goes into a temporary file beside the target, which replaces the target only when
 // complete. `beforeReplace` (tests) runs just before that; False from it fails the write.
 bool WriteSpreadsheetExport(const ExportGrid& grid, const QString& path, QString* error,

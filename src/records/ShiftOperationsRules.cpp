@@ -66,13 +66,6 @@ void ShowLabelMessage(const char* id) {
     MessageBoxes().Show(GetLabelText(QLatin1String(id)));
 }
 
-// The unit's notation of a text that may carry the PC's ".".
-QString UnitNotation(const QString& text) {
-    QString shown = text;
-    if (gstrDecimalSymbol == QStringLiteral(",")) shown.replace(u'.', u',');
-    return shown;
-}
-
 }  // namespace
 
 bool ShiftOperationsRules::Load() {
@@ -105,8 +98,10 @@ bool ShiftOperationsRules::Load() {
             if (volume > 0.0 && volume < kSmallVolume) m_end[i].RemainingVolume = 0.0;
         }
     }
-    m_boxText = {SingleToText(m_start[0].Load), DoubleToText(m_start[0].RemainingVolume),
-                 DoubleToText(m_end[0].RemainingVolume)};
+    // Every text the sheet puts into a box is in the unit's notation, the one its key filter
+    // and its check on leaving use.
+    m_boxText = {FormatSingle(m_start[0].Load), FormatDouble(m_start[0].RemainingVolume),
+                 FormatDouble(m_end[0].RemainingVolume)};
     m_accepted = m_boxText;
     m_refused = {};
     FillProductList();
@@ -151,8 +146,8 @@ void ShiftOperationsRules::ShowProduct(int item) {
         MessageBoxes().Show(QStringLiteral("Remaining Volume Error"));
     }
     if (volume > 0.0 && volume < kSmallVolume) volume = 0.0;
-    const QString load = SingleToText(m_start[slot].Load);
-    const QString remaining = DoubleToText(volume);
+    const QString load = FormatSingle(m_start[slot].Load);
+    const QString remaining = FormatDouble(volume);
     m_boxText = {load, remaining, remaining};
     m_accepted = m_boxText;
     m_refused = {};
@@ -166,7 +161,7 @@ void ShiftOperationsRules::SaveProductEntries() {
 }
 
 void ShiftOperationsRules::BoxGotFocus(Box box) {
-    m_boxText[Index(box)] = UnitNotation(m_accepted[Index(box)]);
+    m_boxText[Index(box)] = m_accepted[Index(box)];
 }
 
 QChar ShiftOperationsRules::FilterKey(Box box, QChar key, const QString& text) const {
@@ -181,8 +176,13 @@ void ShiftOperationsRules::SetBoxText(Box box, const QString& text) {
 bool ShiftOperationsRules::BoxLostFocus(Box box) {
     const int i = Index(box);
     const QString text = m_boxText[i];
+    // A box left as it was shown keeps its value as it stands, whatever it is.
+    if (text == m_accepted[i]) {
+        m_refused[i] = false;
+        return true;
+    }
     auto refuse = [this, i] {
-        m_boxText[i] = UnitNotation(m_accepted[i]);
+        m_boxText[i] = m_accepted[i];
         m_refused[i] = true;
         return false;
     };
@@ -217,7 +217,7 @@ bool ShiftOperationsRules::EntriesAccepted() {
     if (refusedJustNow) return false;
     for (int i = 0; i < kBoxCount; ++i) {
         const Box box = static_cast<Box>(i);
-        if (m_boxText[i] != UnitNotation(m_accepted[i]) && !BoxLostFocus(box)) return false;
+        if (m_boxText[i] != m_accepted[i] && !BoxLostFocus(box)) return false;
     }
     return true;
 }

@@ -77,14 +77,16 @@ class ShiftOperationsRules {
     // A product chosen in the list. False, with nothing changed, while a box holds a refused
     // text.
     bool ChooseProduct(int item);
-    // The box took the focus: it shows its last accepted text in the unit's notation.
+    // The box took the focus: it shows its last accepted text. Every text the sheet shows in a
+    // box (filled in from the unit or accepted on leaving) is in the unit's notation.
     void BoxGotFocus(Box box);
     // A typed key: the character the box takes, or a null QChar.
     QChar FilterKey(Box box, QChar key, const QString& text) const;
     // The box's text as the user changed it.
     void SetBoxText(Box box, const QString& text);
-    // The box was left: True when its text was accepted (cut to one decimal); otherwise the
-    // message was shown, the last accepted text is back in the box and the focus belongs there.
+    // The box was left: True when its text was accepted: a typed text is checked and cut to one
+    // decimal, a text left as the box showed it stands as it is. Otherwise the message was
+    // shown, the last accepted text is back in the box and the focus belongs there.
     bool BoxLostFocus(Box box);
     // Start and End. False when nothing was sent (refused box, No to the question).
     bool Start();

@@ -43,10 +43,12 @@ using namespace shift_report;
 void ShiftGrid::SetColumnCount(int columns) {
     m_columns = qMax(1, columns);
     for (QStringList& row : m_cells) row.resize(m_columns);
+    for (Numbers& row : m_numbers) row.resize(m_columns);
 }
 
 void ShiftGrid::ClearTexts() {
     for (QStringList& row : m_cells) row.fill(QString());
+    for (Numbers& row : m_numbers) row.fill(std::nullopt);
 }
 
 QString ShiftGrid::Cell(int row, int column) const {
@@ -54,9 +56,15 @@ QString ShiftGrid::Cell(int row, int column) const {
     return m_cells.at(row).at(column);
 }
 
-void ShiftGrid::SetCell(int row, int column, const QString& text) {
+std::optional<double> ShiftGrid::Number(int row, int column) const {
+    if (row < 0 || row >= RowCount() || column < 0 || column >= m_columns) return std::nullopt;
+    return m_numbers.at(row).at(column);
+}
+
+void ShiftGrid::SetCell(int row, int column, const QString& text, std::optional<double> number) {
     if (row < 0 || row >= RowCount() || column < 0 || column >= m_columns) return;
     m_cells[row][column] = text;
+    m_numbers[row][column] = number;
 }
 
 // ---- Ticket ----
@@ -195,10 +203,6 @@ void ShowLabelMessage(const char* id) {
     MessageBoxes().Show(GetLabelText(QLatin1String(id)));
 }
 
-QString Number(const QVariant& value) {
-    return FormatDisplayNumber(value);
-}
-
 }  // namespace
 
 void ShiftReportRules::ReadProductSlots(std::array<ProductRecord, kProductSlots>& productSlots,
@@ -293,28 +297,39 @@ void ShiftReportRules::FillShiftColumn(int shift, int productIndex) {
     const bool tc = validSlot && m_slots[slot].TC;
     const int c = productIndex + 1;
     auto set = [this, c](int row, const QString& text) { m_grid.SetCell(row, c, text); };
+    // A number cell shows the unit's display form and keeps the value it was formatted from.
+    auto number = [this, c](int row, double value) {
+        m_grid.SetCell(row, c, FormatDisplayNumber(value), value);
+    };
+    auto single = [this, c](int row, float value) {
+        m_grid.SetCell(row, c, FormatDisplayNumber(QVariant::fromValue(value)),
+                       SingleToDouble(value));
+    };
+    auto whole = [this, c](int row, qint16 value) {
+        m_grid.SetCell(row, c, FormatDisplayNumber(int(value)), value);
+    };
     set(1, r.FirstDateTime);
     set(2, r.SecondDateTime);
-    set(3, Number(r.Value47));
-    set(4, Number(r.Value48));
+    single(3, r.Value47);
+    single(4, r.Value48);
     set(5, r.Text49);
     set(6, validSlot ? ShortName(m_slots[slot].ProductName) : QString());
     set(7, m_meterId);
-    set(8, Number(r.Value50));
-    set(9, Number(r.Value51));
-    set(10, Number(r.Value52));
-    set(11, Number(r.Value53));
-    set(12, Number(r.Value54));
-    set(13, Number(r.Value55));
-    set(14, Number(r.Value57));
-    set(15, Number(r.Value56));
-    set(tc ? 16 : 17, Number(r.Value58));
-    set(tc ? 18 : 19, Number(r.Value60));
-    set(tc ? 20 : 21, Number(r.Value62));
+    number(8, r.Value50);
+    single(9, r.Value51);
+    number(10, r.Value52);
+    number(11, r.Value53);
+    whole(12, r.Value54);
+    whole(13, r.Value55);
+    whole(14, r.Value57);
+    whole(15, r.Value56);
+    number(tc ? 16 : 17, r.Value58);
+    number(tc ? 18 : 19, r.Value60);
+    number(tc ? 20 : 21, r.Value62);
     const std::array<double, 7> tail{r.Value64, r.Value65, r.Value66, r.Value67,
                                      r.Value68, r.Value69, r.Value70};
-    for (int i = 0; i < 7; ++i) set(22 + i, Number(tail[i]));
-    set(29, Number(r.Value26));
+    for (int i = 0; i < 7; ++i) number(22 + i, tail[i]);
+    number(29, r.Value26);
 }
 
 bool ShiftReportRules::ShiftHasProducts() const {
@@ -356,15 +371,15 @@ QString ShiftReportRules::PcTicket() const {
 ExportGrid ShiftReportRules::ExportOfGrid() const {
     ExportGrid grid;
     for (int r = 0; r < m_grid.RowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < m_grid.ColumnCount(); ++c) row << m_grid.Cell(r, c);
-        grid.cells << row;
+        QStringList texts;
+        QList<std::optional<double>> numbers;
+        for (int c = 0; c < m_grid.ColumnCount(); ++c) {
+            texts << m_grid.Cell(r, c);
+            numbers << m_grid.Number(r, c);
+        }
+        grid.cells << texts;
+        grid.numbers << numbers;
     }
-    grid.numericRows = {3, 4};
-    for (int r = 8; r < kGridRows; ++r) grid.numericRows << r;
-    const DisplaySettings settings = CurrentDisplaySettings();
-    grid.decimalSymbol = DecimalSymbolOf(settings.decimalSymbol);
-    grid.thousandsSymbol = ThousandsSymbolOf(settings.thousandsSymbol);
     return grid;
 }
 

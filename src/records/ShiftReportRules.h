@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "model/ProductTypes.h"
 #include "records/RecordExport.h"
@@ -28,21 +29,28 @@ QString ShortName(const QString& name);
 
 }  // namespace shift_report
 
-// The texts of a transposed grid: row 0 holds the column titles, column 0 the row titles.
+// The texts of a transposed grid: row 0 holds the column titles, column 0 the row titles. A cell
+// that shows a number also keeps the value its text was formatted from.
 class ShiftGrid {
   public:
     int RowCount() const { return shift_report::kGridRows; }
     int ColumnCount() const { return m_columns; }
     // A new column count; every cell keeps its text where it still exists.
     void SetColumnCount(int columns);
+    // Clears every cell's text and number.
     void ClearTexts();
     QString Cell(int row, int column) const;
-    void SetCell(int row, int column, const QString& text);
+    std::optional<double> Number(int row, int column) const;
+    void SetCell(int row, int column, const QString& text,
+                 std::optional<double> number = std::nullopt);
 
   private:
+    using Numbers = QList<std::optional<double>>;
     int m_columns = shift_report::kInitialColumns;
     QList<QStringList> m_cells =
         QList<QStringList>(shift_report::kGridRows, QStringList(shift_report::kInitialColumns));
+    QList<Numbers> m_numbers =
+        QList<Numbers>(shift_report::kGridRows, Numbers(shift_report::kInitialColumns));
 };
 
 // Everything the PC ticket is laid out from.
@@ -80,7 +88,7 @@ class ShiftReportRules {
     void PrintOnUnit();
     // The PC ticket of the shift shown; product productSlots and meter ID are read anew.
     QString PcTicket() const;
-    // The grid for the record export: rows 3, 4 and 8 to 29 hold numbers, in the unit's symbols.
+    // The grid for the record export: its texts and the numbers they show.
     ExportGrid ExportOfGrid() const;
     // Save: the checks of ShiftHasProducts, then the record export through the dialog. True
     // when a file was written.

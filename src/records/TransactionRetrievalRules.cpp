@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "core/EntryFilters.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modDecimalThousand.h"
-#include "core/modDisplayPatterns.h"
 #include "model/DisplayPatternBuilder.h"
 #include "model/FileState.h"
 #include "model/clsPrinterLabels.h"
@@ -75,15 +73,14 @@ QString RecordNumberText(double value) {
     return FormatDisplayNumber(QVariant(text));
 }
 
-QString RecordTemperatureText(float fahrenheit) {
-    float value = fahrenheit;
+float RecordTemperature(float fahrenheit) {
     if (gobjTemperature && gobjTemperature->TemperatureUnits() == 1)
-        value = clsTemperature::ToCelcius(value);
-    return FormatDisplayNumber(QVariant::fromValue(value));
+        return clsTemperature::ToCelcius(fahrenheit);
+    return fahrenheit;
 }
 
-QList<int> RecordGridNumericRows() {
-    return {1, 6, 7, 8, 9, 10, 11, 12};
+QString RecordTemperatureText(float fahrenheit) {
+    return FormatDisplayNumber(QVariant::fromValue(RecordTemperature(fahrenheit)));
 }
 
 RecordGrid BuildRecordGrid(const QList<TransactionRecord>& records) {
@@ -102,29 +99,40 @@ RecordGrid BuildRecordGrid(const QList<TransactionRecord>& records) {
     for (int k = 1; k <= records.size(); ++k) {
         const TransactionRecord& record = records[k - 1];
         auto cell = [&](int row) -> RecordGridCell& { return grid.At(row, k); };
+        auto number = [&](int row, double value) {
+            cell(row).text = RecordNumberText(value);
+            cell(row).number = value;
+        };
+        auto single = [&](int row, float value) {
+            cell(row).text = RecordNumberText(value);
+            cell(row).number = SingleToDouble(value);
+        };
         cell(0).text = recordTitle + QLatin1Char(' ') + QString::number(k);
         cell(1).text = QString::number(record.Number);
+        cell(1).number = record.Number;
         if (record.Kind != 2) cell(2).text = record.Text2;
         cell(3).text = record.DateTime1;
         cell(4).text = record.DateTime2;
         cell(5).text = record.Text1;
         if (record.Flags & 2) {
             cell(8).shade = CellShade::Grey;
-            cell(9).text = RecordNumberText(record.Double4);
+            number(9, record.Double4);
+            const float temperature = RecordTemperature(record.Temperature);
             cell(10).text = RecordTemperatureText(record.Temperature);
+            cell(10).number = SingleToDouble(temperature);
             if (record.Kind == 3) {
-                cell(8).text = RecordNumberText(record.Double3);
+                number(8, record.Double3);
                 cell(8).shade = CellShade::White;
             }
         } else {
-            cell(8).text = RecordNumberText(record.Double3);
+            number(8, record.Double3);
             cell(9).shade = CellShade::Grey;
             cell(10).shade = CellShade::Grey;
         }
-        cell(6).text = RecordNumberText(record.Double1);
-        cell(7).text = RecordNumberText(record.Double2);
-        cell(11).text = RecordNumberText(record.Single3);
-        cell(12).text = RecordNumberText(record.Double5);
+        number(6, record.Double1);
+        number(7, record.Double2);
+        single(11, record.Single3);
+        number(12, record.Double5);
         const QString custom[] = {record.CustomFieldValue1, record.CustomFieldValue2,
                                   record.CustomFieldValue3, record.CustomFieldValue4,
                                   record.CustomFieldValue5, record.CustomFieldValue6,
@@ -307,15 +315,21 @@ NumberBoxOutcome TransactionRetrievalRules::Print(const QString& printRecordText
     return {};
 }
 
-ExportGrid TransactionRetrievalRules::ExportOfGrid() const {
-    ExportGrid grid;
-    for (const QList<RecordGridCell>& row : m_grid.cells) {
+ExportGrid ExportOfRecordGrid(const RecordGrid& grid) {
+    ExportGrid exported;
+    for (const QList<RecordGridCell>& row : grid.cells) {
         QStringList texts;
-        for (const RecordGridCell& cell : row) texts << cell.text;
-        grid.cells << texts;
+        QList<std::optional<double>> numbers;
+        for (const RecordGridCell& cell : row) {
+            texts << cell.text;
+            numbers << cell.number;
+        }
+        exported.cells << texts;
+        exported.numbers << numbers;
     }
-    grid.numericRows = RecordGridNumericRows();
-    grid.decimalSymbol = UnitDecimalChar();
-    grid.thousandsSymbol = ThousandsSymbolOf(CurrentDisplaySettings().thousandsSymbol);
-    return grid;
+    return exported;
+}
+
+ExportGrid TransactionRetrievalRules::ExportOfGrid() const {
+    return ExportOfRecordGrid(m_grid);
 }

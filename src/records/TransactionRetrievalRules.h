@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "records/RecordExport.h"
 #include "records/clsRetrieveRecords.h"
@@ -16,6 +17,8 @@ enum class CellShade { Normal, Grey, White };
 struct RecordGridCell {
     QString text;
     CellShade shade = CellShade::Normal;
+    // The record's value that a number text was formatted from (the export writes it).
+    std::optional<double> number;
     bool operator==(const RecordGridCell&) const = default;
 };
 
@@ -42,16 +45,17 @@ struct RecordGrid {
 // A field value in number form: two decimals ("#.00": no digit before the point when the
 // integer part is 0) through FormatWithSeparators.
 QString RecordNumberText(double value);
-// The temperature (Fahrenheit, as the unit sends it) in the open file's units, in its plain
-// decimal form, through FormatWithSeparators.
+// The temperature (Fahrenheit, as the unit sends it) in the open file's units.
+float RecordTemperature(float fahrenheit);
+// That temperature in its plain decimal form, through FormatWithSeparators.
 QString RecordTemperatureText(float fahrenheit);
 
 // The grid of the records: row titles from the open file's printer labels (the custom-field
 // captions 91 to 97 fall back to the language file's defaults when empty), one column per record.
 RecordGrid BuildRecordGrid(const QList<TransactionRecord>& records);
 
-// The grid's rows that hold numbers (the export writes them as numbers).
-QList<int> RecordGridNumericRows();
+// The grid for the record export: its texts and the numbers they show.
+ExportGrid ExportOfRecordGrid(const RecordGrid& grid);
 
 struct RetrievalButtons {
     bool view = false;

@@ -447,6 +447,7 @@ void FillRichFile(const UnitObjectSet& g, const SimUnitState& unit) {
     g.OEMMessage->SetMessage(QStringLiteral("HELLO UNIT"));
     KeyedCollection delivery = g.DeliveryOptions->GetDeliveryOptions();
     delivery.Add(QStringLiteral("TankID"), QStringLiteral("T 42"));
+    delivery.Add(QStringLiteral("CustomField4"), QStringLiteral("CF 4"));
     g.DeliveryOptions->SetDeliveryOptions(delivery);
     g.PrinterLabels->SetPrinterLabel(5, QStringLiteral("LABEL FIVE"));
     g.DeliveryReportFormat1->SetDeliveryReport(7, 0);
@@ -500,7 +501,7 @@ void TestConnection::downloadAllThenUpload() {
     QStringList differ;  // in path order
     for (auto it = sent.begin(); it != sent.end(); ++it)
         if (back.value(it.key()) != it.value()) differ << it.key();
-    const QStringList expected = {
+    QStringList expected = {
         // The tank-load text is not carried by the protocol.
         "QDT4/CandC/DeliveryOpt/TankLoad",
         // The manual tables are sent from the calibration tables, and the unit keeps them.
@@ -511,6 +512,23 @@ void TestConnection::downloadAllThenUpload() {
         "QDT4/Setup/Version/IBBoot",
         "QDT4/Setup/Version/IBNum",
     };
+    // An F08 unit fills the tank texts and the labels with blanks and gives them back with
+    // them: a text shorter than its field comes back longer.
+    if (family == QStringLiteral("F08")) {
+        const QList<QPair<QString, int>> filled = {
+            {"TankID", 24},       {"TankDefault", 10},  {"CustomField1", 13},
+            {"CustomField2", 13}, {"CustomField3", 13}, {"CustomField4", 13},
+            {"CustomField5", 13}, {"CustomField6", 13}, {"CustomField7", 13}};
+        for (const auto& [key, width] : filled) {
+            const QString path = "QDT4/CandC/DeliveryOpt/" + key;
+            const QString text = sent.value(path);
+            if (text.size() >= width) continue;
+            expected << path;
+            QCOMPARE(back.value(path), text.leftJustified(width, u' '));
+        }
+        QCOMPARE(expected.size(), 6 + 2);  // "T 42" and "CF 4"
+    }
+    expected.sort();
     QCOMPARE(differ, expected);
     QCOMPARE(back.value("QDT4/CandC/ManualCal/ProdCal1/Flowrate1"), QStringLiteral("42.5"));
     QCOMPARE(back.value("QDT4/Setup/Version/HeadNum"), "QDT4 01.23 " + family);

@@ -144,7 +144,7 @@ void TestCompareSim::uploadRoad() {
                  upload.ManualCalibration->GetManualCalibRecord(t));
 
     CompareTable table;
-    logic.ShowDifference(table, GlobalUnitObjects());
+    logic.ShowComparison(table, GlobalUnitObjects());
     QCOMPARE(table.OutOfRangeWrites(), 0);
     QVERIFY(!logic.ShowDiffEnabled());
     QVERIFY(OpenFileSnapshot(bench.window) == before);

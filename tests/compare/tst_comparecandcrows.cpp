@@ -420,6 +420,12 @@ void TestCompareCandCRows::configureIORows_data() {
                        "7|2|" + L("19130226") + "|-", "7|3|True|-", "7|4|True|-",
                        "8|2|" + L("19130227") + "|S", "8|3|2|S",    "8|4|" + L("19130230") + "|S"}
         << QList<int>{6, 8} << 9 << 10;
+    QTest::newRow("address 0 and 255 as digits") << Plant([=](auto& a, auto& b) {
+        base(a), base(b);
+        IO(a, {{"Address", 0}});
+        IO(b, {{"Address", 255}});
+    }) << 9 << 9 << QStringList{"9|2|" + L("19130228") + "|S", "9|3|0|S", "9|4|255|S"}
+                                                 << QList<int>{9} << 9 << 10;
 }
 
 void TestCompareCandCRows::configureIORows() {

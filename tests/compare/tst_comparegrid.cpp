@@ -100,7 +100,7 @@ bool CompareWithFile(OpenFile& open, const QByteArray& bytes, CompareTable& tabl
     env.files << open.Write(QStringLiteral("other.xml"), bytes);
     FileCompareLogic logic(env, StoreLabelLookup());
     if (!logic.OK(false)) return false;
-    logic.ShowDifference(table, GlobalUnitObjects());
+    logic.ShowComparison(table, GlobalUnitObjects());
     return true;
 }
 
@@ -252,7 +252,7 @@ void TestCompareGrid::uploadFromSimulatedUnit() {
     QVERIFY(logic.OK(true));
     QCOMPARE(env.saves, 1);
     CompareTable table;
-    logic.ShowDifference(table, GlobalUnitObjects());
+    logic.ShowComparison(table, GlobalUnitObjects());
     QCOMPARE(table.OutOfRangeWrites(), 0);
     const LabelSet captions(StoreLabelLookup(), CompareCaptionIds());
     const QList<int> starts = BlockStarts(table, captions);

@@ -188,6 +188,13 @@ void TestCompareReader::mutatedSections_data() {
     ok("TDelay of 4", Count("Setup/TDelay", 4), [](const UnitObjectSet& o, const UnitObjectSet& g) {
         QCOMPARE(o.TimeDelays->GetTimeDelays(), g.TimeDelays->GetTimeDelays());
     });
+    ok("remote display address 0", Text("CandC/ConfigureIO/#8", "0"),
+       [](const UnitObjectSet& o, const UnitObjectSet&) {
+           const KeyedCollection io = o.ConfigureIO->GetConfigureIOValues();
+           QCOMPARE(io.Item("RemoteDisplay").toBool(), true);
+           QCOMPARE(io.Item("Address").toInt(), 0);
+       });
+    fails("remote display address 256", Text("CandC/ConfigureIO/#8", "256"), "CandC/ConfigureIO");
     fails("Port 256", Text("Setup/SystemAdd/#2", "256"), "Setup/SystemAdd child 2");
     fails("Port -1", Text("Setup/SystemAdd/#2", "-1"), "Setup/SystemAdd child 2");
     fails("BackLight 40000", Text("Setup/TDelay/#0", "40000"), "Setup/TDelay child 0");

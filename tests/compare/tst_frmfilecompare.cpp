@@ -25,8 +25,10 @@ class TestFrmFileCompare : public QObject {
     void uploadChoiceFollowsPort_data();
     void uploadChoiceFollowsPort();
     void escapeCloses();
+    void helpKeys_data();
+    void helpKeys();
     void noClosingWhileUploading();
-    void fileRoadThenShowDifference();
+    void fileRoadThenShowComparison();
     void menuCommand();
 };
 
@@ -45,6 +47,14 @@ template <typename T>
 T* Child(QWidget& parent, const char* name) {
     return parent.findChild<T*>(QString::fromLatin1(name));
 }
+
+// The help viewer the program would show, recording what it was asked to show.
+struct RecordingHelpViewer : IHelpViewer {
+    void ShowTopic(const QString& helpFile, const QString& topic, const QByteArray&) override {
+        calls << helpFile + QStringLiteral("|") + topic;
+    }
+    QStringList calls;
+};
 
 }  // namespace
 
@@ -121,6 +131,53 @@ void TestFrmFileCompare::escapeCloses() {
     QVERIFY(!dialog.isVisible());
 }
 
+void TestFrmFileCompare::helpKeys_data() {
+    QTest::addColumn<bool>("helpFile");  // the help file lies in the program's folder
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");  // the control holding the focus
+    QTest::newRow("F1 on the grid") << true << int(Qt::NoModifier) << "flxCompare";
+    QTest::newRow("Shift+F1 on the grid") << true << int(Qt::ShiftModifier) << "flxCompare";
+    QTest::newRow("F1 on OK") << true << int(Qt::NoModifier) << "cmdOK";
+    QTest::newRow("Shift+F1 on a choice") << true << int(Qt::ShiftModifier) << "optCompare";
+    QTest::newRow("F1, no help file") << false << int(Qt::NoModifier) << "flxCompare";
+    QTest::newRow("Shift+F1, no help file") << false << int(Qt::ShiftModifier) << "cmdOK";
+}
+
+void TestFrmFileCompare::helpKeys() {
+    QFETCH(bool, helpFile);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    OpenFile open;
+    const QString chm = ProgramFile(QStringLiteral("Tarvo.chm"));
+    QFile::remove(chm);
+    if (helpFile) QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"), chm));
+    RecordingHelpViewer viewer;
+    SetHelpViewer(&viewer);
+    FakeCompareEnvironment env;
+    frmFileCompare dialog(&env, StoreLabelLookup(), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget* target = dialog.findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
+    SetHelpViewer(nullptr);
+    QFile::remove(chm);
+    if (helpFile) {
+        QCOMPARE(viewer.calls, QStringList{chm + "|File_Compare.htm"});
+        QVERIFY(open.platform.messages.shown.isEmpty());
+    } else {
+        QVERIFY(viewer.calls.isEmpty());
+        QCOMPARE(open.platform.messages.shown.size(), 1);
+        QCOMPARE(open.platform.messages.shown.first().text, GetLabelText("00000102"));
+        QCOMPARE(open.platform.messages.shown.first().buttons, MsgButtons::OK);
+    }
+    // The key changes nothing else: the dialog stays open, Show difference still off.
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!Child<QPushButton>(dialog, "cmdShowDiff")->isEnabled());
+    QCOMPARE(env.uploads + int(env.openFolders.size()), 0);
+}
+
 void TestFrmFileCompare::noClosingWhileUploading() {
     OpenFile open;
     ProbeEnvironment env;
@@ -146,7 +203,7 @@ void TestFrmFileCompare::noClosingWhileUploading() {
     QCOMPARE(env.enabledCalls, (QList<bool>{false, true}));
 }
 
-void TestFrmFileCompare::fileRoadThenShowDifference() {
+void TestFrmFileCompare::fileRoadThenShowComparison() {
     OpenFile open;
     FakeCompareEnvironment env;
     env.files << open.Write("same.xml", UnitFileBytes(GlobalUnitObjects()));

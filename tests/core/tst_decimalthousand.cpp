@@ -60,6 +60,7 @@ void TestDecimalThousand::generalForms_data() {
         {"single exponent", true, 12345678.0, "1.234568E+07"},
         {"single max", true, double(std::numeric_limits<float>::max()), "3.402823E+38"},
         {"single 1E-05", true, double(0.00001f), "1E-05"},
+        {"single not finite", true, std::numeric_limits<double>::infinity(), "0"},
     };
     for (const QString& locale : kLocales)
         for (const Row& r : rows)
@@ -74,6 +75,9 @@ void TestDecimalThousand::generalForms() {
     QFETCH(QString, expected);
     FakePlatform platform(locale);
     QCOMPARE(single ? SingleToText(float(value)) : DoubleToText(value), expected);
+    // A single as a double is the number its text stands for.
+    if (single)
+        QCOMPARE(SingleToDouble(float(value)), QString(expected).replace(locale, ".").toDouble());
     // The unit's symbol replaces the locale's in the user's form.
     gstrDecimalSymbol = QStringLiteral(",");
     QCOMPARE(single ? FormatSingle(float(value)) : FormatDouble(value),

@@ -206,9 +206,17 @@ void TestCandCRoundTrip::roundTrip() {
         got.StoreUploadString({reply, sent.FormatDownloadString(3, family),
                                f08 ? QByteArray() : sent.FormatDownloadString(5, family)});
         QStringList notCarried = {"TankLoad"};
-        if (f08) notCarried << "AuthorizationRequired";
-        QCOMPARE(Differences(sent.GetDeliveryOptions(), got.GetDeliveryOptions(), notCarried),
-                 QStringList());
+        KeyedCollection expected = sent.GetDeliveryOptions();
+        if (f08) {
+            notCarried << "AuthorizationRequired";
+            // An F08 unit gives its tank texts and labels back with the blanks that filled them.
+            QList<QPair<QString, int>> filled = {{"TankID", 24}, {"TankDefault", 10}};
+            for (int n = 1; n <= 7; ++n)
+                filled.append({QStringLiteral("CustomField%1").arg(n), 13});
+            for (const auto& [key, width] : filled)
+                expected.Add(key, expected.Item(key).toString().leftJustified(width, u' ', true));
+        }
+        QCOMPARE(Differences(expected, got.GetDeliveryOptions(), notCarried), QStringList());
         for (qint16 part : {1, 2, 3, 5}) {
             if (f08 && part == 5) continue;
             QCOMPARE(got.FormatDownloadString(part, family),

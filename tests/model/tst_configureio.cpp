@@ -37,6 +37,8 @@ class TestConfigureIO : public QObject {
     void parse_data();
     void parse();
     void setter();
+    void address_data();
+    void address();
     void addressZeroIsNotSent();
 };
 
@@ -139,14 +141,6 @@ void TestConfigureIO::setter() {
     off.Remove("Address");
     QVERIFY(io.SetConfigureIOValues(off));
 
-    // An address the byte cannot carry is refused and nothing is stored.
-    for (int address : {0, 256, 300}) {
-        QVERIFY(!io.SetConfigureIOValues(
-            Collection(Values(false, true, false, 0, false, 5, true, 0, address))));
-        QCOMPARE(io.GetConfigureIOValues().Item("EmergencyStop").toBool(), true);
-        QCOMPARE(io.GetConfigureIOValues().Item("Address").toInt(), 1);
-    }
-
     // Texts as the unit-file reader gives them.
     KeyedCollection texts;
     const QStringList items = {"True", "False", "True", "2", "True", "12.5", "True", "0", "2"};
@@ -165,6 +159,54 @@ void TestConfigureIO::setter() {
     QCOMPARE(got.Item("PulseOutput").toBool(), true);
     QCOMPARE(got.Item("SetPulseVolume").toFloat(), 12.5f);
     QCOMPARE(io.FormatDownloadString(), Reply(0xF1, 12.5f, 1));
+}
+
+void TestConfigureIO::address_data() {
+    QTest::addColumn<bool>("remoteDisplay");
+    QTest::addColumn<QVariant>("item");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("address");  // the address afterwards
+    // Stored: any address that converts to a byte, 0 included.
+    QTest::newRow("0") << true << QVariant(0) << true << 0;
+    QTest::newRow("text 0") << true << QVariant("0") << true << 0;
+    QTest::newRow("text 0.5 rounds to 0") << true << QVariant("0.5") << true << 0;
+    QTest::newRow("1") << true << QVariant(1) << true << 1;
+    QTest::newRow("text 32") << true << QVariant("32") << true << 32;
+    QTest::newRow("255") << true << QVariant(255) << true << 255;
+    QTest::newRow("remote display off: 1 whatever is given") << false << QVariant(0) << true << 1;
+    // Refused, nothing stored: what does not convert to a byte.
+    QTest::newRow("256") << true << QVariant(256) << false << 20;
+    QTest::newRow("300") << true << QVariant(300) << false << 20;
+    QTest::newRow("-1") << true << QVariant(-1) << false << 20;
+    QTest::newRow("text x") << true << QVariant("x") << false << 20;
+    QTest::newRow("empty text") << true << QVariant("") << false << 20;
+}
+
+void TestConfigureIO::address() {
+    QFETCH(bool, remoteDisplay);
+    QFETCH(QVariant, item);
+    QFETCH(bool, stored);
+    QFETCH(int, address);
+    FakePlatform platform;
+    clsConfigureIO io;
+    QVERIFY(
+        io.SetConfigureIOValues(Collection(Values(false, false, false, 0, false, 0, true, 1, 20))));
+    KeyedCollection values =
+        Collection(Values(true, false, false, 0, false, 2.5f, remoteDisplay, 0, 0));
+    values.Add(QStringLiteral("Address"), item);
+    QCOMPARE(io.SetConfigureIOValues(values), stored);
+    const KeyedCollection got = io.GetConfigureIOValues();
+    QCOMPARE(got.Item("EmergencyStop").toBool(), stored);
+    QCOMPARE(got.Item("Address").toInt(), address);
+    // The unit's byte carries the address less one: address 0 gives no payload (the download
+    // reports it as not sent); every other address goes out as itself less one.
+    const QByteArray payload = io.FormatDownloadString();
+    if (address == 0) {
+        QCOMPARE(payload, QByteArray());
+    } else {
+        QCOMPARE(payload.size(), 6);
+        QCOMPARE(quint8(payload.at(5)), quint8(address - 1));
+    }
 }
 
 void TestConfigureIO::addressZeroIsNotSent() {

@@ -193,32 +193,80 @@ void TestDeliveryOptions::parse() {
     QCOMPARE(got.Item("TankLoad").toString(), QStringLiteral("kept"));
 }
 
+namespace {
+
+// Where each text of the 212-byte reply lies: offset and width.
+struct ReplyField {
+    int offset;
+    int width;
+};
+ReplyField FieldOf(const QString& key) {
+    static const QHash<QString, ReplyField> fields = {
+        {"TankID", {9, 24}},         {"TankDefault", {34, 10}},
+        {"CustomField1", {49, 13}},  {"CF1", {63, 13}},
+        {"CustomField2", {77, 13}},  {"CF2", {91, 13}},
+        {"CustomField3", {105, 13}}, {"CF3", {119, 8}},
+        {"CustomField4", {128, 13}}, {"CF4", {142, 6}},
+        {"CustomField5", {149, 13}}, {"CF5", {163, 6}},
+        {"CustomField6", {170, 13}}, {"CF6", {184, 6}},
+        {"CustomField7", {191, 13}}, {"CF7", {205, 6}}};
+    return fields.value(key);
+}
+
+}  // namespace
+
 void TestDeliveryOptions::parseTexts_data() {
-    QTest::addColumn<QByteArray>("field");  // the 13 bytes of custom field 5's label
-    QTest::addColumn<bool>("f08");          // no authorization reply: an F08 unit
-    QTest::addColumn<QString>("label");
-    QTest::newRow("13 NULs") << QByteArray(13, '\0') << false << QString();
-    QTest::newRow("13 letters") << QByteArray("ABCDEFGHIJKLM") << false
-                                << QStringLiteral("ABCDEFGHIJKLM");
-    QTest::newRow("F0A/F09: blanks are text")
-        << Text("AB", 13, ' ') << false << QStringLiteral("AB           ");
-    QTest::newRow("F08: the fill blanks go") << Text("AB", 13, ' ') << true << QStringLiteral("AB");
-    QTest::newRow("F08: inner blank stays")
-        << Text("A B", 13, ' ') << true << QStringLiteral("A B");
+    QTest::addColumn<QString>("family");  // F08: no authorization reply
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("field");  // the field's bytes in the reply, its width long
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* family, const QString& key, const QByteArray& field,
+                        const QString& text) {
+        QTest::addRow("%s %s %s", family, qPrintable(key), qPrintable(text.trimmed()))
+            << QString::fromLatin1(family) << key << field << text;
+    };
+    // "AB" and eleven blanks read as "AB" and eleven blanks, whatever the family.
+    for (const char* family : {"F0A", "F09", "F08"})
+        row(family, "CustomField1", Text("AB", 13, ' '), "AB           ");
+    // An F08 unit fills every label and the two tank texts with blanks: they stay.
+    row("F08", "TankID", Text("T 42", 24, ' '), "T 42" + QString(20, ' '));
+    row("F08", "TankDefault", Text("D", 10, ' '), "D" + QString(9, ' '));
+    for (int n = 2; n <= clsDeliveryOptions::kCustomFields; ++n)
+        row("F08", QStringLiteral("CustomField%1").arg(n), Text("A B", 13, ' '),
+            "A B" + QString(10, ' '));
+    // F0A and F09 fill with NULs: the text ends before the first.
+    row("F0A", "TankID", Text("T 42", 24, '\0'), "T 42");
+    row("F09", "TankDefault", Text("D", 10, '\0'), "D");
+    row("F09", "CustomField7", Text("AB", 13, '\0'), "AB");
+    // An empty field; a full one.
+    row("F08", "CustomField5", QByteArray(13, '\0'), QString());
+    row("F0A", "CustomField5", QByteArray(13, '\0'), QString());
+    row("F08", "CustomField4", "ABCDEFGHIJKLM", "ABCDEFGHIJKLM");
+    row("F0A", "TankID", QByteArray(24, 'T'), QString(24, 'T'));
+    // Default values are NUL-filled by every family and read as they are, blanks included.
+    row("F08", "CF5", "VAL  5", "VAL  5");
+    row("F08", "CF3", Text("V ", 8, '\0'), "V ");
 }
 
 void TestDeliveryOptions::parseTexts() {
+    QFETCH(QString, family);
+    QFETCH(QString, key);
     QFETCH(QByteArray, field);
-    QFETCH(bool, f08);
-    QFETCH(QString, label);
-    clsDeliveryOptions options;
+    QFETCH(QString, text);
+    const ReplyField where = FieldOf(key);
+    QCOMPARE(field.size(), where.width);
     QByteArray reply(212, '\0');
-    reply.replace(149, 13, field);
-    reply.replace(163, 6, QByteArray("VAL  5"));  // values are never trimmed
+    reply.replace(where.offset, where.width, field);
+    clsDeliveryOptions options;
+    const bool f08 = family == QStringLiteral("F08");
     options.StoreUploadString(
         {reply, QByteArray(1, '\0'), f08 ? QByteArray() : QByteArray(1, '\0')});
-    QCOMPARE(options.GetDeliveryOptions().Item("CustomField5").toString(), label);
-    QCOMPARE(options.GetDeliveryOptions().Item("CF5").toString(), QStringLiteral("VAL  5"));
+    const KeyedCollection got = options.GetDeliveryOptions();
+    QCOMPARE(got.Item(key).toString(), text);
+    // No other text picks up a byte of the field.
+    for (const QString& other : clsDeliveryOptions::KeyNames())
+        if (other != key && FieldOf(other).width > 0)
+            QCOMPARE(got.Item(other).toString(), QString());
 }
 
 void TestDeliveryOptions::setterFailure() {

@@ -6,7 +6,9 @@
 
 #include "TestSupport.h"
 #include "core/clsAllLabels.h"
+#include "model/DisplayPatternBuilder.h"
 #include "model/clsDateFormat.h"
+#include "model/clsDisplaySyntax.h"
 #include "records/RecordExport.h"
 #include "records/RecordTransfer.h"
 
@@ -20,6 +22,52 @@ inline bool LoadEnglishLabels(const FakePlatform& platform) {
 inline void SetGlobalDateFormat(quint8 year, quint8 month, quint8 sequence, quint8 separator) {
     gobjDateFormat = std::make_unique<clsDateFormat>();
     gobjDateFormat->SetDateFormat({year, month, sequence, separator});
+}
+
+// Sets the open file's decimal symbol (0 ".", else ",") and thousands symbol (0 ".", 1 ",", 2
+// none) and derives the unit's decimal symbol from them.
+inline void SetDisplaySymbols(int decimalSetting, int thousandsSetting) {
+    KeyedCollection syntax = gobjDisplaySyntax->GetDisplaySyntax();
+    syntax.Add(QStringLiteral("DecimalSymbol"), decimalSetting);
+    syntax.Add(QStringLiteral("ThousandsSymbol"), thousandsSetting);
+    QVERIFY(gobjDisplaySyntax->SetDisplaySyntax(syntax));
+    BuildDisplayPatterns();
+}
+
+// The export tests' table: every pair of display-syntax symbols with values whose display
+// texts a thousands symbol and a decimal symbol would make ambiguous.
+inline void AddExportNumberRows() {
+    QTest::addColumn<int>("decimalSetting");
+    QTest::addColumn<int>("thousandsSetting");
+    QTest::addColumn<double>("value");
+    const double values[] = {0.0, 0.5, 12.3, 250.0, 1000.0, 1234.0, 1500.0, 123456.5, -1234.5};
+    for (int decimal = 0; decimal <= 1; ++decimal)
+        for (int thousands = 0; thousands <= 2; ++thousands)
+            for (double value : values)
+                QTest::addRow("decimal %d, thousands %d, %s", decimal, thousands,
+                              qPrintable(QString::number(value)))
+                    << decimal << thousands << value;
+}
+
+// The PC's decimal symbol ("." and ",") with the unit's display symbols (0: decimal and
+// thousands symbol both ".", 1: both ",").
+inline void AddSymbolPairRows() {
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<int>("unitSetting");
+    for (const char* pc : {".", ","})
+        for (int unit : {0, 1})
+            QTest::addRow("PC %s, unit %s", pc, unit == 0 ? "." : ",")
+                << QString::fromLatin1(pc) << unit;
+}
+
+// The text of grid cell (row, column) in a text export of a grid of `rows` rows: what follows
+// the two TABs on the cell's line.
+inline QString TextExportCell(const QByteArray& bytes, int rows, int row, int column) {
+    const QList<QByteArray> lines = bytes.split('\n');
+    QByteArray line = lines.value((column - 1) * (rows + 1) + row - 1);
+    if (line.endsWith('\r')) line.chop(1);
+    const qsizetype tabs = line.indexOf("\t\t");
+    return tabs < 0 ? QStringLiteral("<no cell>") : QString::fromLatin1(line.mid(tabs + 2));
 }
 
 class RecordingTransfer : public IRecordTransfer {

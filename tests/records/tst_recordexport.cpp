@@ -1,8 +1,8 @@
-#include <QProcess>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "RecordTestSupport.h"
+#include "XlsxSheet.h"
+#include "core/modDecimalThousand.h"
 #include "records/RecordExport.h"
 
 namespace {
@@ -13,7 +13,7 @@ const QStringList kRowTitles{
     "Field E", "Field F",      "Field G", "",      "",        "",        ""};
 
 // Three records in a grid of 24 rows: row titles of 5 and 12 characters, rows 20 to 23 empty,
-// formula-like texts in text rows and in a numeric row, and numbers with the unit's symbols.
+// formula-like texts in text rows and in a number row, and numbers beside the texts showing them.
 ExportGrid ThreeRecordGrid() {
     const QMap<QPair<int, int>, QString> fixed{{{1, 1}, "101"},
                                                {{1, 2}, "102"},
@@ -39,7 +39,14 @@ ExportGrid ThreeRecordGrid() {
         }
         grid.cells << row;
     }
-    grid.numericRows = {1, 6, 7, 8, 9, 10, 11, 12};
+    const QMap<QPair<int, int>, double> numbers{{{1, 1}, 101},    {{1, 2}, 102},   {{1, 3}, 103},
+                                                {{6, 1}, 1234.5}, {{7, 1}, -12.5}, {{7, 2}, 0.5}};
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        QList<std::optional<double>> row(grid.cells[r].size());
+        for (int c = 0; c < row.size(); ++c)
+            if (numbers.contains({r, c})) row[c] = numbers.value({r, c});
+        grid.numbers << row;
+    }
     return grid;
 }
 
@@ -53,77 +60,6 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray Unzip(const QString& archive, const QString& member) {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, member});
-    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0) return QByteArray();
-    return unzip.readAllStandardOutput();
-}
-
-struct SheetCell {
-    QString type;   // the t attribute: "s" a shared string, empty a number
-    QString value;  // the string itself, or the number's text
-    int style = 0;
-};
-
-struct Sheet {
-    QMap<QString, SheetCell> cells;  // by reference, "A1"
-    QList<QString> centredStyles, leftStyles;
-    int formulas = 0;
-    QString columns;  // "min-max:width" of each <col>
-};
-
-Sheet ReadSheet(const QString& path) {
-    Sheet sheet;
-    QStringList strings;
-    QXmlStreamReader shared(Unzip(path, QStringLiteral("xl/sharedStrings.xml")));
-    while (!shared.atEnd())
-        if (shared.readNext() == QXmlStreamReader::StartElement && shared.name() == u"t")
-            strings << shared.readElementText();
-
-    QXmlStreamReader styles(Unzip(path, QStringLiteral("xl/styles.xml")));
-    bool inCellXfs = false;
-    int xf = -1;
-    while (!styles.atEnd()) {
-        const auto token = styles.readNext();
-        if (token == QXmlStreamReader::StartElement && styles.name() == u"cellXfs")
-            inCellXfs = true;
-        if (token == QXmlStreamReader::EndElement && styles.name() == u"cellXfs") inCellXfs = false;
-        if (!inCellXfs || token != QXmlStreamReader::StartElement) continue;
-        if (styles.name() == u"xf") ++xf;
-        if (styles.name() == u"alignment") {
-            const QString h = styles.attributes().value(QLatin1String("horizontal")).toString();
-            if (h == u"center") sheet.centredStyles << QString::number(xf);
-            if (h == u"left") sheet.leftStyles << QString::number(xf);
-        }
-    }
-
-    QXmlStreamReader xml(Unzip(path, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString reference;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const QXmlStreamAttributes a = xml.attributes();
-        if (xml.name() == u"col") {
-            sheet.columns += QStringLiteral("%1-%2:%3 ")
-                                 .arg(a.value(QLatin1String("min")), a.value(QLatin1String("max")),
-                                      a.value(QLatin1String("width")));
-        } else if (xml.name() == u"c") {
-            reference = a.value(QLatin1String("r")).toString();
-            SheetCell cell;
-            cell.type = a.value(QLatin1String("t")).toString();
-            cell.style = a.value(QLatin1String("s")).toInt();
-            sheet.cells[reference] = cell;
-        } else if (xml.name() == u"f") {
-            ++sheet.formulas;
-        } else if (xml.name() == u"v") {
-            SheetCell& cell = sheet.cells[reference];
-            const QString v = xml.readElementText();
-            cell.value = cell.type == u"s" ? strings.value(v.toInt()) : v;
-        }
-    }
-    return sheet;
-}
-
 }  // namespace
 
 class TestRecordExport : public QObject {
@@ -132,8 +68,8 @@ class TestRecordExport : public QObject {
     void init();
     void textExportMatchesFixture();
     void spreadsheetCells();
-    void numbers_data();
-    void numbers();
+    void numberCells_data();
+    void numberCells();
     void completedNames_data();
     void completedNames();
     void save_data();
@@ -194,7 +130,7 @@ void TestRecordExport::spreadsheetCells() {
     QCOMPARE(text("A21"), QStringLiteral("Field G"));
     QVERIFY(!sheet.cells.contains(QStringLiteral("A22")));
     QCOMPARE(text("C15"), QString::fromUtf8("Café"));
-    // Numbers as numbers in the numeric rows, under the unit's symbols.
+    // Cells with a number hold it.
     QCOMPARE(number("B8"), 1234.5);
     QCOMPARE(number("B9"), -12.5);
     QCOMPARE(number("C9"), 0.5);
@@ -216,65 +152,64 @@ void TestRecordExport::spreadsheetCells() {
              QStringList{QStringLiteral("records.xlsx")});
 }
 
-void TestRecordExport::numbers_data() {
+void TestRecordExport::numberCells_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("decimal");
-    QTest::addColumn<QString>("thousands");
-    QTest::addColumn<bool>("isNumber");
-    QTest::addColumn<double>("value");
-    QTest::newRow("point, comma") << "1,234.50"
-                                  << "."
-                                  << "," << true << 1234.5;
-    QTest::newRow("comma, point") << "1.234,50"
-                                  << ","
-                                  << "." << true << 1234.5;
-    QTest::newRow("no leading digit") << ".50"
-                                      << "."
-                                      << "," << true << 0.5;
-    QTest::newRow("negative") << "-12.50"
-                              << "."
-                              << "," << true << -12.5;
-    QTest::newRow("one group of seven digits") << "1234,567"
-                                               << "."
-                                               << "," << true << 1234567.0;
-    QTest::newRow("other decimal symbol") << "12,50"
-                                          << "."
-                                          << "," << false << 0.0;
-    QTest::newRow("no thousands symbol") << "1,234"
-                                         << "."
-                                         << "" << false << 0.0;
-    QTest::newRow("same symbols") << "1.234.50"
-                                  << "."
-                                  << "." << false << 0.0;
-    QTest::newRow("formula") << "=1+1"
-                             << "."
-                             << "," << false << 0.0;
-    QTest::newRow("plus") << "+5"
-                          << "."
-                          << "," << false << 0.0;
-    QTest::newRow("sign alone") << "-"
-                                << "."
-                                << "," << false << 0.0;
-    QTest::newRow("empty") << ""
-                           << "."
-                           << "," << false << 0.0;
-    QTest::newRow("two points") << "1.2.3"
-                                << "."
-                                << "," << false << 0.0;
-    QTest::newRow("blank inside") << "1 234"
-                                  << "."
-                                  << "," << false << 0.0;
+    QTest::addColumn<bool>("hasNumber");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("type");   // of the cell: "n" a number, "s" a string, "" none
+    QTest::addColumn<QString>("value");  // as the sheet holds it
+    const double nan = qQNaN(), inf = qInf();
+    QTest::newRow("thousands like the decimal symbol") << "1.500" << true << 1500.0 << "n"
+                                                       << "1500";
+    QTest::newRow("decimal like a thousands symbol") << "1,500" << true << 1.5 << "n"
+                                                     << "1.5";
+    QTest::newRow("both symbols the same") << "1.234.50" << true << 1234.5 << "n"
+                                           << "1234.5";
+    QTest::newRow("a single's 7 digits") << "12.30" << true << SingleToDouble(12.3f) << "n"
+                                         << "12.3";
+    QTest::newRow("negative") << "-1.234,5" << true << -1234.5 << "n"
+                              << "-1234.5";
+    QTest::newRow("zero") << "0" << true << 0.0 << "n"
+                          << "0";
+    QTest::newRow("a number the display cannot show") << "" << true << 123456789.0 << "n"
+                                                      << "123456789";
+    QTest::newRow("not a number") << "0" << true << nan << "s"
+                                  << "0";
+    QTest::newRow("infinite") << "x" << true << inf << "s"
+                              << "x";
+    QTest::newRow("text that reads as a number") << "1234" << false << 0.0 << "s"
+                                                 << "1234";
+    QTest::newRow("formula text") << "=1+1" << false << 0.0 << "s"
+                                  << "=1+1";
+    QTest::newRow("nothing") << "" << false << 0.0 << ""
+                             << "";
 }
 
-void TestRecordExport::numbers() {
+void TestRecordExport::numberCells() {
+    // The cell written is the number beside the text when there is a finite one, whatever the
+    // text looks like; otherwise the text, as a string.
     QFETCH(QString, text);
-    QFETCH(QString, decimal);
-    QFETCH(QString, thousands);
-    QFETCH(bool, isNumber);
-    QFETCH(double, value);
-    const std::optional<double> read = ReadGridNumber(text, decimal.at(0), thousands);
-    QCOMPARE(read.has_value(), isNumber);
-    if (isNumber) QCOMPARE(*read, value);
+    QFETCH(bool, hasNumber);
+    QFETCH(double, number);
+    QFETCH(QString, type);
+    QFETCH(QString, value);
+    ExportGrid grid;
+    grid.cells = {{"", "Record 1"}, {"Total", text}};
+    grid.numbers = {{}, {std::nullopt, hasNumber ? std::optional(number) : std::nullopt}};
+    const QString path = QDir(m_platform->folder()).filePath(QStringLiteral("cell.xlsx"));
+    QString error;
+    QVERIFY2(WriteSpreadsheetExport(grid, path, &error), qPrintable(error));
+    const Sheet sheet = ReadSheet(path);
+    QVERIFY2(sheet.cells.contains(QStringLiteral("A3")), "unzip found no sheet");
+    const bool written = sheet.cells.contains(QStringLiteral("B3"));
+    QCOMPARE(written, !type.isEmpty());
+    if (!written) return;
+    const SheetCell cell = sheet.cells.value(QStringLiteral("B3"));
+    QCOMPARE(cell.type.isEmpty() ? QStringLiteral("n") : cell.type, type);
+    QCOMPARE(cell.value, value);
+    if (type == u"n") QCOMPARE(sheet.Number(QStringLiteral("B3")), number);
+    // The text export writes the text as it stands.
+    QCOMPARE(TextExportCell(TextExportBytes(grid), grid.RowCount(), 1, 1), text);
 }
 
 void TestRecordExport::completedNames_data() {

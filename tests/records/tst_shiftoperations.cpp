@@ -13,10 +13,11 @@ using shift_operations::Buttons;
 
 namespace {
 
-// The open file's objects, English labels, the unit's decimal symbol (the PC's is the same) and
-// a transfer that answers with `reply`.
+// The open file's objects, English labels, the unit's decimal symbol, the PC's (by default the
+// same) and a transfer that answers with `reply`.
 struct Fixture {
-    explicit Fixture(const QString& symbol = QStringLiteral(".")) : platform(symbol) {
+    explicit Fixture(const QString& symbol = QStringLiteral("."), const QString& pc = QString())
+        : platform(pc.isEmpty() ? symbol : pc) {
         LoadEnglishLabels(platform);
         CreateGlobalUnitObjects();
         gobjShiftStartEnd = std::make_unique<clsShiftStartEnd>();
@@ -59,6 +60,8 @@ class tst_ShiftOperations : public QObject {
     void loadRefusals();
     void entryBoxes_data();
     void entryBoxes();
+    void untouchedBoxes_data();
+    void untouchedBoxes();
     void productSwitchStoresIntoTheSlotShownFirst();
     void endThenStart();
 };
@@ -255,6 +258,62 @@ void tst_ShiftOperations::entryBoxes() {
     QVERIFY(!rules.ChooseProduct(1));
     QVERIFY(f.transfer.sent.isEmpty());
     QCOMPARE(rules.CurrentSlot(), quint8(1));
+}
+
+void tst_ShiftOperations::untouchedBoxes_data() {
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("volume");  // the slot's end volume as the unit holds it
+    QTest::addColumn<QString>("shown");  // with "." for the unit's symbol
+    for (const char* pc : {".", ","})
+        for (const char* unit : {".", ","}) {
+            const auto row = [&](const char* name, double volume, const char* shown) {
+                QTest::addRow("PC %s, unit %s, %s", pc, unit, name)
+                    << QString::fromLatin1(pc) << QString::fromLatin1(unit) << volume
+                    << QString::fromLatin1(shown);
+            };
+            row("one decimal", 1200.5, "1200.5");
+            row("two decimals", 0.25, "0.25");
+            row("beyond the range", 150000.75, "150000.75");
+        }
+}
+
+void tst_ShiftOperations::untouchedBoxes() {
+    // What the sheet put into a box is in the unit's notation, and a box left as it was shown
+    // is accepted as it stands: no message, nothing cut, the value sent as the unit gave it.
+    QFETCH(QString, pc);
+    QFETCH(QString, unit);
+    QFETCH(double, volume);
+    QFETCH(QString, shown);
+    Fixture f(unit, pc);
+    f.transfer.reply = ShiftStartEndReply(7, 5, 15, 45, {{1, 10.0, volume}, {4, 40.0, 44.0}});
+    ShiftOperationsRules rules;
+    QVERIFY(rules.Load());
+    // A load typed for product 2 comes back from the record when the product is shown again.
+    rules.BoxGotFocus(Box::Load);
+    QCOMPARE(Type(rules, Box::Load, "25" + unit + "5"), "25" + unit + "5");
+    QVERIFY(rules.BoxLostFocus(Box::Load));
+    QVERIFY(rules.ChooseProduct(1));
+    QCOMPARE(rules.StartRecord(1).Load, 25.5f);
+    QVERIFY(rules.ChooseProduct(0));
+    const QString unitShown = QString(shown).replace(u'.', unit);
+    QCOMPARE(rules.BoxText(Box::Load), "25" + unit + "5");
+    QCOMPARE(rules.BoxText(Box::StartRemaining), unitShown);
+    QCOMPARE(rules.BoxText(Box::EndRemaining), unitShown);
+    for (Box box : {Box::Load, Box::StartRemaining, Box::EndRemaining}) {
+        const QString before = rules.BoxText(box);
+        rules.BoxGotFocus(box);
+        QVERIFY(rules.BoxLostFocus(box));
+        QCOMPARE(rules.BoxText(box), before);
+    }
+    QCOMPARE(f.Messages(), QStringList());
+    QCOMPARE(rules.Buttons(), (Buttons{true, true, true}));
+    QVERIFY(rules.End());
+    QCOMPARE(f.Messages(), QStringList{"The shift has been ended."});
+    // The end payload: the times, the slot mask, then each slot's end volume.
+    QCOMPARE(f.transfer.sent.size(), 1);
+    QCOMPARE(f.transfer.sent.at(0).mid(7 + 8, 8),
+             QByteArray(reinterpret_cast<const char*>(&volume), sizeof volume));
 }
 
 void tst_ShiftOperations::productSwitchStoresIntoTheSlotShownFirst() {

@@ -8,6 +8,7 @@
 #include "FakePrintDialog.h"
 #include "RecordReplyBuilder.h"
 #include "RecordTestSupport.h"
+#include "XlsxSheet.h"
 #include "core/modDecimalThousand.h"
 #include "model/DisplayPatternBuilder.h"
 #include "model/UnitObjectSet.h"
@@ -96,6 +97,7 @@ struct Fixture {
     ~Fixture() {
         gobjShiftReportInSetUp.reset();
         ReleaseGlobalUnitObjects();
+        gstrDecimalSymbol.clear();
     }
     QStringList Messages() const {
         QStringList texts;
@@ -131,6 +133,10 @@ class tst_ShiftReport : public QObject {
     void unitPrint();
     void save_data();
     void save();
+    void exportNumbers_data();
+    void exportNumbers();
+    void saveUnderEverySymbolPair_data();
+    void saveUnderEverySymbolPair();
     void ticket();
     void pcPrint_data();
     void pcPrint();
@@ -321,10 +327,14 @@ void tst_ShiftReport::save() {
     QVERIFY(rules.Load());
     rules.SelectShift(shiftIndex);
     f.platform.messages.shown.clear();
+    // Rows 3, 4 and 8 to 29 of a product with data carry its numbers, but for the rows of
+    // products without temperature compensation (17, 19, 21); the others none.
     const ExportGrid grid = rules.ExportOfGrid();
-    QCOMPARE(grid.numericRows.size(), 2 + 22);
-    QCOMPARE(grid.numericRows.mid(1, 2), QList<int>({4, 8}));
-    QCOMPARE(grid.numericRows.last(), 29);
+    const QList<int> withoutNumber{0, 1, 2, 5, 6, 7, 17, 19, 21};
+    if (shiftIndex == 0)
+        for (int r = 0; r < grid.RowCount(); ++r)
+            QVERIFY2(grid.Number(r, 2).has_value() == !withoutNumber.contains(r),
+                     qPrintable(QString::number(r)));
     FakeExportDialog dialog;
     dialog.path = QDir(f.platform.folder()).filePath(name);
     QCOMPARE(rules.Save(dialog), message.isEmpty());
@@ -337,12 +347,76 @@ void tst_ShiftReport::save() {
     const QByteArray content = file.readAll();
     if (name.endsWith(QStringLiteral(".xlsx"))) {
         QVERIFY(content.startsWith("PK"));
+        QCOMPARE(ReadSheet(dialog.path).Number("C10"), 1234.5);
         return;
     }
     // Column 2 (product 2) is the second block: 29 lines and two empty lines each.
     const QList<QByteArray> lines = content.split('\n');
     QVERIFY(lines.at(31 + 5).startsWith("LABEL 16"));
     QVERIFY(lines.at(31 + 5).endsWith("\t\tPRODUCT 2\r"));
+}
+
+void tst_ShiftReport::exportNumbers_data() {
+    AddExportNumberRows();
+}
+
+void tst_ShiftReport::exportNumbers() {
+    // The spreadsheet holds the shift report's numbers whatever symbols the grid shows them
+    // with; the text export holds the grid's texts.
+    QFETCH(int, decimalSetting);
+    QFETCH(int, thousandsSetting);
+    QFETCH(double, value);
+    Fixture f;
+    SetDisplaySymbols(decimalSetting, thousandsSetting);
+    const qint16 whole = qint16(std::floor(value));
+    f.transfer.Add(1, 1,
+                   ReplyBuilder(ProductReply(1, 1, value, -value))
+                       .Double(O::Value50, value)
+                       .Single(O::Value51, float(value))  // a single: its 7-digit value goes in
+                       .Int16(O::Value54, whole));
+    ShiftReportRules rules;
+    QVERIFY(rules.Load());
+    const ExportGrid grid = rules.ExportOfGrid();
+    const WrittenExports written = WriteBothExports(grid, f.platform.folder());
+    QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
+    // Grid row r is sheet row r + 2; product 1 is column B. Row 18 holds Value58 - Value62.
+    const QList<std::pair<int, double>> cells{{8, value},  {9, value},      {12, whole},
+                                              {16, value}, {18, 2 * value}, {20, -value}};
+    for (const auto& [row, expected] : cells) {
+        const QString reference = QStringLiteral("B%1").arg(row + 2);
+        QVERIFY2(written.sheet.Number(reference) == expected, qPrintable(reference));
+        QCOMPARE(TextExportCell(written.text, grid.RowCount(), row, 1), rules.Grid().Cell(row, 1));
+    }
+    QCOMPARE(written.sheet.cells.value("B8").value, QStringLiteral("PRODUCT 1"));
+}
+
+void tst_ShiftReport::saveUnderEverySymbolPair_data() {
+    AddSymbolPairRows();
+}
+
+void tst_ShiftReport::saveUnderEverySymbolPair() {
+    QFETCH(QString, pc);
+    QFETCH(int, unitSetting);
+    Fixture f;
+    f.platform.decimal.symbol = pc;
+    SetDisplaySymbols(unitSetting, unitSetting);
+    f.transfer.Add(1, 1, ProductReply(1, 1, 1500.0, 250.5));
+    f.transfer.Add(2, 1,
+                   ReplyBuilder(ProductReply(2, 1, 2500.25, 1000.0)).Single(O::Value51, 12.3f));
+    ShiftReportRules rules;
+    QVERIFY(rules.Load());
+    rules.SelectShift(1);
+    FakeExportDialog dialog;
+    dialog.path = QDir(f.platform.folder()).filePath(QStringLiteral("shift.xlsx"));
+    QVERIFY(rules.Save(dialog));
+    QCOMPARE(f.Messages(), QStringList());
+    const Sheet sheet = ReadSheet(dialog.path);
+    QCOMPARE(sheet.Number("B10"), 1234.5);
+    QCOMPARE(sheet.Number("B11"), 12.3);
+    QCOMPARE(sheet.Number("B18"), 2500.25);
+    QCOMPARE(sheet.Number("B20"), 1500.25);
+    QCOMPARE(sheet.Number("B22"), 1000.0);
+    QCOMPARE(sheet.Number("B31"), 26.5);
 }
 
 void tst_ShiftReport::ticket() {

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -8,6 +9,7 @@
 #include "RecordReplyBuilder.h"
 #include "ShiftSheetSupport.h"
 #include "core/MenuSheets.h"
+#include "core/modDecimalThousand.h"
 #include "records/ShiftOperationsRules.h"
 #include "records/ShiftReportRules.h"
 #include "records/ShiftSheets.h"
@@ -53,6 +55,18 @@ struct ShiftBench {
     TransferBench bench;
 };
 
+// Shows the sheet as the active window, so that its boxes take the focus.
+bool ShowActive(QWidget& sheet) {
+    sheet.show();
+    sheet.activateWindow();
+    return QTest::qWaitForWindowActive(&sheet);
+}
+
+template <typename T>
+T* Child(const QWidget& sheet, const char* name) {
+    return sheet.findChild<T*>(QLatin1String(name));
+}
+
 QByteArray Single(float value) {
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
 }
@@ -69,6 +83,8 @@ class tst_ShiftSheetsSim : public QObject {
     void runningShift_data();
     void runningShift();
     void operatingSheetWindow();
+    void operatingSheetUnderEverySymbolPair_data();
+    void operatingSheetUnderEverySymbolPair();
     void reportSheet();
     void menuSheets();
     void reportRefusals_data();
@@ -150,13 +166,11 @@ void tst_ShiftSheetsSim::operatingSheetWindow() {
     ShiftBench s(ShiftStartEndReply(100, 0, 15, 45, {{1, 10.0, 11.0}, {4, 40.0, 44.0}}));
     frmShiftOperations sheet;
     QVERIFY(sheet.prepare());
-    sheet.show();
-    sheet.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
-    auto* load = sheet.findChild<QLineEdit*>(QStringLiteral("txtEnterLoad"));
-    auto* start = sheet.findChild<QPushButton*>(QStringLiteral("cmdStart"));
-    auto* end = sheet.findChild<QPushButton*>(QStringLiteral("cmdEnd"));
-    QCOMPARE(sheet.findChild<QComboBox*>(QStringLiteral("cboProducts"))->count(), 2);
+    QVERIFY(ShowActive(sheet));
+    auto* load = Child<QLineEdit>(sheet, "txtEnterLoad");
+    auto* start = Child<QPushButton>(sheet, "cmdStart");
+    auto* end = Child<QPushButton>(sheet, "cmdEnd");
+    QCOMPARE(Child<QComboBox>(sheet, "cboProducts")->count(), 2);
     QVERIFY(!end->isEnabled());
     load->setFocus();
     load->selectAll();
@@ -184,6 +198,84 @@ void tst_ShiftSheetsSim::operatingSheetWindow() {
     QVERIFY(!start->isEnabled());
     sheet.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
+}
+
+void tst_ShiftSheetsSim::operatingSheetUnderEverySymbolPair_data() {
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<QString>("unit");
+    for (const char* pc : {".", ","})
+        for (const char* unit : {".", ","})
+            QTest::addRow("PC %s, unit %s", pc, unit)
+                << QString::fromLatin1(pc) << QString::fromLatin1(unit);
+}
+
+void tst_ShiftSheetsSim::operatingSheetUnderEverySymbolPair() {
+    // The boxes show, check and convert in the unit's notation: what the sheet put into them
+    // passes untouched, a value typed with the unit's symbol reaches the unit, the other symbol
+    // is refused as it is typed.
+    QFETCH(QString, pc);
+    QFETCH(QString, unit);
+    const QString other = unit == QStringLiteral(".") ? QStringLiteral(",") : QStringLiteral(".");
+    ShiftBench s(ShiftStartEndReply(7, 5, 15, 45, {{1, 10.25, 1200.5}, {4, 40.0, 44.75}}));
+    s.bench.platform.decimal.symbol = pc;
+    const auto restore = qScopeGuard([before = gstrDecimalSymbol] { gstrDecimalSymbol = before; });
+    SetDisplaySymbols(unit == QStringLiteral(".") ? 0 : 1, 2);
+    frmShiftOperations sheet;
+    QVERIFY(sheet.prepare());
+    QVERIFY(ShowActive(sheet));
+    auto* load = Child<QLineEdit>(sheet, "txtEnterLoad");
+    auto* startVolume = Child<QLineEdit>(sheet, "txtRemainingVolume");
+    auto* endVolume = Child<QLineEdit>(sheet, "txtRemainingVol");
+    auto* products = Child<QComboBox>(sheet, "cboProducts");
+    auto* start = Child<QPushButton>(sheet, "cmdStart");
+    auto* end = Child<QPushButton>(sheet, "cmdEnd");
+    // Each box entered and left as the sheet filled it.
+    auto passThroughEveryBox = [&] {
+        for (QLineEdit* box : {load, startVolume, endVolume}) box->setFocus();
+        products->setFocus();
+    };
+    // A load of product 2 typed, the other symbol refused; product 5 and back: the sheet fills
+    // the load box from the record.
+    load->setFocus();
+    load->selectAll();
+    QTest::keyClicks(load, "25" + other);
+    QCOMPARE(load->text(), QStringLiteral("25"));
+    QTest::keyClicks(load, unit + "5");
+    products->setFocus();
+    QCOMPARE(load->text(), "25" + unit + "5");
+    QTest::keyClick(products, Qt::Key_Down);
+    QCOMPARE(sheet.Rules().CurrentSlot(), quint8(4));
+    QCOMPARE(endVolume->text(), "44" + unit + "75");
+    passThroughEveryBox();
+    QTest::keyClick(products, Qt::Key_Up);
+    QCOMPARE(sheet.Rules().CurrentSlot(), quint8(1));
+    QCOMPARE(load->text(), "25" + unit + "5");
+    QCOMPARE(startVolume->text(), "1200" + unit + "5");
+    QCOMPARE(endVolume->text(), "1200" + unit + "5");
+    passThroughEveryBox();
+    QCOMPARE(s.Messages(), QStringList());
+    QVERIFY(start->isEnabled());
+    QVERIFY(end->isEnabled());
+    // A new end volume with one decimal in the unit's notation; the other symbol is refused.
+    endVolume->setFocus();
+    endVolume->selectAll();
+    QTest::keyClicks(endVolume, "987" + other + unit + "65");
+    QCOMPARE(endVolume->text(), "987" + unit + "65");
+    start->setFocus();
+    QCOMPARE(endVolume->text(), "987" + unit + "6");
+    QCOMPARE(s.Messages(), QStringList());
+    s.bench.server.Unit().ClearRequests();
+    s.bench.platform.messages.answers << MsgResult::Yes;
+    start->click();
+    QCOMPARE(s.Messages(), QStringList({kRunning, kEnded}));
+    const QList<QByteArray> sets = s.Sets();
+    QCOMPARE(sets.size(), 2);
+    // The end payload carries the typed volume of slot 1, the start payload the load and the
+    // start volume as the boxes showed them.
+    QCOMPARE(sets.at(0).mid(2 + 7 + 8, 8), Double(987.6));
+    QCOMPARE(sets.at(1).mid(2 + 7 + 12, 12), Single(25.5f) + Double(1200.5));
+    QCOMPARE(sets.at(1).mid(2 + 7 + 48, 12), Single(0.0f) + Double(44.75));
+    Child<QPushButton>(sheet, "cmdClose")->click();
 }
 
 void tst_ShiftSheetsSim::reportSheet() {

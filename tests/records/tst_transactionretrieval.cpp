@@ -2,6 +2,7 @@
 
 #include "RecordReplyBuilder.h"
 #include "RecordTestSupport.h"
+#include "XlsxSheet.h"
 #include "model/DisplayPatternBuilder.h"
 #include "model/FileState.h"
 #include "model/UnitObjectSet.h"
@@ -54,8 +55,12 @@ class FakeRecordUnit : public IRecordTransfer {
         }
         const int held = std::min<int>(n, stored);
         UploadStrings replies;
-        for (int i = 0; i < held; ++i)
-            replies << ReplyBuilder(O::Length).Int32(O::Number, 1000 + i).data();
+        for (int i = 0; i < held; ++i) {
+            ReplyBuilder reply(O::Length);
+            reply.Int32(O::Number, 1000 + i);
+            if (fields) fields(reply);
+            replies << reply.data();
+        }
         // A short reply cannot be taken: the count stands, the records are missing.
         if (shortReply) replies.last().chop(1);
         gobjRetrieveRecords->SetNumRecords(static_cast<qint16>(held));
@@ -75,6 +80,7 @@ class FakeRecordUnit : public IRecordTransfer {
     bool printerAnswers = true;
     bool printerEnabled = true;
     std::function<void()> during;
+    std::function<void(ReplyBuilder&)> fields;  // more fields of every record
     QStringList calls;
 };
 
@@ -114,14 +120,6 @@ void SetTemperatureUnits(bool celsius) {
     QVERIFY(gobjTemperature->SetTemperatureValues(t));
 }
 
-void SetSymbols(int decimalSetting, int thousandsSetting) {
-    KeyedCollection syntax = gobjDisplaySyntax->GetDisplaySyntax();
-    syntax.Add(QStringLiteral("DecimalSymbol"), decimalSetting);
-    syntax.Add(QStringLiteral("ThousandsSymbol"), thousandsSetting);
-    QVERIFY(gobjDisplaySyntax->SetDisplaySyntax(syntax));
-    BuildDisplayPatterns();
-}
-
 QString Buttons(const RetrievalButtons& b) {
     return QStringLiteral("view %1 save %2 print %3 close %4")
         .arg(int(b.view))
@@ -156,6 +154,10 @@ class TestTransactionRetrieval : public QObject {
     void buttonStates_data();
     void buttonStates();
     void exportGrid();
+    void exportNumbers_data();
+    void exportNumbers();
+    void saveUnderEverySymbolPair_data();
+    void saveUnderEverySymbolPair();
 
   private:
     std::unique_ptr<FakePlatform> m_platform;
@@ -168,7 +170,7 @@ void TestTransactionRetrieval::init() {
     CreateGlobalUnitObjects();
     gobjSetUpLoginInfo = std::make_unique<clsSetUpLoginInfo>();
     gobjRetrieveRecords = std::make_unique<clsRetrieveRecords>();
-    SetSymbols(0, 1);  // "." and ","
+    SetDisplaySymbols(0, 1);  // "." and ","
     SetTemperatureUnits(false);
     for (int n = 1; n <= 97; ++n)
         gobjPrinterLabels->SetPrinterLabel(n, QStringLiteral("L%1").arg(n));
@@ -261,7 +263,7 @@ void TestTransactionRetrieval::fieldForms() {
     QFETCH(int, thousandsSetting);
     QFETCH(bool, celsius);
     QFETCH(QStringList, texts);
-    SetSymbols(decimalSetting, thousandsSetting);
+    SetDisplaySymbols(decimalSetting, thousandsSetting);
     SetTemperatureUnits(celsius);
     const RecordGrid grid = BuildRecordGrid({Record(2, 1)});
     QStringList shown;
@@ -540,7 +542,7 @@ void TestTransactionRetrieval::buttonStates() {
 }
 
 void TestTransactionRetrieval::exportGrid() {
-    SetSymbols(1, 0);  // "," and "."
+    SetDisplaySymbols(1, 0);  // "," and "."
     FakeRecordUnit unit;
     TransactionRetrievalRules rules;
     rules.Open();
@@ -550,9 +552,76 @@ void TestTransactionRetrieval::exportGrid() {
     QCOMPARE(grid.ColumnCount(), 3);
     QCOMPARE(grid.Cell(0, 2), QStringLiteral("Record 2"));
     QCOMPARE(grid.Cell(1, 2), QStringLiteral("1001"));
-    QCOMPARE(grid.numericRows, QList<int>({1, 6, 7, 8, 9, 10, 11, 12}));
-    QCOMPARE(grid.decimalSymbol, QLatin1Char(','));
-    QCOMPARE(grid.thousandsSymbol, QStringLiteral("."));
+    QCOMPARE(grid.Number(1, 2), std::optional<double>(1001));
+    // The number rows carry the record's values; the text rows and the titles none.
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        const bool number = QList<int>{1, 6, 7, 8, 11, 12}.contains(r);
+        QCOMPARE(grid.Number(r, 0).has_value(), false);
+        QVERIFY2(grid.Number(r, 1).has_value() == number, qPrintable(QString::number(r)));
+    }
+}
+
+void TestTransactionRetrieval::exportNumbers_data() {
+    AddExportNumberRows();
+}
+
+void TestTransactionRetrieval::exportNumbers() {
+    // The spreadsheet holds the record's numbers whatever symbols the grid shows them with; the
+    // text export holds the grid's texts.
+    QFETCH(int, decimalSetting);
+    QFETCH(int, thousandsSetting);
+    QFETCH(double, value);
+    SetDisplaySymbols(decimalSetting, thousandsSetting);
+    TransactionRecord record = Record(2, 3);
+    record.Number = qint32(std::floor(value));
+    record.Double1 = value;
+    record.Double4 = -value;
+    record.Single3 = float(value);  // a single: its 7-digit value goes in
+    const RecordGrid recordGrid = BuildRecordGrid({record});
+    const ExportGrid grid = ExportOfRecordGrid(recordGrid);
+    const WrittenExports written = WriteBothExports(grid, m_platform->folder());
+    QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
+    // Grid row r is sheet row r + 2; the record is column B.
+    const QList<std::pair<int, double>> cells{
+        {1, std::floor(value)}, {6, value}, {9, -value}, {11, value}};
+    for (const auto& [row, expected] : cells) {
+        const QString reference = QStringLiteral("B%1").arg(row + 2);
+        QVERIFY2(written.sheet.Number(reference) == expected, qPrintable(reference));
+        QCOMPARE(TextExportCell(written.text, grid.RowCount(), row, 1), recordGrid.At(row, 1).text);
+    }
+    QCOMPARE(TextExportCell(written.text, grid.RowCount(), 3, 1),
+             QStringLiteral("03-11-2024 14:05"));
+}
+
+void TestTransactionRetrieval::saveUnderEverySymbolPair_data() {
+    AddSymbolPairRows();
+}
+
+void TestTransactionRetrieval::saveUnderEverySymbolPair() {
+    QFETCH(QString, pc);
+    QFETCH(int, unitSetting);
+    m_platform->decimal.symbol = pc;
+    SetDisplaySymbols(unitSetting, unitSetting);
+    FakeRecordUnit unit;
+    unit.fields = [](ReplyBuilder& reply) {
+        reply.Double(O::Double1, 1500.0).Double(O::Double2, 1234.56).Single(O::Single3, 12.3f);
+    };
+    TransactionRetrievalRules rules;
+    rules.Open();
+    rules.View(QStringLiteral("2"));
+    QCOMPARE(rules.ShownRecords(), 2);
+    FakeExportDialog dialog;
+    dialog.path = QDir(m_platform->folder()).filePath(QStringLiteral("records.xlsx"));
+    QVERIFY(
+        SaveGridExport(rules.ExportOfGrid(), QStringLiteral("Transaction Record Files"), dialog));
+    QCOMPARE(m_platform->messages.shown.size(), 0);
+    const Sheet sheet = ReadSheet(dialog.path);
+    for (const QString column : {"B", "C"}) {
+        QCOMPARE(sheet.Number(column + "8"), 1500.0);
+        QCOMPARE(sheet.Number(column + "9"), 1234.56);
+        QCOMPARE(sheet.Number(column + "13"), 12.3);
+    }
+    QCOMPARE(sheet.Number("C3"), 1001.0);
 }
 
 QTEST_GUILESS_MAIN(TestTransactionRetrieval)

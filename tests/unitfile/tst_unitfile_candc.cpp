@@ -285,6 +285,20 @@ void TestUnitFileCandC::sectionEdges_data() {
         << QByteArray("<Addr>1</Addr>");
     QTest::newRow("no remote display, address x")
         << "CandC/ConfigureIO/Addr" << -1 << "x" << false << "" << QByteArray();
+    // With the remote display on, any address that converts to a byte is kept, 0 included.
+    QTest::newRow("remote display, address 0")
+        << "CandC/ConfigureIO/Addr" << -1 << "0" << true << "ConfigureIO"
+        << QByteArray(
+               "<RDisplay>True</RDisplay>\r\n\t\t<DispSource>1</DispSource>\r\n\t\t"
+               "<Addr>0</Addr>");
+    QTest::newRow("remote display, address 0.5") << "CandC/ConfigureIO/Addr" << -1 << "0.5" << true
+                                                 << "ConfigureIO" << QByteArray("<Addr>0</Addr>");
+    QTest::newRow("remote display, address 255") << "CandC/ConfigureIO/Addr" << -1 << "255" << true
+                                                 << "ConfigureIO" << QByteArray("<Addr>255</Addr>");
+    QTest::newRow("remote display, address 256")
+        << "CandC/ConfigureIO/Addr" << -1 << "256" << false << "" << QByteArray();
+    QTest::newRow("remote display, address -1")
+        << "CandC/ConfigureIO/Addr" << -1 << "-1" << false << "" << QByteArray();
     QTest::newRow("security true") << "CandC/Security/EnableSecurity" << -1 << "true" << true
                                    << "CandC/Security" << QByteArray("<EnableSecurity>True<");
     QTest::newRow("security TRUE") << "CandC/Security/EnableSecurity" << -1 << "TRUE" << true

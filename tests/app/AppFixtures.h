@@ -7,7 +7,10 @@
 #include <QMap>
 #include <QStringEncoder>
 
+#include "app/ApplicationStates.h"
+#include "app/FileCommands.h"
 #include "app/MainMenuTable.h"
+#include "app/frmMain.h"
 
 namespace AppFixtures {
 
@@ -60,6 +63,21 @@ inline bool WriteEnglish(const QString& folder) {
 
 inline bool WriteFrench(const QString& folder) {
     return WriteLanguageFile(QDir(folder).filePath(QStringLiteral("French.txt")), FrenchTexts());
+}
+
+// The main window as the file and sheet tests drive it, with no file open: the current main
+// window, loaded and shown, `dialog` as its file dialog, no pause before the port closes and no
+// review sheet after a file opens.
+inline std::unique_ptr<frmMain> ShowTestMainWindow(IUnitFileDialog& dialog) {
+    auto main = std::make_unique<frmMain>();
+    SetMainWindow(main.get());
+    main->Load();
+    main->SetUnitFileDialog(&dialog);
+    main->FileCommandsObject().closeWaitMs = 0;
+    main->FileCommandsObject().showValueReview = nullptr;
+    SetApplicationState(*main, AppState::NoFile);
+    main->show();
+    return main;
 }
 
 inline QByteArray ReadFile(const QString& path) {

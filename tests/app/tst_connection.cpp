@@ -92,14 +92,7 @@ struct Session {
         bytQDTMode = 0;
         gbytCommPort = 0;
         RegisterConnectionMenuCommands();
-        main = std::make_unique<frmMain>();
-        SetMainWindow(main.get());
-        main->Load();
-        main->SetUnitFileDialog(&dialog);
-        main->FileCommandsObject().closeWaitMs = 0;
-        main->FileCommandsObject().showValueReview = nullptr;
-        SetApplicationState(*main, AppState::NoFile);
-        main->show();
+        main = AppFixtures::ShowTestMainWindow(dialog);
         messages.main = main.get();
         path = ProgramFile("Open.xml");
     }

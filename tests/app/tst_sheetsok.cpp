@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "AppFixtures.h"
 #include "FakeUnitFiles.h"
 #include "SimPtyServer.h"
 #include "TestSupport.h"
@@ -104,14 +105,7 @@ struct Session {
         bytQDTMode = 0;
         gbytCommPort = 0;
         RegisterAppMenuCommands();
-        main = std::make_unique<frmMain>();
-        SetMainWindow(main.get());
-        main->Load();
-        main->SetUnitFileDialog(&dialog);
-        main->FileCommandsObject().closeWaitMs = 0;
-        main->FileCommandsObject().showValueReview = nullptr;
-        SetApplicationState(*main, AppState::NoFile);
-        main->show();
+        main = AppFixtures::ShowTestMainWindow(dialog);
     }
     ~Session() {
         if (IsUnitFileOpen()) clsUnitFileStore().ReleaseAll();

@@ -30,6 +30,14 @@ void DoubleClickRow(QTableWidget* grid, int row) {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
+// The sheet loaded and shown, the slot switch without its pause.
+bool Show(frmProductSetup& sheet) {
+    sheet.Rules().switchPauseMs = 0;
+    sheet.LoadSheet();
+    sheet.show();
+    return QTest::qWaitForWindowActive(&sheet);
+}
+
 void Retype(QLineEdit* edit, const QString& text) {
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
@@ -43,12 +51,9 @@ void tst_FrmProductSetup::fullPath() {
     ProductSheetFixture f;
     f.platform.window.ccLoginAnswer = [] { return true; };
     clsProductSetupRules rules;
-    rules.switchPauseMs = 0;
     {
         frmProductSetup sheet(rules);
-        sheet.LoadSheet();
-        sheet.show();
-        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QVERIFY(Show(sheet));
         QCOMPARE(sheet.windowTitle(), QStringLiteral("Product Setup"));
         QCOMPARE(sheet.txtProductName->text(), QStringLiteral("GASOLINE 95"));
         QVERIFY(!sheet.cmdOK->isDefault() && !sheet.cmdOK->autoDefault());
@@ -111,11 +116,8 @@ void tst_FrmProductSetup::cancelStoresNothing() {
     ProductSheetFixture f;
     f.platform.window.ccLoginAnswer = [] { return true; };
     clsProductSetupRules rules;
-    rules.switchPauseMs = 0;
     frmProductSetup sheet(rules);
-    sheet.LoadSheet();
-    sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(Show(sheet));
     Retype(sheet.txtProductName, QStringLiteral("OTHER"));
     sheet.cboProductType->setFocus();
     QTest::keyClick(sheet.cboProductType, Qt::Key_Down);
@@ -136,11 +138,8 @@ void tst_FrmProductSetup::keyboard() {
     ProductSheetFixture f;
     f.platform.window.ccLoginAnswer = [] { return true; };
     clsProductSetupRules rules;
-    rules.switchPauseMs = 0;
     frmProductSetup sheet(rules);
-    sheet.LoadSheet();
-    sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(Show(sheet));
     sheet.cboProdDscrpt->setFocus();
     QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Down);
     QVERIFY(sheet.flxCoefficient->isEnabled());

@@ -74,6 +74,12 @@ void EntryLineEdit::keyPressEvent(QKeyEvent* event) {
 
 void EntryLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    // The window coming back (after a message box, a menu or another window) is no new entry
+    // into the box: it keeps the text it holds, a refused entry included.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason)
+        return;
     if (onFocusIn) onFocusIn();
 }
 

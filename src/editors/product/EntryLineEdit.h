@@ -1,6 +1,7 @@
 #pragma once
 // A line edit whose typed keys and pastes pass the sheet's entry rules, and which reports
-// Enter, getting the focus and losing it to another control of its window.
+// Enter, getting the focus from and losing it to another control of its window (a message box,
+// menu or other window taking the focus and giving it back is neither).
 
 #include <QLineEdit>
 #include <functional>

@@ -30,6 +30,7 @@ class tst_TemperatureDialog : public QObject {
     void unitOperations_data();
     void unitOperations();
     void windowPath();
+    void refusedEntryOutlivesAnotherWindow();
     void cancelAndCloseStoreNothing();
 };
 
@@ -434,6 +435,34 @@ void tst_TemperatureDialog::windowPath() {
     const KeyedCollection after = gobjTemperature->GetTemperatureValues();
     QCOMPARE(after.Item("Units").toBool(), true);
     QCOMPARE(after.Item("CalbTemp").toFloat(), 70.5f);
+}
+
+// A refused entry stays in its box while a message box (here another window) takes the focus
+// and gives it back: Enter and OK keep answering with the message, nothing is stored.
+void tst_TemperatureDialog::refusedEntryOutlivesAnotherWindow() {
+    ProductSheetFixture f;
+    SetModel(false, 15.5f, 20.0f, 10.0f);
+    frmTemperature dialog;
+    dialog.LoadSheet();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.txtRefTemp->setFocus(Qt::MouseFocusReason);
+    dialog.txtRefTemp->selectAll();
+    QTest::keyClicks(dialog.txtRefTemp, QStringLiteral("1000000"));
+    QTest::keyClick(dialog.txtRefTemp, Qt::Key_Return);
+    QCOMPARE(f.Messages().size(), 1);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.txtRefTemp));
+    QCOMPARE(dialog.txtRefTemp->text(), QStringLiteral("1000000"));
+    QTest::keyClick(dialog.txtRefTemp, Qt::Key_Return);
+    QCOMPARE(f.Messages().size(), 2);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 15.5f);
 }
 
 void tst_TemperatureDialog::cancelAndCloseStoreNothing() {

@@ -15,6 +15,33 @@
 #include "core/modServices.h"
 #include "editors/device/DeviceWindow.h"
 
+namespace {
+
+// The device specifics sheet's objects, the compiled help file beside the program, the viewer
+// installed and a stand-in main window that sheets open over.
+struct HelpFixture {
+    HelpFixture() {
+        helpFileCopied = QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
+                                     ProgramFile(QStringLiteral("Tarvo.chm")));
+        SetHelpViewer(&viewer);
+        main.show();
+    }
+    ~HelpFixture() { SetHelpViewer(nullptr); }
+    // Shows the sheet as every sheet is shown, application-modal over the main window; true
+    // once it is the active window.
+    static bool ShowModal(QDialog& sheet) {
+        sheet.setWindowModality(Qt::ApplicationModal);
+        sheet.show();
+        return QTest::qWaitFor([&sheet] { return QApplication::activeWindow() == &sheet; });
+    }
+    DeviceFixture device;
+    bool helpFileCopied = false;
+    frmHelpViewer viewer;
+    QWidget main;
+};
+
+}  // namespace
+
 class tst_HelpViewer : public QObject {
     Q_OBJECT
   private slots:
@@ -60,20 +87,11 @@ void tst_HelpViewer::startGeometry() {
 }
 
 void tst_HelpViewer::besideModalSheet() {
-    DeviceFixture fixture;
-    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
-                        QDir(fixture.platform.folder()).filePath(QStringLiteral("Tarvo.chm"))));
-    frmHelpViewer viewer;
-    SetHelpViewer(&viewer);
-
-    // Shown as every sheet is: application-modal over the main window.
-    QWidget main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    frmDeviceSpecifics sheet(&main);
-    sheet.setWindowModality(Qt::ApplicationModal);
-    sheet.show();
-    QTRY_COMPARE(QApplication::activeWindow(), &sheet);
+    HelpFixture f;
+    QVERIFY(f.helpFileCopied);
+    frmHelpViewer& viewer = f.viewer;
+    frmDeviceSpecifics sheet(&f.main);
+    QVERIFY(HelpFixture::ShowModal(sheet));
     QCOMPARE(QApplication::activeModalWidget(), &sheet);
     sheet.tabDeviceSpecific->setCurrentIndex(kTabDefaults);
 
@@ -124,24 +142,16 @@ void tst_HelpViewer::besideModalSheet() {
     QCOMPARE(viewer.CurrentTopic(), QStringLiteral("Time_delays.htm"));
     viewer.close();
     sheet.reject();
-    SetHelpViewer(nullptr);
-    QVERIFY(fixture.platform.messages.shown.isEmpty());
+    QVERIFY(f.device.platform.messages.shown.isEmpty());
 }
 
 void tst_HelpViewer::staysOpenWhenTheSheetCloses() {
-    DeviceFixture fixture;
-    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
-                        QDir(fixture.platform.folder()).filePath(QStringLiteral("Tarvo.chm"))));
-    frmHelpViewer viewer;
-    SetHelpViewer(&viewer);
-    QWidget main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    HelpFixture f;
+    QVERIFY(f.helpFileCopied);
+    frmHelpViewer& viewer = f.viewer;
     {
-        frmDeviceSpecifics sheet(&main);
-        sheet.setWindowModality(Qt::ApplicationModal);
-        sheet.show();
-        QTRY_COMPARE(QApplication::activeWindow(), &sheet);
+        frmDeviceSpecifics sheet(&f.main);
+        QVERIFY(HelpFixture::ShowModal(sheet));
         QTest::keyClick(sheet.focusWidget(), Qt::Key_F1);
         QTRY_COMPARE(QApplication::activeWindow(), &viewer);
         sheet.reject();
@@ -157,17 +167,14 @@ void tst_HelpViewer::staysOpenWhenTheSheetCloses() {
     // Opened from the main window, it follows a sheet opened afterwards.
     ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("Overview.htm"));
     QTRY_COMPARE(QApplication::activeWindow(), &viewer);
-    frmDeviceSpecifics sheet(&main);
-    sheet.setWindowModality(Qt::ApplicationModal);
-    sheet.show();
-    QTRY_COMPARE(QApplication::activeWindow(), &sheet);
+    frmDeviceSpecifics sheet(&f.main);
+    QVERIFY(HelpFixture::ShowModal(sheet));
     viewer.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &viewer);
     QTest::keyClick(viewer.windowHandle(), Qt::Key_Escape);
     QVERIFY(!viewer.isVisible());
     QVERIFY(sheet.isVisible());
     sheet.reject();
-    SetHelpViewer(nullptr);
 }
 
 QTEST_MAIN(tst_HelpViewer)

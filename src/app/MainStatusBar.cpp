@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/Platform.h"
 
@@ -51,7 +52,48 @@ clsStatusBarLayout clsMainStatusBar::CurrentLayout() const {
 }
 
 void clsMainStatusBar::SetPanelText(int panel, const QString& text) {
-    if (QLabel* label = Panel(panel)) label->setText(text);
+    QLabel* label = Panel(panel);
+    if (!label) return;
+    label->setText(text);
+    Relayout();
+}
+
+void clsMainStatusBar::SetOperationTexts(const QStringList& texts) {
+    m_operationTexts = texts;
+    Relayout();
+}
+
+int clsMainStatusBar::TextNeed(int panel, const QString& text) const {
+    const QLabel* label = Panel(panel);
+    if (!label) return 0;
+    // The frame on both sides, the indent before the text and as much after it.
+    return label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() +
+           2 * std::max(0, label->indent());
+}
+
+StatusPanelWidths clsMainStatusBar::PanelNeeds() const {
+    const clsStatusBarLayout layout = CurrentLayout();
+    StatusPanelWidths needs{};
+    for (const QString& text : m_operationTexts) needs[0] = std::max(needs[0], TextNeed(1, text));
+    for (int panel = 2; panel <= kStatusPanelCount; ++panel)
+        needs[panel - 1] = TextNeed(panel, PanelText(panel));
+    // Panels 2 and 3 hold the port and unit-state indicators at their right ends.
+    const int indicator = layout.TwipsToPixelsX(clsStatusBarLayout::kIndicatorOffsetTwips);
+    needs[1] += indicator;
+    needs[2] += indicator;
+    return needs;
+}
+
+void clsMainStatusBar::UpdateToolTips() {
+    for (int panel = 1; panel <= kStatusPanelCount; ++panel) {
+        QLabel* label = Panel(panel);
+        const QString text = label->text();
+        int room = label->width();
+        if (panel == 2 || panel == 3)
+            room -= CurrentLayout().TwipsToPixelsX(clsStatusBarLayout::kIndicatorOffsetTwips);
+        const bool cut = !text.isEmpty() && TextNeed(panel, text) > room;
+        label->setToolTip(cut ? text : QString());
+    }
 }
 
 QString clsMainStatusBar::PanelText(int panel) const {
@@ -75,13 +117,13 @@ QColor clsMainStatusBar::IndicatorColour(const QLabel* indicator) const {
 }
 
 void clsMainStatusBar::UpdateClock() {
-    m_panels[4]->setText(QLocale::system().toString(Clock().Now().time(), QLocale::ShortFormat));
+    SetPanelText(5, QLocale::system().toString(Clock().Now().time(), QLocale::ShortFormat));
 }
 
 void clsMainStatusBar::Relayout() {
     const clsStatusBarLayout layout = CurrentLayout();
     setFixedHeight(layout.BarHeight());
-    const StatusBarGeometry g = layout.Layout(width());
+    const StatusBarGeometry g = layout.Layout(width(), PanelNeeds());
     for (int i = 0; i < kStatusPanelCount; ++i) m_panels[i]->setGeometry(g.panels[i]);
     m_progress->setGeometry(g.progress);
     m_communication->setGeometry(g.communication);
@@ -89,6 +131,7 @@ void clsMainStatusBar::Relayout() {
     m_progress->raise();
     m_communication->raise();
     m_status->raise();
+    UpdateToolTips();
 }
 
 void clsMainStatusBar::resizeEvent(QResizeEvent* event) {

@@ -18,16 +18,63 @@ int clsStatusBarLayout::TwipsToPixelsY(int twips) const {
     return TwipsToPixels(twips, m_dpiY);
 }
 
+int clsStatusBarLayout::DesignWidth() const {
+    int total = 0;
+    for (int twips : kPanelTwips) total += TwipsToPixelsX(twips);
+    return total;
+}
+
+StatusPanelWidths clsStatusBarLayout::PanelWidths(int barWidth,
+                                                  const StatusPanelWidths& needs) const {
+    StatusPanelWidths design{};
+    StatusPanelWidths need{};
+    for (int i = 0; i < kStatusPanelCount; ++i) {
+        design[i] = TwipsToPixelsX(kPanelTwips[i]);
+        need[i] = std::clamp(needs[i], 0, design[i]);
+    }
+    StatusPanelWidths widths = design;
+    const int deficit = DesignWidth() - barWidth;
+    int slack = 0;
+    int needed = 0;
+    for (int i = 1; i < kStatusPanelCount; ++i) {
+        slack += design[i] - need[i];
+        needed += need[i];
+    }
+    if (deficit <= 0) {
+        // At the design width or wider: the design widths, panel 1 takes the rest.
+    } else if (deficit <= slack) {
+        // Panels 2 to 5 give up part of their room beyond their needs, each in proportion to it.
+        for (int i = 1; i < kStatusPanelCount; ++i)
+            widths[i] =
+                design[i] - static_cast<int>(qint64(deficit) * (design[i] - need[i]) / slack);
+    } else {
+        // Panels 2 to 5 at their needs; where that leaves panel 1 less than its own need, they
+        // share what panel 1 leaves in proportion to their needs.
+        const int room = std::max(0, barWidth - need[0]);
+        const bool share = need[0] > 0 && needed > room;
+        for (int i = 1; i < kStatusPanelCount; ++i)
+            widths[i] = share ? static_cast<int>(qint64(room) * need[i] / needed) : need[i];
+    }
+    int others = 0;
+    for (int i = 1; i < kStatusPanelCount; ++i) others += widths[i];
+    widths[0] = std::max(0, barWidth - others);
+    return widths;
+}
+
 StatusBarGeometry clsStatusBarLayout::Layout(int barWidth) const {
+    StatusPanelWidths design{};
+    for (int i = 1; i < kStatusPanelCount; ++i) design[i] = TwipsToPixelsX(kPanelTwips[i]);
+    return Layout(barWidth, design);
+}
+
+StatusBarGeometry clsStatusBarLayout::Layout(int barWidth, const StatusPanelWidths& needs) const {
     StatusBarGeometry g;
     const int height = BarHeight();
-    int fixed = 0;
-    for (int i = 1; i < kStatusPanelCount; ++i) fixed += TwipsToPixelsX(kPanelTwips[i]);
+    const StatusPanelWidths widths = PanelWidths(barWidth, needs);
     int left = 0;
     for (int i = 0; i < kStatusPanelCount; ++i) {
-        const int width = i == 0 ? std::max(0, barWidth - fixed) : TwipsToPixelsX(kPanelTwips[i]);
-        g.panels[i] = QRect(left, 0, width, height);
-        left += width;
+        g.panels[i] = QRect(left, 0, widths[i], height);
+        left += widths[i];
     }
 
     const int indicatorWidth = TwipsToPixelsX(kIndicatorWidthTwips);
@@ -45,6 +92,10 @@ StatusBarGeometry clsStatusBarLayout::Layout(int barWidth) const {
     g.progress = QRect(progressLeft, progressTop, std::max(0, progressRight - progressLeft),
                        std::max(1, height - 2 * progressTop));
     return g;
+}
+
+QStringList clsStatusBarLayout::OperationTextIds() {
+    return {QStringLiteral("00000104"), QStringLiteral("27030101"), QStringLiteral("00000114")};
 }
 
 QString clsStatusBarLayout::DesignText(int panel) {

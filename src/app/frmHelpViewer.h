@@ -1,7 +1,15 @@
 #pragma once
 // The program's help viewer: one window beside the program that shows a help topic. Links and
 // pictures inside a topic are read from the same compiled help file.
+//
+// Every sheet is application-modal, and a modal window blocks every window that is not its own.
+// The viewer therefore makes itself the window of the modal sheet that is open (the sheet
+// becomes its transient parent) whenever it shows a topic and whenever another window takes the
+// focus, so it can be read, scrolled and closed beside any sheet, and the sheet stays usable.
+// It is never owned by a sheet: closing a sheet leaves the viewer as it was.
 
+#include <QMargins>
+#include <QRect>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -20,11 +28,25 @@ class clsHelpBrowser : public QTextBrowser {
 class frmHelpViewer : public QWidget, public IHelpViewer {
     Q_OBJECT
   public:
+    static constexpr QSize kDesignSize{720, 560};
+
     explicit frmHelpViewer(QWidget* parent = nullptr);
     void ShowTopic(const QString& helpFile, const QString& topic, const QByteArray& html) override;
     QString CurrentTopic() const { return m_topic; }
 
   private:
+    // Makes the open modal sheet (none: no window) the viewer's transient parent.
+    void FollowModalSheet();
+    // The first placing: fitted into the available area of the screen of the window it helps.
+    void PlaceFirstTime();
+
     clsHelpBrowser* m_browser;
     QString m_topic;
+    bool m_placed = false;
 };
+
+// Where the viewer first appears, as its inner geometry: the design size, made smaller where the
+// window with its frame would not fit the available area, centred over `over` (the window it
+// helps with; an invalid rectangle centres it on the area) and moved wholly inside the area.
+QRect HelpViewerStartGeometry(const QRect& available, const QMargins& frame, const QRect& over,
+                              const QSize& designSize = frmHelpViewer::kDesignSize);

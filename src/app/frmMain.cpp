@@ -186,6 +186,12 @@ void frmMain::LoadCurrentLabels() {
             action->setText(text);
         }
     }
+    // The operation messages that panel 1 keeps room for, in the language just loaded.
+    QStringList operationTexts;
+    const clsAllLabels* store = GetAllLabelsObject();
+    for (const QString& id : clsStatusBarLayout::OperationTextIds())
+        if (store->Contains(id)) operationTexts << store->Text(id);
+    m_statusBar->SetOperationTexts(operationTexts);
 }
 
 void frmMain::PlaceOnScreen() {

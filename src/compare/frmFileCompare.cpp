@@ -5,7 +5,6 @@
 #include "core/UnitFilePaths.h"
 
 #include <QApplication>
-#include <cmath>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "core/MenuCommands.h"
 #include "core/Platform.h"
@@ -90,11 +92,17 @@ frmFileCompare::frmFileCompare(ICompareEnvironment* environment, const LabelLook
     fraCompare->setGeometry(px(120), py(120), px(10335), py(1215));
     optUpload = new QRadioButton(fraCompare);
     optUpload->setObjectName(QStringLiteral("optUpload"));
-    // Wider than the original layout: the captions are longer than its boxes.
-    optUpload->setGeometry(px(360), py(240), px(9600), py(255));
     optCompare = new QRadioButton(fraCompare);
     optCompare->setObjectName(QStringLiteral("optCompare"));
-    optCompare->setGeometry(px(360), py(600), px(9600), py(255));
+    // The two choices stand one under the other inside the frame, below its caption (the
+    // frame's contents area), 360 twips in from its left edge and 360 twips apart.
+    auto* choices = new QVBoxLayout(fraCompare);
+    const int indent = std::max(0, px(360) - fraCompare->contentsMargins().left());
+    choices->setContentsMargins(indent, 0, indent, 0);
+    choices->setSpacing(std::max(0, py(360) - optUpload->sizeHint().height()));
+    choices->addWidget(optUpload);
+    choices->addWidget(optCompare);
+    choices->addStretch();
 
     m_model = new CompareTableModel(this);
     flxCompare = new QTableView(this);
@@ -151,6 +159,10 @@ void frmFileCompare::LoadFormLabels() {
     cmdOK->setText(captions.Text(QStringLiteral("00000001")));
     cmdCancel->setText(captions.Text(QStringLiteral("27010104")));
     cmdShowDiff->setEnabled(false);
+    // A caption longer than the button widens it to the left; its right edge stays.
+    const QRect diff = cmdShowDiff->geometry();
+    const int width = std::max(TwipsToPixels(1740, logicalDpiX()), cmdShowDiff->sizeHint().width());
+    cmdShowDiff->setGeometry(diff.right() + 1 - width, diff.top(), width, diff.height());
     const LabelSet tips(m_lookup, LabelIdRange(1097, 1100));
     optUpload->setToolTip(tips.At(1));
     optCompare->setToolTip(tips.At(2));

@@ -13,12 +13,10 @@ namespace {
 
 class QtPrintDialog : public IPrintDialog {
   public:
-    bool Exec(QPrinter& printer, bool offerSelection, QWidget* parent) override {
+    bool Exec(QPrinter& printer, QAbstractPrintDialog::PrintDialogOptions choices,
+              QWidget* parent) override {
         QPrintDialog dialog(&printer, parent);
-        if (offerSelection) {
-            dialog.setOption(QAbstractPrintDialog::PrintSelection, true);
-            printer.setPrintRange(QPrinter::Selection);
-        }
+        ConfigurePrintDialog(dialog, printer, choices);
         return dialog.exec() == QDialog::Accepted;
     }
 };
@@ -26,6 +24,24 @@ class QtPrintDialog : public IPrintDialog {
 IPrintDialog* g_printDialog = nullptr;
 
 }  // namespace
+
+QAbstractPrintDialog::PrintDialogOptions PrintDialogChoices(bool offerSelection) {
+    QAbstractPrintDialog::PrintDialogOptions choices = QAbstractPrintDialog::PrintToFile |
+                                                       QAbstractPrintDialog::PrintCollateCopies |
+                                                       QAbstractPrintDialog::PrintShowPageSize;
+    if (offerSelection) choices |= QAbstractPrintDialog::PrintSelection;
+    return choices;
+}
+
+void ConfigurePrintDialog(QPrintDialog& dialog, QPrinter& printer,
+                          QAbstractPrintDialog::PrintDialogOptions choices) {
+    choices &= ~(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage);
+    dialog.setOptions(choices);
+    printer.setPrintRange(choices.testFlag(QAbstractPrintDialog::PrintSelection)
+                              ? QPrinter::Selection
+                              : QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+}
 
 IPrintDialog& PrintDialog() {
     static QtPrintDialog qtDialog;

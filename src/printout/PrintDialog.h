@@ -2,21 +2,34 @@
 // Printing of a plain-text report: the printer dialog behind a small interface (so tests can
 // answer it without a printer) and the page layout of the printed text.
 
+#include <QAbstractPrintDialog>
 #include <QFont>
 #include <QString>
 #include <memory>
 
+class QPrintDialog;
 class QPrinter;
 class QTextDocument;
 class QWidget;
 
+// What a printer dialog offers besides the printer itself: the whole text always, the selection
+// only when `offerSelection` (the dialog then opens with it chosen), never a page range or the
+// current page: a printout is the whole text or the selected part of it.
+QAbstractPrintDialog::PrintDialogOptions PrintDialogChoices(bool offerSelection);
+
 class IPrintDialog {
   public:
     virtual ~IPrintDialog() = default;
-    // Shows the printer dialog for `printer`; with `offerSelection` the dialog opens with
-    // Selection chosen. False when the user cancelled.
-    virtual bool Exec(QPrinter& printer, bool offerSelection, QWidget* parent) = 0;
+    // Shows the printer dialog for `printer`, offering `choices` (PrintDialogChoices).
+    // False when the user cancelled.
+    virtual bool Exec(QPrinter& printer, QAbstractPrintDialog::PrintDialogOptions choices,
+                      QWidget* parent) = 0;
 };
+
+// Sets up a printer dialog to offer `choices` and nothing more, with the printer's range to
+// match: the selection when it is offered, else the whole text.
+void ConfigurePrintDialog(QPrintDialog& dialog, QPrinter& printer,
+                          QAbstractPrintDialog::PrintDialogOptions choices);
 
 // The current printer dialog: the Qt print dialog unless a test has installed another.
 IPrintDialog& PrintDialog();

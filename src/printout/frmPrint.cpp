@@ -90,7 +90,7 @@ void frmPrint::cmdPrint_Click() {
     const QTextCursor cursor = rtbPrintPreview->textCursor();
     const bool hasSelection = cursor.hasSelection();
     QPrinter printer(QPrinter::HighResolution);
-    if (!PrintDialog().Exec(printer, hasSelection, this)) return;
+    if (!PrintDialog().Exec(printer, PrintDialogChoices(hasSelection), this)) return;
 
     QString text = rtbPrintPreview->toPlainText();
     if (hasSelection && printer.printRange() == QPrinter::Selection) {

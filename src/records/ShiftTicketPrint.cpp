@@ -33,21 +33,35 @@ void LayOutShiftTicket(QTextDocument& document, const QString& text, const QPain
     document.setPlainText(plain);
 }
 
+namespace {
+
+// The ticket laid out on the printer's pages.
+std::unique_ptr<QTextDocument> PrinterLayout(const QString& text, QPrinter& printer) {
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(&printer);
+    LayOutShiftTicket(*document, text, &printer);
+    document->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+    return document;
+}
+
+}  // namespace
+
+int ShiftTicketPageCount(const QString& text, QPrinter& printer) {
+    return PrinterLayout(text, printer)->pageCount();
+}
+
 bool PrintShiftTicket(const QString& text, QPrinter& printer) {
     if (!printer.isValid()) return false;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&printer);
-    LayOutShiftTicket(document, text, &printer);
-    document.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
-    const QSizeF page = document.pageSize();
-    const int pages = document.pageCount();
+    const std::unique_ptr<QTextDocument> document = PrinterLayout(text, printer);
+    const QSizeF page = document->pageSize();
+    const int pages = document->pageCount();
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !printer.newPage()) break;
         painter.save();
         painter.translate(0, -page.height() * i);
-        document.drawContents(&painter, QRectF(QPointF(0, page.height() * i), page));
+        document->drawContents(&painter, QRectF(QPointF(0, page.height() * i), page));
         painter.restore();
     }
     return painter.end() && printer.printerState() != QPrinter::Error;

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <memory>
 
 class QPaintDevice;
 class QPrinter;
@@ -16,6 +17,8 @@ QFont ShiftTicketFont();
 double ShiftTicketTabDistance(const QPaintDevice* device);
 // Lays the ticket text (CR LF lines) into the document with the ticket's font and tab stops.
 void LayOutShiftTicket(QTextDocument& document, const QString& text, const QPaintDevice* device);
+// The number of pages the ticket text takes on the printer's page.
+int ShiftTicketPageCount(const QString& text, QPrinter& printer);
 // Prints the document's text on the printer. False when the printer is not usable or reports
 // an error.
 bool PrintShiftTicket(const QString& text, QPrinter& printer);

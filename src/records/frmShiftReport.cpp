@@ -158,7 +158,7 @@ void frmShiftReport::cmdPrint_Click() {
         const QString ticket = m_rules.PcTicket();
         LayOutShiftTicket(*rtbPrint->document(), ticket, rtbPrint);
         QPrinter printer;
-        if (!PrintDialog().Exec(printer, false, this)) return;
+        if (!PrintDialog().Exec(printer, PrintDialogChoices(false), this)) return;
         if (!PrintShiftTicket(ticket, printer))
             MessageBoxes().Show(GetLabelText(QStringLiteral("00000050")));
         return;

@@ -21,6 +21,8 @@ class tst_AppLogic : public QObject {
   private slots:
     void statusBarLayout_data();
     void statusBarLayout();
+    void statusPanelsShrink_data();
+    void statusPanelsShrink();
     void startFrame_data();
     void startFrame();
     void menuTable();
@@ -82,6 +84,57 @@ void tst_AppLogic::statusBarLayout() {
     // Each indicator ends left of its panel.
     QVERIFY(g.communication.right() < g.panels[2].left());
     QVERIFY(g.status.right() < g.panels[3].left());
+}
+
+void tst_AppLogic::statusPanelsShrink_data() {
+    QTest::addColumn<int>("barWidth");
+    QTest::addColumn<QList<int>>("needs");
+    QTest::addColumn<QList<int>>("widths");
+    // At 96 DPI the design widths are 588, 294, 294, 353 and 169 pixels (1698 together).
+    const QList<int> needs{300, 150, 200, 250, 60};
+    QTest::newRow("wider than the design") << 1920 << needs << QList<int>{810, 294, 294, 353, 169};
+    QTest::newRow("at the design width") << 1698 << needs << QList<int>{588, 294, 294, 353, 169};
+    // 198 pixels short: panels 2 to 5 give up 63, 41, 45 and 47 of their 144, 94, 103 and 109
+    // spare pixels; panel 1 keeps about its design width.
+    QTest::newRow("a little narrower") << 1500 << needs << QList<int>{586, 231, 253, 308, 122};
+    QTest::newRow("1024: panels 2 to 5 at their needs")
+        << 1024 << needs << QList<int>{364, 150, 200, 250, 60};
+    // Panel 1 keeps its 300; the other four share the 500 left by their needs.
+    QTest::newRow("800: panel 1 keeps its need")
+        << 800 << needs << QList<int>{302, 113, 151, 189, 45};
+    QTest::newRow("narrower than panel 1's need") << 200 << needs << QList<int>{200, 0, 0, 0, 0};
+    // Without a need of its own, panel 1 gets what panels 2 to 5 leave at their needs.
+    QTest::newRow("no need for panel 1")
+        << 800 << QList<int>{0, 150, 200, 250, 60} << QList<int>{140, 150, 200, 250, 60};
+    // A need above the design width counts as the design width: panels 2 to 5 need 1110 and
+    // share the 900 that panel 1 leaves.
+    QTest::newRow("needs above the design")
+        << 1200 << QList<int>{300, 400, 400, 400, 400} << QList<int>{301, 238, 238, 286, 137};
+}
+
+void tst_AppLogic::statusPanelsShrink() {
+    QFETCH(int, barWidth);
+    QFETCH(QList<int>, needs);
+    QFETCH(QList<int>, widths);
+    const clsStatusBarLayout layout(96.0, 96.0);
+    QCOMPARE(layout.DesignWidth(), 1698);
+    StatusPanelWidths need{};
+    for (int i = 0; i < kStatusPanelCount; ++i) need[i] = needs[i];
+    const StatusBarGeometry g = layout.Layout(barWidth, need);
+    int left = 0;
+    for (int i = 0; i < kStatusPanelCount; ++i) {
+        QCOMPARE(g.panels[i].width(), widths[i]);
+        QCOMPARE(g.panels[i].left(), left);
+        left += widths[i];
+    }
+    // The panels fill the bar, and the indicators stay left of their panels.
+    QCOMPARE(left, barWidth);
+    if (barWidth >= 800) {
+        QVERIFY(g.communication.right() < g.panels[2].left());
+        QVERIFY(g.communication.left() >= g.panels[1].left());
+        QVERIFY(g.status.left() >= g.panels[2].left());
+        QVERIFY(g.progress.right() < g.communication.left());
+    }
 }
 
 void tst_AppLogic::startFrame_data() {

@@ -35,6 +35,8 @@ class tst_MainWindow : public QObject {
     void startGeometry();
     void statusBarFollowsResize_data();
     void statusBarFollowsResize();
+    void statusTextsWhole_data();
+    void statusTextsWhole();
     void indicators();
     void frenchCaptions();
     void shippedLanguageFiles();
@@ -124,10 +126,17 @@ void tst_MainWindow::statusBarFollowsResize() {
     QCOMPARE(bar->height(), layout.BarHeight());
     QCOMPARE(bar->mapTo(m_main.get(), QPoint(0, bar->height())).y(), m_main->height());
 
+    // From the design width up, panels 2 to 5 keep their design widths; below it they shrink
+    // toward what their texts need.
+    const StatusPanelWidths widths = layout.PanelWidths(bar->width(), bar->PanelNeeds());
     int fixed = 0;
     for (int panel = 2; panel <= 5; ++panel) {
-        QCOMPARE(bar->Panel(panel)->width(),
-                 layout.TwipsToPixelsX(clsStatusBarLayout::kPanelTwips[panel - 1]));
+        const int design = layout.TwipsToPixelsX(clsStatusBarLayout::kPanelTwips[panel - 1]);
+        QCOMPARE(bar->Panel(panel)->width(), widths[panel - 1]);
+        if (width >= layout.DesignWidth())
+            QCOMPARE(bar->Panel(panel)->width(), design);
+        else
+            QVERIFY(bar->Panel(panel)->width() < design);
         fixed += bar->Panel(panel)->width();
     }
     QCOMPARE(bar->Panel(1)->width(), std::max(0, bar->width() - fixed));
@@ -150,6 +159,81 @@ void tst_MainWindow::statusBarFollowsResize() {
     QVERIFY(!progress->geometry().intersects(communication));
     m_main->SetProgressVisible(false);
     QVERIFY(!progress->isVisible());
+}
+
+void tst_MainWindow::statusTextsWhole_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("width");
+    for (int language : {0, 1}) {
+        for (int width : {1024, 1280, 1366, 1700, 1920}) {
+            QTest::addRow("%s, %d", language == 0 ? "English" : "French", width)
+                << language << width;
+        }
+    }
+}
+
+void tst_MainWindow::statusTextsWhole() {
+    QFETCH(int, language);
+    QFETCH(int, width);
+    QFile::remove(ProgramFile(QStringLiteral("English.txt")));
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("English.txt")));
+    QVERIFY(m_platform->CopyDataFile(QStringLiteral("French.txt")));
+    QVERIFY(LoadLabelStore(qint16(language)));
+    m_main->LoadCurrentLabels();
+    m_main->resize(width, 500);
+    QApplication::processEvents();
+    clsMainStatusBar* bar = m_main->StatusBar();
+    QCOMPARE(bar->width(), width);
+    // The offscreen screen is a 96-DPI one, where the design widths add up to 1698 pixels.
+    QCOMPARE(bar->logicalDpiX(), 96);
+    const clsStatusBarLayout layout(bar->logicalDpiX(), bar->logicalDpiY());
+    QCOMPARE(layout.DesignWidth(), 1698);
+    QStringList texts;
+    for (const QString& id : clsStatusBarLayout::OperationTextIds()) {
+        texts << GetLabelText(id);
+        QVERIFY2(texts.last() != id, qPrintable(id));
+    }
+    QFont font = bar->Panel(1)->font();
+    QCOMPARE(font, bar->font());
+    int longest = 0;
+    for (const QString& text : texts)
+        longest = std::max(longest, QFontMetrics(font).horizontalAdvance(text));
+
+    // Every state the connection panels can show, with a port name of the usual length.
+    gstrCommPortName = QStringLiteral(" COM1 (/dev/ttyUSB0)");
+    for (quint8 state : {quint8(0), quint8(3), quint8(102), quint8(103), quint8(104)}) {
+        ShowConnectionStatus(state, false);
+        for (const QString& text : texts) {
+            m_main->SetStatusPanelText(1, text);
+            const QString row = QStringLiteral("state %1: %2").arg(state).arg(text);
+            QVERIFY2(bar->Panel(1)->width() >= longest, qPrintable(row));
+            QVERIFY2(bar->Panel(1)->width() >= bar->TextNeed(1, text), qPrintable(row));
+            QVERIFY2(bar->Panel(1)->toolTip().isEmpty(), qPrintable(row));
+        }
+        // At the design width and above the panels are the design's.
+        if (width >= 1700) {
+            int fixed = 0;
+            for (int panel = 2; panel <= 5; ++panel) {
+                QCOMPARE(bar->Panel(panel)->width(),
+                         layout.TwipsToPixelsX(clsStatusBarLayout::kPanelTwips[panel - 1]));
+                fixed += bar->Panel(panel)->width();
+            }
+            QCOMPARE(bar->Panel(1)->width(), width - fixed);
+        }
+        // The connection texts show whole too.
+        for (int panel = 2; panel <= 5; ++panel)
+            QVERIFY2(bar->Panel(panel)->toolTip().isEmpty(),
+                     qPrintable(QStringLiteral("state %1, panel %2").arg(state).arg(panel)));
+    }
+    gstrCommPortName.clear();
+
+    // A text that still does not fit shows whole in the panel's tool tip.
+    const QString saved = QStringLiteral("/home/someone/Documents/units/") + QString(150, u'x') +
+                          QStringLiteral("/Station 12 north.xml saved");
+    m_main->SetStatusPanelText(1, saved);
+    QCOMPARE(bar->Panel(1)->toolTip(), saved);
+    m_main->SetStatusPanelText(1, texts.first());
+    QVERIFY(bar->Panel(1)->toolTip().isEmpty());
 }
 
 void tst_MainWindow::indicators() {

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QtTest>
 
@@ -22,6 +24,8 @@ class TestFrmFileCompare : public QObject {
   private slots:
     void layoutAndCaptions();
     void columnWidths();
+    void nothingClippedOrOverlapping_data();
+    void nothingClippedOrOverlapping();
     void uploadChoiceFollowsPort_data();
     void uploadChoiceFollowsPort();
     void escapeCloses();
@@ -104,6 +108,67 @@ void TestFrmFileCompare::columnWidths() {
     const double dpi = dialog.logicalDpiX();
     QCOMPARE(grid->columnWidth(0), TwipsToPixels(1639, dpi));
     QCOMPARE(grid->columnWidth(4), TwipsToPixels(2389, dpi));
+}
+
+void TestFrmFileCompare::nothingClippedOrOverlapping_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("French") << 1;
+}
+
+void TestFrmFileCompare::nothingClippedOrOverlapping() {
+    QFETCH(int, language);
+    OpenFile open;
+    QVERIFY(open.platform.CopyDataFile(QStringLiteral("French.txt")));
+    QVERIFY(LoadLabelStore(qint16(language)));
+    FakeCompareEnvironment env;
+    frmFileCompare dialog(&env, StoreLabelLookup(), true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* fra = Child<QGroupBox>(dialog, "fraCompare");
+    auto* up = Child<QRadioButton>(dialog, "optUpload");
+    auto* cmp = Child<QRadioButton>(dialog, "optCompare");
+
+    // The choices sit inside their frame, below its caption and border, one under the other.
+    QStyleOptionGroupBox box;
+    box.initFrom(fra);
+    box.text = fra->title();
+    box.lineWidth = 1;
+    box.textAlignment = fra->alignment();
+    box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption =
+        fra->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, fra);
+    const QRect border =
+        fra->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxFrame, fra);
+    for (QRadioButton* choice : {up, cmp}) {
+        const QRect r = choice->geometry();
+        QVERIFY2(fra->contentsRect().contains(r), qPrintable(choice->objectName()));
+        QVERIFY2(!r.intersects(caption), qPrintable(choice->objectName()));
+        QVERIFY2(r.top() > border.top() && r.bottom() < border.bottom(),
+                 qPrintable(choice->objectName()));
+        QVERIFY2(r.width() >= choice->sizeHint().width(), qPrintable(choice->text()));
+        QVERIFY2(r.height() >= choice->sizeHint().height(), qPrintable(choice->text()));
+    }
+    QVERIFY(up->geometry().bottom() < cmp->geometry().top());
+
+    // The dialog's own controls show their captions whole, inside the dialog, none on another.
+    QList<QWidget*> controls{fra, Child<QTableView>(dialog, "flxCompare")};
+    for (const char* name : {"cmdShowDiff", "cmdOK", "cmdCancel"}) {
+        auto* button = Child<QPushButton>(dialog, name);
+        // The caption whole: the button is as wide as its size hint, or, where the hint is the
+        // style's minimum width, as the caption with the style's margin on each side.
+        const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        QVERIFY2(button->width() >= std::min(button->sizeHint().width(), text + 2 * margin), name);
+        controls << button;
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        QVERIFY2(dialog.rect().contains(controls[i]->geometry()),
+                 qPrintable(controls[i]->objectName()));
+        for (int j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(controls[i]->objectName() + " " + controls[j]->objectName()));
+    }
 }
 
 void TestFrmFileCompare::uploadChoiceFollowsPort_data() {

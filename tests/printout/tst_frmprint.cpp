@@ -1,12 +1,14 @@
 // The print preview: its controls, its report, and printing through the printer dialog.
 
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include "FakePrintDialog.h"
+#include "PdfText.h"
 #include "TestSupport.h"
 #include "model/UnitObjectSet.h"
 #include "printout/PrintDialog.h"
@@ -36,7 +38,10 @@ class FrmPrintTest : public QObject {
     void init();
     void cleanup();
     void controlsAndCaptions();
-    void printsWholeReportAndSelection();
+    void printChoices_data();
+    void printChoices();
+    void qtDialogOffersNoPageRange_data();
+    void qtDialogOffersNoPageRange();
     void cancelPrintsNothing();
     void unwritablePathIsReported();
 
@@ -79,33 +84,70 @@ void FrmPrintTest::controlsAndCaptions() {
     QCOMPARE(second->ReportText(), first->ReportText());
 }
 
-void FrmPrintTest::printsWholeReportAndSelection() {
+void FrmPrintTest::printChoices_data() {
+    QTest::addColumn<int>("selectedLines");  // 0: nothing selected in the preview
+    QTest::addColumn<bool>("chooseSelection");
+    QTest::newRow("whole report") << 0 << false;
+    QTest::newRow("three lines selected and printed") << 3 << true;
+    QTest::newRow("selection made, whole report chosen") << 3 << false;
+    QTest::newRow("a selection across a page break") << 90 << true;
+}
+
+void FrmPrintTest::printChoices() {
+    QFETCH(int, selectedLines);
+    QFETCH(bool, chooseSelection);
     FakePrintDialog dialog;
+    dialog.selection = chooseSelection;
+    dialog.pdfPath = QDir(m_platform->folder()).filePath("report.pdf");
     const auto form = Open();
     auto* preview = form->findChild<QPlainTextEdit*>("rtbPrintPreview");
-
-    dialog.pdfPath = QDir(m_platform->folder()).filePath("whole.pdf");
+    QString expected = preview->toPlainText();
+    if (selectedLines > 0) {
+        QTextCursor cursor(preview->document());
+        cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 1);
+        cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, selectedLines);
+        preview->setTextCursor(cursor);
+        QString selected = cursor.selectedText();
+        selected.replace(QChar::ParagraphSeparator, '\n');
+        QCOMPARE(selected.count('\n'), selectedLines);
+        if (chooseSelection) expected = selected;
+    }
     form->findChild<QPushButton*>("cmdPrint")->click();
     QCOMPARE(dialog.shown, 1);
-    QVERIFY(!dialog.selectionOffered);
-    QCOMPARE(PdfPageCount(dialog.pdfPath), LayoutPageCount(preview->toPlainText()));
     QVERIFY(m_platform->messages.shown.isEmpty());
 
-    // Three lines selected: the dialog offers the selection, and only it is printed.
-    QTextCursor cursor(preview->document());
-    cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 1);
-    cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 3);
-    preview->setTextCursor(cursor);
-    QString selected = cursor.selectedText();
-    selected.replace(QChar::ParagraphSeparator, '\n');
-    QCOMPARE(selected.count('\n'), 3);
-    dialog.selection = true;
-    dialog.pdfPath = QDir(m_platform->folder()).filePath("selection.pdf");
-    form->findChild<QPushButton*>("cmdPrint")->click();
-    QVERIFY(dialog.selectionOffered);
-    QCOMPARE(PdfPageCount(dialog.pdfPath), LayoutPageCount(selected));
-    QVERIFY(QFileInfo(dialog.pdfPath).size() <
-            QFileInfo(QDir(m_platform->folder()).filePath("whole.pdf")).size());
+    // The dialog offers the whole report, the selection when there is one, and no pages.
+    QVERIFY(!dialog.offered.testFlag(QAbstractPrintDialog::PrintPageRange));
+    QVERIFY(!dialog.offered.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+    QCOMPARE(dialog.selectionOffered, selectedLines > 0);
+
+    // Every page of the printed text's layout is drawn, and only that text.
+    const QStringList pages = PdfText::Pages(dialog.pdfPath);
+    QCOMPARE(PdfPageCount(dialog.pdfPath), LayoutPageCount(expected));
+    QCOMPARE(pages.size(), LayoutPageCount(expected));
+    if (selectedLines == 0 || !chooseSelection) QVERIFY(pages.size() > 1);
+    QCOMPARE(PdfText::WithoutBlanks(pages.join(QString())), PdfText::WithoutBlanks(expected));
+}
+
+void FrmPrintTest::qtDialogOffersNoPageRange_data() {
+    QTest::addColumn<bool>("offerSelection");
+    QTest::newRow("whole text only") << false;
+    QTest::newRow("whole text or selection") << true;
+}
+
+void FrmPrintTest::qtDialogOffersNoPageRange() {
+    QFETCH(bool, offerSelection);
+    QPrinter printer;
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 2);
+    QPrintDialog dialog(&printer);
+    QVERIFY(dialog.testOption(QAbstractPrintDialog::PrintPageRange));  // Qt's default
+    ConfigurePrintDialog(dialog, printer, PrintDialogChoices(offerSelection));
+    QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintCurrentPage));
+    QCOMPARE(dialog.testOption(QAbstractPrintDialog::PrintSelection), offerSelection);
+    QCOMPARE(printer.printRange(), offerSelection ? QPrinter::Selection : QPrinter::AllPages);
+    QCOMPARE(printer.fromPage(), 0);
 }
 
 void FrmPrintTest::cancelPrintsNothing() {

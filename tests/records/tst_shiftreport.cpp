@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "FakePrintDialog.h"
+#include "PdfText.h"
 #include "RecordReplyBuilder.h"
 #include "RecordTestSupport.h"
 #include "XlsxSheet.h"
@@ -20,6 +21,7 @@
 #include "model/clsShiftReportFormat.h"
 #include "model/clsUser3.h"
 #include "records/ShiftReportRules.h"
+#include "records/ShiftTicketPrint.h"
 #include "records/frmShiftReport.h"
 
 namespace O = ShiftReportOffsets;
@@ -476,12 +478,15 @@ void tst_ShiftReport::pcPrint_data() {
     QTest::addColumn<bool>("badPath");
     QTest::addColumn<bool>("printed");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("printed") << false << false << true << QStringList();
-    QTest::newRow("cancelled") << true << false << false << QStringList();
+    QTest::addColumn<bool>("longTicket");  // eight products of 34 lines each: several pages
+    QTest::newRow("printed") << false << false << true << QStringList() << false;
+    QTest::newRow("cancelled") << true << false << false << QStringList() << false;
     QTest::newRow("printer error") << false << true << false
                                    << QStringList{
                                           "Printing failed. Check the printer and try "
-                                          "again."};
+                                          "again."}
+                                   << false;
+    QTest::newRow("printed on several pages") << false << false << true << QStringList() << true;
 }
 
 void tst_ShiftReport::pcPrint() {
@@ -489,13 +494,18 @@ void tst_ShiftReport::pcPrint() {
     QFETCH(bool, badPath);
     QFETCH(bool, printed);
     QFETCH(QStringList, messages);
+    QFETCH(bool, longTicket);
     Fixture f;
-    f.transfer.Add(1, 1, ProductReply(1, 1));
-    f.transfer.Add(1, 2, ProductReply(1, 2));
+    for (quint8 product = 1; product <= (longTicket ? 8 : 2); ++product)
+        f.transfer.Add(1, product, ProductReply(1, product));
     QVERIFY(f.platform.CopyDataFile(QStringLiteral("ShiftReportLabels.txt")));
     // Items 1 (shift start, never printed at position 0), 7 (product) and 12 (a volume).
     for (const auto& [item, position] : {std::pair{1, 0}, {7, 1}, {12, 2}})
         QVERIFY(gobjShiftReportFormat1->SetShiftReport(quint8(item), quint8(position)));
+    // The long ticket: items 8 to 11 and 13 to 40 as well.
+    for (int item = 8, position = 3; longTicket && item <= 40; ++item)
+        if (item != 12)
+            QVERIFY(gobjShiftReportFormat1->SetShiftReport(quint8(item), quint8(position++)));
     FakePrintDialog dialog;
     dialog.cancel = cancel;
     const QString folder = badPath ? QStringLiteral("/nonexistent-folder") : f.platform.folder();
@@ -506,21 +516,38 @@ void tst_ShiftReport::pcPrint() {
     sheet.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
     QCOMPARE(dialog.shown, 1);
     QCOMPARE(f.Messages(), messages);
+    // The dialog offers the whole ticket only: no pages, no selection.
+    QVERIFY(!dialog.offered.testFlag(QAbstractPrintDialog::PrintPageRange));
+    QVERIFY(!dialog.offered.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+    QVERIFY(!dialog.selectionOffered);
+    const QString composed = sheet.findChild<QTextEdit*>(QStringLiteral("rtbPrint"))->toPlainText();
     QFile pdf(dialog.pdfPath);
     QCOMPARE(pdf.exists(), printed);
     if (printed) {
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray content = pdf.readAll();
         QVERIFY(content.startsWith("%PDF"));
-        QCOMPARE(content.count("/Type /Page\n") + content.count("/Type /Page\r") +
-                     content.count("/Type /Page "),
-                 1);
+        const qsizetype pageCount = content.count("/Type /Page\n") +
+                                    content.count("/Type /Page\r") + content.count("/Type /Page ");
+        // Every page of the ticket's layout is drawn, and the whole ticket with nothing else.
+        QPrinter layoutPrinter;
+        layoutPrinter.setOutputFormat(QPrinter::PdfFormat);
+        layoutPrinter.setOutputFileName(QDir(f.platform.folder()).filePath("layout.pdf"));
+        QCOMPARE(pageCount, qsizetype(ShiftTicketPageCount(composed, layoutPrinter)));
+        QVERIFY(longTicket ? pageCount > 1 : pageCount == 1);
+        const QStringList pages = PdfText::Pages(dialog.pdfPath);
+        QCOMPARE(pages.size(), pageCount);
+        QCOMPARE(PdfText::WithoutBlanks(pages.join(QString())), PdfText::WithoutBlanks(composed));
     }
-    const QString composed = sheet.findChild<QTextEdit*>(QStringLiteral("rtbPrint"))->toPlainText();
-    QCOMPARE(composed.split(u'\n').mid(0, 4),
-             QStringList({"", "LABEL 16" + QString(16, u' ') + "\t\tPRODUCT 1",
-                          "LABEL 50" + QString(16, u' ') + "\t\t1234.5",
-                          "LABEL 16" + QString(16, u' ') + "\t\tPRODUCT 2"}));
+    const QStringList firstLines{"", "LABEL 16" + QString(16, u' ') + "\t\tPRODUCT 1",
+                                 "LABEL 50" + QString(16, u' ') + "\t\t1234.5",
+                                 "LABEL 16" + QString(16, u' ') + "\t\tPRODUCT 2"};
+    if (longTicket) {
+        QCOMPARE(composed.split(u'\n').mid(0, 3), firstLines.mid(0, 3));
+        QCOMPARE(composed.count(QStringLiteral("PRODUCT ")), 8);
+    } else {
+        QCOMPARE(composed.split(u'\n').mid(0, 4), firstLines);
+    }
     const QString shots = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
     if (!shots.isEmpty() && printed) {
         sheet.show();

@@ -1,6 +1,7 @@
 #pragma once
 // A printer dialog that answers as scripted: it cancels, or chooses a PDF printer writing to a
-// file, with the whole text or the selection as its range. It records what it was offered.
+// file, with the whole text or (when offered) the selection as its range. It records what it
+// was offered.
 
 #include <QPrinter>
 #include <QString>
@@ -14,13 +15,16 @@ class FakePrintDialog : public IPrintDialog {
     FakePrintDialog(const FakePrintDialog&) = delete;
     FakePrintDialog& operator=(const FakePrintDialog&) = delete;
 
-    bool Exec(QPrinter& printer, bool offerSelection, QWidget*) override {
+    bool Exec(QPrinter& printer, QAbstractPrintDialog::PrintDialogOptions choices,
+              QWidget*) override {
         ++shown;
-        selectionOffered = offerSelection;
+        offered = choices;
+        selectionOffered = choices.testFlag(QAbstractPrintDialog::PrintSelection);
         if (cancel) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath);
-        printer.setPrintRange(selection ? QPrinter::Selection : QPrinter::AllPages);
+        printer.setPrintRange(selection && selectionOffered ? QPrinter::Selection
+                                                            : QPrinter::AllPages);
         return true;
     }
 
@@ -29,4 +33,5 @@ class FakePrintDialog : public IPrintDialog {
     QString pdfPath;
     int shown = 0;
     bool selectionOffered = false;
+    QAbstractPrintDialog::PrintDialogOptions offered;
 };

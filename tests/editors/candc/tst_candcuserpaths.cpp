@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include "OpenedUnitFile.h"
-#include "UnitFixtures.h"
 #include "editors/candc/frmCandCConfiguration.h"
 #include "model/clsCCLoginInfo.h"
 #include "model/clsConfigureIO.h"
@@ -55,26 +54,17 @@ void SwitchOn(qint32 preFlow, qint32 postFlow, float pulses, int source, int add
     SetIO(QStringLiteral("Address"), address);
 }
 
-// The unit files of the table: as File > New opens them, the rich fixture, and files whose
-// number boxes hold values outside their entry ranges (the address outside 1 to 2 under display
-// source 0, a pre-flow beyond 999999, a pulses-per-volume wider than its typing limit).
-enum class Fixture { Default, Rich, BeyondRanges, BeyondRangesComma };
-
-void Prepare(OpenedUnitFile& file, Fixture fixture) {
-    switch (fixture) {
-        case Fixture::Default:
-            break;
-        case Fixture::Rich:
-            FillFullFixture(GlobalUnitObjects());
-            break;
-        case Fixture::BeyondRanges:
-        case Fixture::BeyondRangesComma:
-            SetSymbols(fixture == Fixture::BeyondRangesComma ? 1 : 0,
-                       fixture == Fixture::BeyondRangesComma ? 0 : 1);
-            SwitchOn(1234567, 0, 123456.5f, 0, 5);
-            break;
+// The file of a row, open. Beyond the ranges: the address outside 1 to 2 under display source 0,
+// a pre-flow beyond 999999 and a pulses-per-volume wider than its typing limit.
+std::unique_ptr<OpenedUnitFile> Open(SheetFile fixture, const QString& pc) {
+    auto file = std::make_unique<OpenedUnitFile>(pc, fixture == SheetFile::Rich);
+    if (fixture == SheetFile::BeyondRanges || fixture == SheetFile::BeyondRangesComma) {
+        SetSymbols(fixture == SheetFile::BeyondRangesComma ? 1 : 0,
+                   fixture == SheetFile::BeyondRangesComma ? 0 : 1);
+        SwitchOn(1234567, 0, 123456.5f, 0, 5);
     }
-    file.Refresh();
+    file->Refresh();
+    return file;
 }
 
 // A C and C login held, through the passcode file of the program folder.
@@ -108,8 +98,6 @@ struct Sheet {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Fixture)
-
 class tst_CandCUserPaths : public QObject {
     Q_OBJECT
   private slots:
@@ -133,26 +121,6 @@ void tst_CandCUserPaths::cleanup() {
 
 namespace {
 
-void AddFixtureRows(bool withVisit) {
-    const struct {
-        const char* name;
-        Fixture fixture;
-        int reachable;
-    } files[] = {{"Default.xml", Fixture::Default, 0},
-                 {"rich fixture", Fixture::Rich, 1},
-                 {"beyond ranges, unit .", Fixture::BeyondRanges, 4},
-                 {"beyond ranges, unit ,", Fixture::BeyondRangesComma, 4}};
-    for (const auto& file : files) {
-        for (const char* pc : {".", ","}) {
-            for (bool visit : {false, true}) {
-                if (visit && !withVisit) continue;
-                QTest::addRow("%s, PC %s%s", file.name, pc, visit ? ", boxes visited" : "")
-                    << file.fixture << QString::fromLatin1(pc) << visit << file.reachable;
-            }
-        }
-    }
-}
-
 // Enters and leaves a number box with the keyboard; true when it showed nothing and kept its
 // text.
 bool VisitUntouched(Sheet& sheet, const QString& name, const OpenedUnitFile& file, QString* why) {
@@ -174,23 +142,19 @@ bool VisitUntouched(Sheet& sheet, const QString& name, const OpenedUnitFile& fil
 }  // namespace
 
 void tst_CandCUserPaths::untouchedOk_data() {
-    QTest::addColumn<Fixture>("fixture");
-    QTest::addColumn<QString>("pc");
-    QTest::addColumn<bool>("visit");
-    QTest::addColumn<int>("reachable");
-    AddFixtureRows(true);
+    AddSheetFileRows({0, 1, 4, 4}, true);
 }
 
 // Stored values nobody touched are kept as they are, even outside their boxes' entry ranges:
 // OK shows nothing, asks no login, closes, and the saved file is the same.
 void tst_CandCUserPaths::untouchedOk() {
-    QFETCH(Fixture, fixture);
+    QFETCH(SheetFile, sheetFile);
     QFETCH(QString, pc);
     QFETCH(bool, visit);
     QFETCH(int, reachable);
-    OpenedUnitFile file(pc);
+    const std::unique_ptr<OpenedUnitFile> opened = Open(sheetFile, pc);
+    OpenedUnitFile& file = *opened;
     QVERIFY(file.opened);
-    Prepare(file, fixture);
     const QByteArray before = file.Bytes();
 
     Sheet sheet(m_rules);
@@ -214,21 +178,17 @@ void tst_CandCUserPaths::untouchedOk() {
 }
 
 void tst_CandCUserPaths::untouchedNumberBoxes_data() {
-    QTest::addColumn<Fixture>("fixture");
-    QTest::addColumn<QString>("pc");
-    QTest::addColumn<bool>("visit");
-    QTest::addColumn<int>("reachable");
-    AddFixtureRows(false);
+    AddSheetFileRows({0, 1, 4, 4}, false);
 }
 
 // With every number box switched on by its own switch (which leaves the box's text alone), each
 // box entered and left untouched shows nothing and keeps its text; Cancel stores nothing.
 void tst_CandCUserPaths::untouchedNumberBoxes() {
-    QFETCH(Fixture, fixture);
+    QFETCH(SheetFile, sheetFile);
     QFETCH(QString, pc);
-    OpenedUnitFile file(pc);
+    const std::unique_ptr<OpenedUnitFile> opened = Open(sheetFile, pc);
+    OpenedUnitFile& file = *opened;
     QVERIFY(file.opened);
-    Prepare(file, fixture);
     const QByteArray before = file.Bytes();
 
     Sheet sheet(m_rules);

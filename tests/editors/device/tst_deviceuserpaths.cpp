@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include "OpenedUnitFile.h"
-#include "UnitFixtures.h"
 #include "editors/device/DeviceEntryRules.h"
 #include "editors/device/DeviceWindow.h"
 #include "model/clsDefaults.h"
@@ -74,29 +73,21 @@ void SetPresets(const QList<float>& values) {
     gobjSystemOptions->SetSystemOptions(options[0], true);
 }
 
-// The unit files of the table: as File > New opens them, the rich fixture, and one whose every
-// value lies outside its box's entry range or has more decimals than its pattern.
-enum class Fixture { Default, Rich, BeyondRanges, BeyondRangesComma };
-
-void Prepare(OpenedUnitFile& file, Fixture fixture) {
-    switch (fixture) {
-        case Fixture::Default:
-            break;
-        case Fixture::Rich:
-            FillFullFixture(GlobalUnitObjects());
-            break;
-        case Fixture::BeyondRanges:
-        case Fixture::BeyondRangesComma:
-            SetSyntax(fixture == Fixture::BeyondRangesComma ? 1 : 0,
-                      fixture == Fixture::BeyondRangesComma ? 0 : 1, 2);
-            gobjTimeDelays->SetTimeDelays({0, 5, 1000});
-            SetPrinter(200);
-            SetPresets({1234567.0f, 12.345f, 0.125f, 99999.5f, 10000.0f, 1.005f, 0.0f, 0.0f, 0.0f,
-                        0.0f, 0.0f, 8888.889f, 0.125f, 99999.0f, 12.5f});
-            SetRelay(12345.67f, 10000.5f);
-            break;
+// The file of a row, open. Beyond the ranges: every value outside its box's entry range or with
+// more decimals than its pattern.
+std::unique_ptr<OpenedUnitFile> Open(SheetFile fixture, const QString& pc) {
+    auto file = std::make_unique<OpenedUnitFile>(pc, fixture == SheetFile::Rich);
+    if (fixture == SheetFile::BeyondRanges || fixture == SheetFile::BeyondRangesComma) {
+        SetSyntax(fixture == SheetFile::BeyondRangesComma ? 1 : 0,
+                  fixture == SheetFile::BeyondRangesComma ? 0 : 1, 2);
+        gobjTimeDelays->SetTimeDelays({0, 5, 1000});
+        SetPrinter(200);
+        SetPresets({1234567.0f, 12.345f, 0.125f, 99999.5f, 10000.0f, 1.005f, 0.0f, 0.0f, 0.0f, 0.0f,
+                    0.0f, 8888.889f, 0.125f, 99999.0f, 12.5f});
+        SetRelay(12345.67f, 10000.5f);
     }
-    file.Refresh();
+    file->Refresh();
+    return file;
 }
 
 QLineEdit* Box(frmDeviceSpecifics& sheet, const QString& name) {
@@ -126,8 +117,6 @@ float StoredValue(const QString& box) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Fixture)
-
 class tst_DeviceUserPaths : public QObject {
     Q_OBJECT
   private slots:
@@ -140,38 +129,19 @@ class tst_DeviceUserPaths : public QObject {
 };
 
 void tst_DeviceUserPaths::untouchedBoxesAndOk_data() {
-    QTest::addColumn<Fixture>("fixture");
-    QTest::addColumn<QString>("pc");
-    QTest::addColumn<bool>("visit");     // enter and leave every enabled number box first
-    QTest::addColumn<int>("reachable");  // how many number boxes are enabled
-    const struct {
-        const char* name;
-        Fixture fixture;
-        int reachable;
-    } files[] = {{"Default.xml", Fixture::Default, 5},
-                 {"rich fixture", Fixture::Rich, 10},
-                 {"beyond ranges, unit .", Fixture::BeyondRanges, 21},
-                 {"beyond ranges, unit ,", Fixture::BeyondRangesComma, 21}};
-    for (const auto& file : files) {
-        for (const char* pc : {".", ","}) {
-            for (bool visit : {false, true}) {
-                QTest::addRow("%s, PC %s%s", file.name, pc, visit ? ", boxes visited" : "")
-                    << file.fixture << QString::fromLatin1(pc) << visit << file.reachable;
-            }
-        }
-    }
+    AddSheetFileRows({5, 10, 21, 21}, true);
 }
 
 // A stored value nobody touched is kept as it is, even outside its box's entry range: leaving
 // its box shows nothing and changes nothing, and OK closes without a message or a login.
 void tst_DeviceUserPaths::untouchedBoxesAndOk() {
-    QFETCH(Fixture, fixture);
+    QFETCH(SheetFile, sheetFile);
     QFETCH(QString, pc);
     QFETCH(bool, visit);
     QFETCH(int, reachable);
-    OpenedUnitFile file(pc);
+    const std::unique_ptr<OpenedUnitFile> opened = Open(sheetFile, pc);
+    OpenedUnitFile& file = *opened;
     QVERIFY(file.opened);
-    Prepare(file, fixture);
     const QByteArray before = file.Bytes();
 
     frmDeviceSpecifics sheet;

@@ -17,7 +17,7 @@
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
-#include "editors/pricing_reports/EditorKeys.h"
+#include "core/widgets/FocusKeys.h"
 
 namespace {
 

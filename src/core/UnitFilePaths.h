@@ -7,4 +7,7 @@
 #include <QString>
 
 bool IsSameUnitFilePath(const QString& a, const QString& b);
+// The filter every unit-file dialog shows: "QDT Unit Files(*.xml)". The dialogs match it without
+// regard to letter case, so a name ending in ".XML" is listed (opening one is still refused).
+QString UnitFileFilter();
 bool IsReservedUnitFilePath(const QString& path);

@@ -1,10 +1,9 @@
 // Data check of the built help file: every topic a window asks for is a page of Tarvo.chm, both
 // the topics of the program's topic table and every topic name the sources pass to the viewer.
 
-#include <QDirIterator>
-#include <QRegularExpression>
 #include <QtTest>
 
+#include "SourceTexts.h"
 #include "core/modServices.h"
 
 namespace {
@@ -37,24 +36,9 @@ const QStringList kTopicTable = {QStringLiteral("Overview.htm"),
                                  QStringLiteral("Retrieve_records.htm"),
                                  QStringLiteral("Shift.htm")};
 
-// Every quoted topic name ("Print.htm") in the .cpp and .h files under src, with where it is.
+// Every quoted topic name ("Print.htm") in the sources, with where it is.
 QMap<QString, QString> SourceTopics() {
-    QMap<QString, QString> topics;
-    static const QRegularExpression quoted(QStringLiteral("\"([^\"\\\\\\n]+\\.htm)\""));
-    QDirIterator it(QStringLiteral(QDT_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto m = quoted.globalMatch(text); m.hasNext();) {
-            const QString topic = m.next().captured(1);
-            if (!topics.contains(topic))
-                topics.insert(topic, QDir(QStringLiteral(QDT_SOURCE_DIR)).relativeFilePath(path));
-        }
-    }
-    return topics;
+    return SourceTexts(QRegularExpression(QStringLiteral("\"([^\"\\\\\\n]+\\.htm)\"")));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Which unit-file paths name the same file, and which are the program's own reserved files
 // (Default.xml and Template.xml in the program's folder). Paths are compared canonically (the
 // canonical folder and the name for a file not yet written), without regard to letter case,
-// so a relative spelling or a symbolic link is caught too.
+// so a relative spelling or a symbolic link is caught too. Also the unit-file dialogs' filter.
 
 #include <QString>
 

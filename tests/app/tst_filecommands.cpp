@@ -276,9 +276,8 @@ void tst_FileCommands::unitFileDialogFilter() {
         if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
             shownFilter = combo->currentText();
         auto* model = dialog->findChild<QFileSystemModel*>();
-        if (model) {
-            const QModelIndex root = model->index(folder.path());
-            QTest::qWaitFor([&] { return model->rowCount(root) >= 2; }, 3000);
+        const QModelIndex root = model ? model->index(folder.path()) : QModelIndex();
+        if (model && QTest::qWaitFor([&] { return model->rowCount(root) >= 2; }, 3000)) {
             for (int row = 0; row < model->rowCount(root); ++row)
                 listed << model->index(row, 0, root).data().toString();
             listed.sort();

@@ -5,8 +5,8 @@
 
 #include "app/ApplicationStates.h"
 #include "app/UserMessages.h"
-#include "core/UnitFilePaths.h"
 #include "core/Platform.h"
+#include "core/UnitFilePaths.h"
 #include "core/clsAllLabels.h"
 #include "core/modWait.h"
 #include "link/modCommunications.h"
@@ -21,10 +21,12 @@ namespace {
 clsFileCommands* gCommands = nullptr;
 }  // namespace
 
-QString UnitFileFilter() { return QStringLiteral("QDT Unit Files (*.[xX][mM][lL])"); }
-
-clsFileCommands* FileCommands() { return gCommands; }
-void SetFileCommands(clsFileCommands* commands) { gCommands = commands; }
+clsFileCommands* FileCommands() {
+    return gCommands;
+}
+void SetFileCommands(clsFileCommands* commands) {
+    gCommands = commands;
+}
 
 clsFileCommands::clsFileCommands(IUnitFileStore& store, IUnitFileDialog& dialog)
     : m_store(store), m_dialog(dialog) {}
@@ -39,7 +41,8 @@ void clsFileCommands::mnuOpen_Click() {
         return;
     }
     const bool loaded = m_store.LoadDocument(path);
-    if (!loaded || !path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) {
+    // The dialog lists "B.XML" too, but only a name ending in ".xml", in small letters, opens.
+    if (!loaded || !path.endsWith(QStringLiteral(".xml"), Qt::CaseSensitive)) {
         ShowUserMessage(11);
         gstrUnitFilePath.clear();
         return;
@@ -62,8 +65,7 @@ bool clsFileCommands::FinishOpening() {
     IMainWindow& window = MainWindow();
     m_store.ChangeMenuStatus();
     // A language file that does not load keeps the texts in use; the store says so itself.
-    const qint16 language =
-        gobjLanguageLabels && gobjLanguageLabels->GetLanguage() != 0 ? 1 : 0;
+    const qint16 language = gobjLanguageLabels && gobjLanguageLabels->GetLanguage() != 0 ? 1 : 0;
     LoadLabelStore(language);
     window.RefreshMenuCaptions();
     GetCCLoginInfoObject();

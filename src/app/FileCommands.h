@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "core/UnitFilePaths.h"
 #include <functional>
+#include "core/UnitFilePaths.h"
 
 // The shared file dialog of the main window. It keeps the name last chosen in it, so each use
 // starts with that name. An empty answer means Cancel.
@@ -39,9 +39,6 @@ class IUnitFileStore {
     // Sets the menu items that follow the open file's options.
     virtual void ChangeMenuStatus() = 0;
 };
-
-// The filter every unit-file dialog shows.
-QString UnitFileFilter();
 
 // Saves the open file under its own path: a reserved name is refused with message 8; a written
 // file shows the path and " saved" in status panel 1. True when the file was written.

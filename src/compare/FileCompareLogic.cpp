@@ -4,14 +4,11 @@
 #include <QFileInfo>
 
 #include "core/Platform.h"
+#include "core/UnitFilePaths.h"
 #include "core/modServices.h"
 
 FileCompareLogic::FileCompareLogic(ICompareEnvironment& environment, LabelLookup lookup)
     : m_env(environment), m_lookup(std::move(lookup)) {}
-
-QString FileCompareLogic::FileFilter() {
-    return QStringLiteral("QDT Unit Files(*.[xX][mM][lL])");
-}
 
 QString FileCompareLogic::Label(const QString& id) const {
     return LabelSet(m_lookup, {id}).Text(id);
@@ -24,7 +21,7 @@ bool FileCompareLogic::OK(bool uploadChosen) {
 
 bool FileCompareLogic::FileRoad() {
     m_failure.clear();
-    const QString path = m_env.GetOpenFileName(ProgramFolder(), FileFilter());
+    const QString path = m_env.GetOpenFileName(ProgramFolder(), UnitFileFilter());
     if (path.isEmpty()) return false;
     if (!QFileInfo(path).isFile()) {
         m_failure = QStringLiteral("missing");

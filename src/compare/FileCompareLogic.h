@@ -50,9 +50,6 @@ class FileCompareLogic {
     // Where the last file road failed ("" when it did not).
     const QString& LastFailure() const { return m_failure; }
 
-    // The filter of the file road's open dialog.
-    static QString FileFilter();
-
   private:
     bool FileRoad();
     bool UploadRoad();

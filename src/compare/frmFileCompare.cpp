@@ -72,8 +72,7 @@ frmFileCompare::frmFileCompare(ICompareEnvironment* environment, const LabelLook
             return QFileDialog::getOpenFileName(this, QString(), folder, filter);
         };
         dialogs.saveName = [this](const QString& folder) {
-            return QFileDialog::getSaveFileName(this, QString(), folder,
-                                                FileCompareLogic::FileFilter());
+            return QFileDialog::getSaveFileName(this, QString(), folder, UnitFileFilter());
         };
         dialogs.setControlsEnabled = [this](bool enabled) { SetControlsEnabled(enabled); };
         m_ownEnvironment = std::make_unique<TransferCompareEnvironment>(std::move(dialogs));

@@ -29,3 +29,7 @@ bool IsReservedUnitFilePath(const QString& path) {
     }
     return false;
 }
+
+QString UnitFileFilter() {
+    return QStringLiteral("QDT Unit Files(*.xml)");
+}

@@ -119,10 +119,11 @@ void HandleCommPortFailure() {
     WriteLogLine(kMainLog, QStringLiteral("Port error: ") + port + QStringLiteral(": ") + reason);
     SetDisconnectedMenus();
     ShowConnectionStatus(0);
-    // The disconnected state text, with the port and what the system reported.
-    MessageBoxes().Show(StateText(QStringLiteral("00000088")) + QStringLiteral(" (") + port +
-                            QStringLiteral(": ") + reason + QStringLiteral(")"),
-                        MsgButtons::OK, MsgIcon::Critical);
+    // The disconnected state text and the port. What the system reported stays in the main log:
+    // the port object's error text can be a stale one from an earlier call.
+    MessageBoxes().Show(
+        StateText(QStringLiteral("00000088")) + QStringLiteral(" (") + port + QStringLiteral(")"),
+        MsgButtons::OK, MsgIcon::Critical);
 }
 
 }  // namespace

@@ -2,35 +2,40 @@
 // faked: the states they move the menus through, the title and status text, the refusals and
 // failed writes, and the New dialog's name rules.
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "AppFixtures.h"
-#include "SimPtyServer.h"
-#include "link/modCommunications.h"
 #include "FakeUnitFiles.h"
+#include "ModalAnswer.h"
+#include "SimPtyServer.h"
 #include "TestSupport.h"
 #include "app/ApplicationStates.h"
 #include "app/FileCommands.h"
 #include "app/MainMenuTable.h"
 #include "app/NewFileRules.h"
+#include "app/UnitFileDialog.h"
+#include "app/frmBrowse.h"
 #include "app/frmMain.h"
 #include "app/frmNew.h"
-#include "app/frmBrowse.h"
 #include "core/MenuCommands.h"
 #include "core/clsAllLabels.h"
+#include "link/modCommunications.h"
 #include "model/FileState.h"
 #include "model/clsCCLoginInfo.h"
+#include "model/clsPricing.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsVersionNumber.h"
-#include "model/clsPricing.h"
 #include "unitfile/UnitFileSave.h"
 #include "unitfile/clsObjectController.h"
 
@@ -46,6 +51,8 @@ class tst_FileCommands : public QObject {
     void reservedRefusedEverywhere();
     void openRefusals_data();
     void openRefusals();
+    void unitFileDialogFilter_data();
+    void unitFileDialogFilter();
     void newRefusals_data();
     void newRefusals();
     void failedReadLeavesNoFile();
@@ -174,10 +181,12 @@ void tst_FileCommands::reservedNames() {
     QFETCH(bool, reserved);
     QVERIFY(QDir(m_platform->folder()).mkdir(QStringLiteral("sub")));
     QVERIFY(AppFixtures::WriteLanguageFile(PathIn(QStringLiteral("Default.xml")), {}));
-    QVERIFY(QFile::link(PathIn(QStringLiteral("Default.xml")), PathIn(QStringLiteral("sub/link.xml"))));
+    QVERIFY(
+        QFile::link(PathIn(QStringLiteral("Default.xml")), PathIn(QStringLiteral("sub/link.xml"))));
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(m_platform->folder());
-    const bool answer = IsReservedUnitFilePath(spelling.replace(QStringLiteral("<dir>"), m_platform->folder()));
+    const bool answer =
+        IsReservedUnitFilePath(spelling.replace(QStringLiteral("<dir>"), m_platform->folder()));
     QDir::setCurrent(cwd);
     QCOMPARE(answer, reserved);
 }
@@ -191,8 +200,9 @@ void tst_FileCommands::reservedRefusedEverywhere() {
     const QString refusal = QStringLiteral("Message 00000063");
 
     // New in the program's folder under the reserved name.
-    QCOMPARE(m_main->FileCommandsObject().CreateNewFile(QStringLiteral("default"), m_platform->folder()),
-             NewFileResult::Refused);
+    QCOMPARE(
+        m_main->FileCommandsObject().CreateNewFile(QStringLiteral("default"), m_platform->folder()),
+        NewFileResult::Refused);
     QCOMPARE(m_platform->messages.shown.constLast().text, refusal);
     CheckState(false);
 
@@ -210,7 +220,8 @@ void tst_FileCommands::reservedRefusedEverywhere() {
     QCOMPARE(m_platform->messages.shown[0].text, refusal);
     QCOMPARE(m_platform->messages.shown[1].text, refusal);
     QCOMPARE(m_platform->messages.shown[3].text, refusal);
-    QCOMPARE(AppFixtures::ReadFile(PathIn(QStringLiteral("Default.xml"))), QByteArray("<QDT4>original</QDT4>"));
+    QCOMPARE(AppFixtures::ReadFile(PathIn(QStringLiteral("Default.xml"))),
+             QByteArray("<QDT4>original</QDT4>"));
     QVERIFY(m_store.calls.filter(QStringLiteral("save")).isEmpty());
     CheckState(true);
 }
@@ -222,6 +233,7 @@ void tst_FileCommands::openRefusals_data() {
     QTest::newRow("missing") << "absent.xml" << QByteArray() << "Message 00000062";
     QTest::newRow("not xml") << "plain.xml" << QByteArray("just text") << "Message 00000015";
     QTest::newRow("txt") << "x.txt" << QByteArray("<QDT4/>") << "Message 00000015";
+    QTest::newRow("capital extension") << "unit.XML" << QByteArray("<QDT4/>") << "Message 00000015";
 }
 
 void tst_FileCommands::openRefusals() {
@@ -241,15 +253,59 @@ void tst_FileCommands::openRefusals() {
     CheckState(false);
 }
 
+void tst_FileCommands::unitFileDialogFilter_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open") << false;
+    QTest::newRow("save") << true;
+}
+
+// The main window's own file dialog shows the one unit-file filter and lists the unit files of
+// its folder, also those whose extension is written in capitals.
+void tst_FileCommands::unitFileDialogFilter() {
+    QFETCH(bool, save);
+    QTemporaryDir folder;
+    for (const char* name : {"a.xml", "B.XML", "c.txt", "d.xml.bak"}) {
+        QFile file(QDir(folder.path()).filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList filters;
+    QString shownFilter;
+    QStringList listed;
+    AnswerDialog<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            shownFilter = combo->currentText();
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        const QModelIndex root = model ? model->index(folder.path()) : QModelIndex();
+        if (model && QTest::qWaitFor([&] { return model->rowCount(root) >= 2; }, 3000)) {
+            for (int row = 0; row < model->rowCount(root); ++row)
+                listed << model->index(row, 0, root).data().toString();
+            listed.sort();
+        }
+        dialog->reject();
+    });
+    clsUnitFileDialog dialog(m_main.get());
+    const QString chosen =
+        save ? dialog.GetSaveFileName(folder.path()) : dialog.GetOpenFileName(folder.path());
+    QCOMPARE(chosen, QString());
+    QCOMPARE(filters, QStringList{QStringLiteral("QDT Unit Files(*.xml)")});
+    QCOMPARE(shownFilter, QStringLiteral("QDT Unit Files(*.xml)"));
+    QCOMPARE(listed, (QStringList{QStringLiteral("B.XML"), QStringLiteral("a.xml")}));
+}
+
 void tst_FileCommands::newRefusals_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("result");
-    QTest::newRow("empty") << "" << "Message 00000023" << int(NewFileResult::FocusName);
-    QTest::newRow("blanks") << "   " << "Message 00000023" << int(NewFileResult::FocusName);
-    QTest::newRow("existing, No") << "there" << "Message 00000065" << int(NewFileResult::Refused);
-    QTest::newRow("existing typed with .xml, No") << "there.xml" << "Message 00000065"
-                                                  << int(NewFileResult::Refused);
+    QTest::newRow("empty") << ""
+                           << "Message 00000023" << int(NewFileResult::FocusName);
+    QTest::newRow("blanks") << "   "
+                            << "Message 00000023" << int(NewFileResult::FocusName);
+    QTest::newRow("existing, No") << "there"
+                                  << "Message 00000065" << int(NewFileResult::Refused);
+    QTest::newRow("existing typed with .xml, No")
+        << "there.xml"
+        << "Message 00000065" << int(NewFileResult::Refused);
 }
 
 void tst_FileCommands::newRefusals() {
@@ -363,8 +419,10 @@ void tst_FileCommands::exitWithFileOpen() {
 void tst_FileCommands::newDialogNameRules_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("plain") << "unit 7" << "unit 7";
-    QTest::newRow("every refused") << "a\\b/c:d*e?f\"g<h>i|j" << "abcdefghij";
+    QTest::newRow("plain") << "unit 7"
+                           << "unit 7";
+    QTest::newRow("every refused") << "a\\b/c:d*e?f\"g<h>i|j"
+                                   << "abcdefghij";
     QTest::newRow("too long") << QString(60, QLatin1Char('x')) << QString(50, QLatin1Char('x'));
 }
 

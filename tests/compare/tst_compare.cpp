@@ -341,10 +341,7 @@ void TestCompare::fileRoad() {
     FileCompareLogic logic(env, StoreLabelLookup());
     QCOMPARE(logic.OK(false), ok);
     QCOMPARE(env.openFolders, QStringList{ProgramFolder()});
-    QVERIFY(QRegularExpression(QRegularExpression::wildcardToRegularExpression("*.[xX][mM][lL]"))
-                .match("a.XmL")
-                .hasMatch());
-    QVERIFY(env.filters.first().contains("*.[xX][mM][lL]"));
+    QCOMPARE(env.filters.first(), QStringLiteral("QDT Unit Files(*.xml)"));
     QCOMPARE(logic.ShowDiffEnabled(), ok);
     QCOMPARE(logic.OtherSide() != nullptr, ok);
     QCOMPARE(open.platform.messages.shown.size(), message.isEmpty() ? 0 : 1);

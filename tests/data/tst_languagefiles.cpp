@@ -1,10 +1,10 @@
 // Data check of the two shipped language files: they load through the label store, hold the same
 // label IDs, hold every label ID the sources name, and keep the shapes that code relies on.
 
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "SourceTexts.h"
 #include "TestSupport.h"
 #include "core/DeviceString.h"
 #include "core/clsAllLabels.h"
@@ -41,21 +41,8 @@ LanguageFile Parse(const QByteArray& data) {
 
 // Every distinct quoted 8-digit text in the .cpp and .h files under src, with where it is.
 QMap<QString, QString> SourceLabelIds() {
-    QMap<QString, QString> ids;
-    static const QRegularExpression quoted(QStringLiteral("\"(\\d{8})\""));
-    QDirIterator it(QStringLiteral(QDT_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto m = quoted.globalMatch(text); m.hasNext();) {
-            const QString id = m.next().captured(1);
-            if (!kNotLabels.contains(id) && !ids.contains(id))
-                ids.insert(id, QDir(QStringLiteral(QDT_SOURCE_DIR)).relativeFilePath(path));
-        }
-    }
+    QMap<QString, QString> ids = SourceTexts(QRegularExpression(QStringLiteral("\"(\\d{8})\"")));
+    for (const QString& id : kNotLabels) ids.remove(id);
     return ids;
 }
 

@@ -72,6 +72,7 @@ class TestLinkPort : public QObject {
     void busyGuardRefusesSecondRequest();
     void loginGate();
     void setupLoginBeforeRequests();
+    void lostLineIsClosedAndReported_data();
     void lostLineIsClosedAndReported();
     void portChoice();
     void noPortFound();
@@ -392,26 +393,46 @@ void TestLinkPort::setupLoginBeforeRequests() {
     gobjSecurityEnable.reset();
 }
 
+void TestLinkPort::lostLineIsClosedAndReported_data() {
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("while waiting for a reply") << true;
+    QTest::newRow("while idle") << false;
+}
+
+// The unit's line goes away while connected: the port is closed, the program is disconnected,
+// and one critical box shows the disconnected state text and the port; what the system
+// reported goes to the main log only.
 void TestLinkPort::lostLineIsClosedAndReported() {
+    QFETCH(bool, waiting);
     Bench bench;
     QVERIFY(bench.Connect());
-    SetCommReplyTimeout(5000);
-    bench.server.Unit().SetFault(SimFault::NoAnswer);
-    QTimer::singleShot(100, [&] { bench.server.Stop(); });
-    QString err;
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(bench.link.FormatUploadCmdAndGetData(ReadDateFormatCmd, 0, {}, err).isEmpty());
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(err, QStringLiteral(" (nil)"));
+    if (waiting) {
+        SetCommReplyTimeout(5000);
+        bench.server.Unit().SetFault(SimFault::NoAnswer);
+        QTimer::singleShot(100, [&] { bench.server.Stop(); });
+        QString err;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(bench.link.FormatUploadCmdAndGetData(ReadDateFormatCmd, 0, {}, err).isEmpty());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(err, QStringLiteral(" (nil)"));
+    } else {
+        bench.server.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.platform.messages.shown.isEmpty(), 3000);
+    }
     QVERIFY(!IsCommPortOpen());
     QVERIFY(!QDTComm().isOpen());
     QCOMPARE(bench.platform.messages.shown.size(), 1);
-    QVERIFY(bench.platform.messages.shown.first().text.startsWith(
-        QStringLiteral("00000082: 00000088 (COM1 (") + bench.server.DevicePath()));
+    const QString port = QStringLiteral("COM1 (") + bench.server.DevicePath() + u')';
+    QCOMPARE(bench.platform.messages.shown.first().text,
+             QStringLiteral("00000082: 00000088 (") + port + u')');
     QCOMPARE(bench.platform.messages.shown.first().icon, MsgIcon::Critical);
     QCOMPARE(bytQDTMode, quint8(0));
     QVERIFY(bench.platform.window.menus.value(QStringLiteral("mnuConnect")));
+    QVERIFY(!bench.platform.window.menus.value(QStringLiteral("mnuDisconnect")));
+    EndLogging();
+    QVERIFY(ReadLog(bench.platform.folder(), "QDT4Log.log")
+                .contains(QStringLiteral("Port error: ") + port + QStringLiteral(": ")));
 }
 
 void TestLinkPort::portChoice() {

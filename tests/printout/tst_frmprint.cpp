@@ -86,7 +86,11 @@ void FrmPrintTest::controlsAndCaptions() {
     QCOMPARE(print->toolTip(), QStringLiteral("00001101"));
     QCOMPARE(cancel->text(), QStringLiteral("00000002"));
     QVERIFY(preview->isReadOnly());
-    QVERIFY(preview->font().fixedPitch() || QFontInfo(preview->font()).fixedPitch());
+    // The report's columns line up: narrow and wide characters advance alike in the font.
+    const QFontMetrics metrics(preview->font());
+    for (const QString character : {"i", "0", " ", ".", ":", "M"})
+        QVERIFY2(metrics.horizontalAdvance(character) == metrics.horizontalAdvance("W"),
+                 qPrintable(QFontInfo(preview->font()).family() + " '" + character + "'"));
     QCOMPARE(preview->textCursor().position(), 0);
 
     // A second opening builds the same report again.

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,16 +27,16 @@ IPrintDialog* g_printDialog = nullptr;
 }  // namespace
 
 QAbstractPrintDialog::PrintDialogOptions PrintDialogChoices(bool offerSelection) {
-    QAbstractPrintDialog::PrintDialogOptions choices = QAbstractPrintDialog::PrintToFile |
-                                                       QAbstractPrintDialog::PrintCollateCopies |
-                                                       QAbstractPrintDialog::PrintShowPageSize;
+    QAbstractPrintDialog::PrintDialogOptions choices =
+        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+        QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintPageRange;
     if (offerSelection) choices |= QAbstractPrintDialog::PrintSelection;
     return choices;
 }
 
 void ConfigurePrintDialog(QPrintDialog& dialog, QPrinter& printer,
                           QAbstractPrintDialog::PrintDialogOptions choices) {
-    choices &= ~(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage);
+    choices &= ~QAbstractPrintDialog::PrintCurrentPage;
     dialog.setOptions(choices);
     printer.setPrintRange(choices.testFlag(QAbstractPrintDialog::PrintSelection)
                               ? QPrinter::Selection
@@ -83,24 +84,30 @@ int PrintPageCount(const QString& text, QPrinter& printer) {
     return PrintLayout(text, printer)->pageCount();
 }
 
-bool PrintReportText(const QString& text, QPrinter& printer, QString* reason) {
-    if (!printer.isValid()) {
-        if (reason) *reason = QStringLiteral("the printer is not available");
-        return false;
-    }
+QList<int> PagesToPrint(const QPrinter& printer, int pageCount) {
+    const QPageRanges chosen = printer.pageRanges();
+    const bool range = printer.printRange() == QPrinter::PageRange && !chosen.isEmpty();
+    QList<int> pages;
+    for (int page = 1; page <= pageCount; ++page)
+        if (!range || chosen.contains(page)) pages << page;
+    return pages;
+}
+
+bool PrintDocumentPages(QTextDocument& document, QPrinter& printer, QString* reason) {
+    const QList<int> pages = PagesToPrint(printer, document.pageCount());
+    if (pages.isEmpty()) return true;
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (reason) *reason = QStringLiteral("printing could not begin");
         return false;
     }
-    const std::unique_ptr<QTextDocument> document = PrintLayout(text, printer);
-    const QSizeF page = document->pageSize();
-    const int pages = document->pageCount();
-    for (int i = 0; i < pages; ++i) {
+    const QSizeF size = document.pageSize();
+    for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage()) break;
+        const qreal top = size.height() * (pages[i] - 1);
         painter.save();
-        painter.translate(0, -page.height() * i);
-        document->drawContents(&painter, QRectF(QPointF(0, page.height() * i), page));
+        painter.translate(0, -top);
+        document.drawContents(&painter, QRectF(QPointF(0, top), size));
         painter.restore();
     }
     const bool ended = painter.end();
@@ -109,4 +116,12 @@ bool PrintReportText(const QString& text, QPrinter& printer, QString* reason) {
         return false;
     }
     return true;
+}
+
+bool PrintReportText(const QString& text, QPrinter& printer, QString* reason) {
+    if (!printer.isValid()) {
+        if (reason) *reason = QStringLiteral("the printer is not available");
+        return false;
+    }
+    return PrintDocumentPages(*PrintLayout(text, printer), printer, reason);
 }

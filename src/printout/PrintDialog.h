@@ -4,6 +4,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -12,9 +13,9 @@ class QPrinter;
 class QTextDocument;
 class QWidget;
 
-// What a printer dialog offers besides the printer itself: the whole text always, the selection
-// only when `offerSelection` (the dialog then opens with it chosen), never a page range or the
-// current page: a printout is the whole text or the selected part of it.
+// What a printer dialog offers besides the printer itself: the whole text and a page range
+// always, the selection only when `offerSelection` (the dialog then opens with it chosen), never
+// the current page. The printout is what the dialog returns (PagesToPrint).
 QAbstractPrintDialog::PrintDialogOptions PrintDialogChoices(bool offerSelection);
 
 class IPrintDialog {
@@ -43,6 +44,17 @@ double ReportTabDistance(const QFont& font, const QPaintDevice* device);
 // The text laid out for the printer's page, with the report's font and tab stops.
 std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printer);
 int PrintPageCount(const QString& text, QPrinter& printer);
+
+// The pages, numbered from 1 in printing order, of a laid-out text of `pageCount` pages that the
+// printer's range asks for: every page, unless the dialog returned a page range; then only the
+// pages in the printer's page ranges, those past the end skipped. A page range without any
+// pages (from and to both 0) stands for every page.
+QList<int> PagesToPrint(const QPrinter& printer, int pageCount);
+
+// Prints the pages of the document (laid out for the printer) that PagesToPrint asks for, one
+// printer page each; nothing at all when it asks for none. False with a reason when painting
+// cannot begin or the printer reports an error.
+bool PrintDocumentPages(QTextDocument& document, QPrinter& printer, QString* reason);
 
 // Prints the text on the printer. False with a reason when the printer is in error or painting
 // cannot begin (an unwritable PDF path, for one).

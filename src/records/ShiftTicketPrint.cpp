@@ -2,10 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
-#include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextOption>
+
+#include "printout/PrintDialog.h"
 
 QFont ShiftTicketFont() {
     const QString courier = QStringLiteral("Courier New");
@@ -52,17 +53,5 @@ int ShiftTicketPageCount(const QString& text, QPrinter& printer) {
 
 bool PrintShiftTicket(const QString& text, QPrinter& printer) {
     if (!printer.isValid()) return false;
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const std::unique_ptr<QTextDocument> document = PrinterLayout(text, printer);
-    const QSizeF page = document->pageSize();
-    const int pages = document->pageCount();
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !printer.newPage()) break;
-        painter.save();
-        painter.translate(0, -page.height() * i);
-        document->drawContents(&painter, QRectF(QPointF(0, page.height() * i), page));
-        painter.restore();
-    }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return PrintDocumentPages(*PrinterLayout(text, printer), printer, nullptr);
 }

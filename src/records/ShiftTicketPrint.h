@@ -19,6 +19,6 @@ double ShiftTicketTabDistance(const QPaintDevice* device);
 void LayOutShiftTicket(QTextDocument& document, const QString& text, const QPaintDevice* device);
 // The number of pages the ticket text takes on the printer's page.
 int ShiftTicketPageCount(const QString& text, QPrinter& printer);
-// Prints the document's text on the printer. False when the printer is not usable or reports
-// an error.
+// Prints the ticket text on the printer: the pages the printer's range asks for
+// (PagesToPrint). False when the printer is not usable or reports an error.
 bool PrintShiftTicket(const QString& text, QPrinter& printer);

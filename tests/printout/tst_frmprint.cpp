@@ -1,10 +1,19 @@
 // The print preview: its controls, its report, and printing through the printer dialog.
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPageRanges>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 
 #include "FakePrintDialog.h"
@@ -40,8 +49,11 @@ class FrmPrintTest : public QObject {
     void controlsAndCaptions();
     void printChoices_data();
     void printChoices();
-    void qtDialogOffersNoPageRange_data();
-    void qtDialogOffersNoPageRange();
+    void qtDialogOffersPageRange_data();
+    void qtDialogOffersPageRange();
+    void pagesToPrint_data();
+    void pagesToPrint();
+    void realDialogPrintsChosenPages();
     void cancelPrintsNothing();
     void unwritablePathIsReported();
 
@@ -74,7 +86,11 @@ void FrmPrintTest::controlsAndCaptions() {
     QCOMPARE(print->toolTip(), QStringLiteral("00001101"));
     QCOMPARE(cancel->text(), QStringLiteral("00000002"));
     QVERIFY(preview->isReadOnly());
-    QVERIFY(preview->font().fixedPitch() || QFontInfo(preview->font()).fixedPitch());
+    // The report's columns line up: narrow and wide characters advance alike in the font.
+    const QFontMetrics metrics(preview->font());
+    for (const QString character : {"i", "0", " ", ".", ":", "M"})
+        QVERIFY2(metrics.horizontalAdvance(character) == metrics.horizontalAdvance("W"),
+                 qPrintable(QFontInfo(preview->font()).family() + " '" + character + "'"));
     QCOMPARE(preview->textCursor().position(), 0);
 
     // A second opening builds the same report again.
@@ -87,17 +103,27 @@ void FrmPrintTest::controlsAndCaptions() {
 void FrmPrintTest::printChoices_data() {
     QTest::addColumn<int>("selectedLines");  // 0: nothing selected in the preview
     QTest::addColumn<bool>("chooseSelection");
-    QTest::newRow("whole report") << 0 << false;
-    QTest::newRow("three lines selected and printed") << 3 << true;
-    QTest::newRow("selection made, whole report chosen") << 3 << false;
-    QTest::newRow("a selection across a page break") << 90 << true;
+    QTest::addColumn<int>("fromPage");  // 0: no page range chosen
+    QTest::addColumn<int>("toPage");
+    QTest::newRow("whole report") << 0 << false << 0 << 0;
+    QTest::newRow("three lines selected and printed") << 3 << true << 0 << 0;
+    QTest::newRow("selection made, whole report chosen") << 3 << false << 0 << 0;
+    QTest::newRow("a selection across a page break") << 90 << true << 0 << 0;
+    QTest::newRow("page 2 only") << 0 << false << 2 << 2;
+    QTest::newRow("pages 2 to 3 with a selection made") << 3 << false << 2 << 3;
+    QTest::newRow("pages past the end skipped") << 0 << false << 2 << 999;
+    QTest::newRow("a range past the end prints nothing") << 0 << false << 998 << 999;
 }
 
 void FrmPrintTest::printChoices() {
     QFETCH(int, selectedLines);
     QFETCH(bool, chooseSelection);
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
     FakePrintDialog dialog;
     dialog.selection = chooseSelection;
+    dialog.fromPage = fromPage;
+    dialog.toPage = toPage;
     dialog.pdfPath = QDir(m_platform->folder()).filePath("report.pdf");
     const auto form = Open();
     auto* preview = form->findChild<QPlainTextEdit*>("rtbPrintPreview");
@@ -116,26 +142,41 @@ void FrmPrintTest::printChoices() {
     QCOMPARE(dialog.shown, 1);
     QVERIFY(m_platform->messages.shown.isEmpty());
 
-    // The dialog offers the whole report, the selection when there is one, and no pages.
-    QVERIFY(!dialog.offered.testFlag(QAbstractPrintDialog::PrintPageRange));
+    // The dialog offers the whole report, a page range, the selection when there is one, and
+    // not the current page.
+    QVERIFY(dialog.offered.testFlag(QAbstractPrintDialog::PrintPageRange));
     QVERIFY(!dialog.offered.testFlag(QAbstractPrintDialog::PrintCurrentPage));
     QCOMPARE(dialog.selectionOffered, selectedLines > 0);
 
-    // Every page of the printed text's layout is drawn, and only that text.
     const QStringList pages = PdfText::Pages(dialog.pdfPath);
+    if (fromPage > 0) {
+        // The pages chosen of the whole report's layout, as printing it all draws them.
+        QPrinter whole(QPrinter::HighResolution);
+        whole.setOutputFormat(QPrinter::PdfFormat);
+        whole.setOutputFileName(QDir(m_platform->folder()).filePath("whole.pdf"));
+        QVERIFY(PrintReportText(expected, whole, nullptr));
+        const QStringList all = PdfText::Pages(whole.outputFileName());
+        QVERIFY(all.size() > 3 && all.size() < 998);
+        const QStringList chosen = all.mid(fromPage - 1, toPage - fromPage + 1);
+        QCOMPARE(QFile::exists(dialog.pdfPath), !chosen.isEmpty());
+        QCOMPARE(pages, chosen);
+        if (!chosen.isEmpty()) QCOMPARE(PdfPageCount(dialog.pdfPath), chosen.size());
+        return;
+    }
+    // Every page of the printed text's layout is drawn, and only that text.
     QCOMPARE(PdfPageCount(dialog.pdfPath), LayoutPageCount(expected));
     QCOMPARE(pages.size(), LayoutPageCount(expected));
     if (selectedLines == 0 || !chooseSelection) QVERIFY(pages.size() > 1);
     QCOMPARE(PdfText::WithoutBlanks(pages.join(QString())), PdfText::WithoutBlanks(expected));
 }
 
-void FrmPrintTest::qtDialogOffersNoPageRange_data() {
+void FrmPrintTest::qtDialogOffersPageRange_data() {
     QTest::addColumn<bool>("offerSelection");
-    QTest::newRow("whole text only") << false;
-    QTest::newRow("whole text or selection") << true;
+    QTest::newRow("whole text or pages") << false;
+    QTest::newRow("whole text, pages or selection") << true;
 }
 
-void FrmPrintTest::qtDialogOffersNoPageRange() {
+void FrmPrintTest::qtDialogOffersPageRange() {
     QFETCH(bool, offerSelection);
     QPrinter printer;
     printer.setPrintRange(QPrinter::PageRange);
@@ -143,11 +184,97 @@ void FrmPrintTest::qtDialogOffersNoPageRange() {
     QPrintDialog dialog(&printer);
     QVERIFY(dialog.testOption(QAbstractPrintDialog::PrintPageRange));  // Qt's default
     ConfigurePrintDialog(dialog, printer, PrintDialogChoices(offerSelection));
-    QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    QVERIFY(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
     QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintCurrentPage));
     QCOMPARE(dialog.testOption(QAbstractPrintDialog::PrintSelection), offerSelection);
     QCOMPARE(printer.printRange(), offerSelection ? QPrinter::Selection : QPrinter::AllPages);
     QCOMPARE(printer.fromPage(), 0);
+}
+
+void FrmPrintTest::pagesToPrint_data() {
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QString>("ranges");  // as a user types them: "1-2,5"
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QList<int>>("pages");
+    const int all = QPrinter::AllPages, chosen = QPrinter::PageRange;
+    QTest::newRow("whole") << all << "" << 3 << QList<int>{1, 2, 3};
+    QTest::newRow("selection: all of its pages")
+        << int(QPrinter::Selection) << "" << 2 << QList<int>{1, 2};
+    QTest::newRow("page 2") << chosen << "2" << 3 << QList<int>{2};
+    QTest::newRow("ranges left with the whole") << all << "2" << 3 << QList<int>{1, 2, 3};
+    QTest::newRow("two ranges") << chosen << "1,3-4" << 5 << QList<int>{1, 3, 4};
+    QTest::newRow("past the end skipped") << chosen << "2-9" << 3 << QList<int>{2, 3};
+    QTest::newRow("wholly past the end") << chosen << "4-9" << 3 << QList<int>{};
+    QTest::newRow("page range without pages") << chosen << "" << 2 << QList<int>{1, 2};
+}
+
+void FrmPrintTest::pagesToPrint() {
+    QFETCH(int, range);
+    QFETCH(QString, ranges);
+    QFETCH(int, pageCount);
+    QFETCH(QList<int>, pages);
+    QPrinter printer;
+    printer.setPageRanges(QPageRanges::fromString(ranges));
+    printer.setPrintRange(QPrinter::PrintRange(range));
+    QCOMPARE(PagesToPrint(printer, pageCount), pages);
+}
+
+void FrmPrintTest::realDialogPrintsChosenPages() {
+    // Qt's own printer dialog, set as a user sets it: a PDF file, pages from 2 to 2. Its controls
+    // are found by their object names, so the dialog's language does not matter.
+    SetPrintDialog(nullptr);
+    const QString pdf = QDir(m_platform->folder()).filePath("chosen.pdf");
+    const auto form = Open();
+    form->show();
+    QString failure = QStringLiteral("the printer dialog never showed");
+    QTimer driver;
+    QElapsedTimer waited;
+    waited.start();
+    connect(&driver, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (waited.elapsed() > 20000) driver.stop();
+            return;
+        }
+        driver.stop();
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        auto* file = dialog->findChild<QLineEdit*>("filename");
+        auto* range = dialog->findChild<QRadioButton*>("printRange");
+        auto* from = dialog->findChild<QSpinBox*>("from");
+        auto* to = dialog->findChild<QSpinBox*>("to");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!printers || !file || !range || !from || !to || !buttons) {
+            failure = QStringLiteral("a control of the printer dialog is missing");
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(printers->count() - 1);  // the PDF file comes last
+        file->setText(pdf);
+        if (!range->isEnabled()) {
+            failure = QStringLiteral("the dialog offers no page range");
+            dialog->reject();
+            return;
+        }
+        range->setChecked(true);
+        from->setValue(2);
+        to->setValue(2);
+        failure.clear();
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    driver.start(50);
+    form->findChild<QPushButton*>("cmdPrint")->click();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(m_platform->messages.shown.isEmpty());
+
+    QPrinter whole(QPrinter::HighResolution);
+    whole.setOutputFormat(QPrinter::PdfFormat);
+    whole.setOutputFileName(QDir(m_platform->folder()).filePath("whole.pdf"));
+    const QString report = form->findChild<QPlainTextEdit*>("rtbPrintPreview")->toPlainText();
+    QVERIFY(PrintReportText(report, whole, nullptr));
+    const QStringList all = PdfText::Pages(whole.outputFileName());
+    QVERIFY(all.size() > 2);
+    QCOMPARE(PdfPageCount(pdf), 1);
+    QCOMPARE(PdfText::Pages(pdf), all.mid(1, 1));
 }
 
 void FrmPrintTest::cancelPrintsNothing() {

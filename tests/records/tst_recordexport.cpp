@@ -171,6 +171,8 @@ void TestRecordExport::numberCells_data() {
                               << "-1234.5";
     QTest::newRow("zero") << "0" << true << 0.0 << "n"
                           << "0";
+    QTest::newRow("a fraction, with column widths and margins") << "0,5" << true << 0.5 << "n"
+                                                                << "0.5";
     QTest::newRow("a number the display cannot show") << "" << true << 123456789.0 << "n"
                                                       << "123456789";
     QTest::newRow("not a number") << "0" << true << nan << "s"
@@ -208,6 +210,10 @@ void TestRecordExport::numberCells() {
     QCOMPARE(cell.type.isEmpty() ? QStringLiteral("n") : cell.type, type);
     QCOMPARE(cell.value, value);
     if (type == u"n") QCOMPARE(sheet.Number(QStringLiteral("B3")), number);
+    // Numbers, column widths and page margins are written with "." under any process locale.
+    const QString xml = QString::fromUtf8(Unzip(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QVERIFY2(xml.contains(QStringLiteral("<pageMargins")), qPrintable(xml));
+    QVERIFY2(!xml.contains(QRegularExpression(QStringLiteral("\\d,\\d"))), qPrintable(xml));
     // The text export writes the text as it stands.
     QCOMPARE(TextExportCell(TextExportBytes(grid), grid.RowCount(), 1, 1), text);
 }

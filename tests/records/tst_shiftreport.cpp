@@ -479,14 +479,17 @@ void tst_ShiftReport::pcPrint_data() {
     QTest::addColumn<bool>("printed");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("longTicket");  // eight products of 34 lines each: several pages
-    QTest::newRow("printed") << false << false << true << QStringList() << false;
-    QTest::newRow("cancelled") << true << false << false << QStringList() << false;
+    QTest::addColumn<int>("onlyPage");     // the page range chosen: this page alone; 0: none
+    QTest::newRow("printed") << false << false << true << QStringList() << false << 0;
+    QTest::newRow("cancelled") << true << false << false << QStringList() << false << 0;
     QTest::newRow("printer error") << false << true << false
                                    << QStringList{
                                           "Printing failed. Check the printer and try "
                                           "again."}
-                                   << false;
-    QTest::newRow("printed on several pages") << false << false << true << QStringList() << true;
+                                   << false << 0;
+    QTest::newRow("printed on several pages")
+        << false << false << true << QStringList() << true << 0;
+    QTest::newRow("page 2 of several") << false << false << true << QStringList() << true << 2;
 }
 
 void tst_ShiftReport::pcPrint() {
@@ -495,6 +498,7 @@ void tst_ShiftReport::pcPrint() {
     QFETCH(bool, printed);
     QFETCH(QStringList, messages);
     QFETCH(bool, longTicket);
+    QFETCH(int, onlyPage);
     Fixture f;
     for (quint8 product = 1; product <= (longTicket ? 8 : 2); ++product)
         f.transfer.Add(1, product, ProductReply(1, product));
@@ -508,6 +512,7 @@ void tst_ShiftReport::pcPrint() {
             QVERIFY(gobjShiftReportFormat1->SetShiftReport(quint8(item), quint8(position++)));
     FakePrintDialog dialog;
     dialog.cancel = cancel;
+    dialog.fromPage = dialog.toPage = onlyPage;
     const QString folder = badPath ? QStringLiteral("/nonexistent-folder") : f.platform.folder();
     dialog.pdfPath = QDir(folder).filePath(QStringLiteral("ticket.pdf"));
     frmShiftReport sheet;
@@ -516,8 +521,8 @@ void tst_ShiftReport::pcPrint() {
     sheet.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
     QCOMPARE(dialog.shown, 1);
     QCOMPARE(f.Messages(), messages);
-    // The dialog offers the whole ticket only: no pages, no selection.
-    QVERIFY(!dialog.offered.testFlag(QAbstractPrintDialog::PrintPageRange));
+    // The dialog offers the whole ticket or a page range: no current page, no selection.
+    QVERIFY(dialog.offered.testFlag(QAbstractPrintDialog::PrintPageRange));
     QVERIFY(!dialog.offered.testFlag(QAbstractPrintDialog::PrintCurrentPage));
     QVERIFY(!dialog.selectionOffered);
     const QString composed = sheet.findChild<QTextEdit*>(QStringLiteral("rtbPrint"))->toPlainText();
@@ -529,15 +534,25 @@ void tst_ShiftReport::pcPrint() {
         QVERIFY(content.startsWith("%PDF"));
         const qsizetype pageCount = content.count("/Type /Page\n") +
                                     content.count("/Type /Page\r") + content.count("/Type /Page ");
-        // Every page of the ticket's layout is drawn, and the whole ticket with nothing else.
         QPrinter layoutPrinter;
         layoutPrinter.setOutputFormat(QPrinter::PdfFormat);
         layoutPrinter.setOutputFileName(QDir(f.platform.folder()).filePath("layout.pdf"));
-        QCOMPARE(pageCount, qsizetype(ShiftTicketPageCount(composed, layoutPrinter)));
-        QVERIFY(longTicket ? pageCount > 1 : pageCount == 1);
-        const QStringList pages = PdfText::Pages(dialog.pdfPath);
-        QCOMPARE(pages.size(), pageCount);
-        QCOMPARE(PdfText::WithoutBlanks(pages.join(QString())), PdfText::WithoutBlanks(composed));
+        if (onlyPage > 0) {
+            // The chosen page alone, as printing the whole ticket draws it.
+            QVERIFY(PrintShiftTicket(composed, layoutPrinter));
+            const QStringList all = PdfText::Pages(layoutPrinter.outputFileName());
+            QVERIFY(all.size() > onlyPage);
+            QCOMPARE(pageCount, 1);
+            QCOMPARE(PdfText::Pages(dialog.pdfPath), all.mid(onlyPage - 1, 1));
+        } else {
+            // Every page of the ticket's layout is drawn, and the whole ticket with nothing else.
+            QCOMPARE(pageCount, qsizetype(ShiftTicketPageCount(composed, layoutPrinter)));
+            QVERIFY(longTicket ? pageCount > 1 : pageCount == 1);
+            const QStringList pages = PdfText::Pages(dialog.pdfPath);
+            QCOMPARE(pages.size(), pageCount);
+            QCOMPARE(PdfText::WithoutBlanks(pages.join(QString())),
+                     PdfText::WithoutBlanks(composed));
+        }
     }
     const QStringList firstLines{"", "LABEL 16" + QString(16, u' ') + "\t\tPRODUCT 1",
                                  "LABEL 50" + QString(16, u' ') + "\t\t1234.5",

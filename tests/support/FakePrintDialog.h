@@ -1,7 +1,7 @@
 #pragma once
 // A printer dialog that answers as scripted: it cancels, or chooses a PDF printer writing to a
-// file, with the whole text or (when offered) the selection as its range. It records what it
-// was offered.
+// file, with the whole text, the pages from `fromPage` to `toPage` or the selection as its range
+// (each when offered). It records what it was offered.
 
 #include <QPrinter>
 #include <QString>
@@ -25,11 +25,17 @@ class FakePrintDialog : public IPrintDialog {
         printer.setOutputFileName(pdfPath);
         printer.setPrintRange(selection && selectionOffered ? QPrinter::Selection
                                                             : QPrinter::AllPages);
+        if (fromPage > 0 && choices.testFlag(QAbstractPrintDialog::PrintPageRange)) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(fromPage, toPage);
+        }
         return true;
     }
 
     bool cancel = false;
     bool selection = false;
+    int fromPage = 0;  // 0: no page range chosen
+    int toPage = 0;
     QString pdfPath;
     int shown = 0;
     bool selectionOffered = false;

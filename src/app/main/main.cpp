@@ -8,10 +8,12 @@
 #include "app/StartUp.h"
 #include "app/frmHelpViewer.h"
 #include "app/frmMain.h"
+#include "core/NumericLocale.h"
 #include "core/Platform.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    UseCNumericLocale();  // after the application object, which took the C locale from the PC
     QApplication::setApplicationName(QStringLiteral("QDT4Tarvo"));
     QApplication::setQuitOnLastWindowClosed(false);
 

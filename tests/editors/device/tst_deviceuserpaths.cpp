@@ -183,7 +183,7 @@ void tst_DeviceUserPaths::refusedEntryNeverStored_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("left");     // the box after the refusal
-    QTest::addColumn<QString>("message");  // a label ID or "range LOW HIGH"
+    QTest::addColumn<QString>("message");  // a label ID or "range LOW HIGH" ("relay": its bound)
 
     for (int box = 0; box < kPresetBoxCount; ++box) {
         QTest::newRow(qPrintable(PresetBoxName(box)))
@@ -191,7 +191,8 @@ void tst_DeviceUserPaths::refusedEntryNeverStored_data() {
             << "99999"
             << "00000080";
     }
-    const QString relayRange = QStringLiteral("range 0 ") + DeviceEntryRules::RelayUpperBoundText();
+    // The relay's upper bound is written with the PC's symbol, which the test's fixture injects.
+    const QString relayRange = QStringLiteral("range 0 relay");
     QTest::newRow("txtSetSlowFlow") << "txtSetSlowFlow" << int(kTabRelay) << "99999"
                                     << "99999" << relayRange;
     QTest::newRow("txtSetAdvanceStop") << "txtSetAdvanceStop" << int(kTabRelay) << "99999"
@@ -223,10 +224,11 @@ void tst_DeviceUserPaths::refusedEntryNeverStored() {
     SetRelay(50.0f, 0.0f);
     file.Refresh();
     const QByteArray before = file.Bytes();
-    const QString expected =
-        message.startsWith(QLatin1String("range"))
-            ? DeviceRangeMessage(message.section(u' ', 1, 1), message.section(u' ', 2, 2))
-            : GetLabelText(message);
+    QString high = message.section(u' ', 2, 2);
+    if (high == QLatin1String("relay")) high = DeviceEntryRules::RelayUpperBoundText();
+    const QString expected = message.startsWith(QLatin1String("range"))
+                                 ? DeviceRangeMessage(message.section(u' ', 1, 1), high)
+                                 : GetLabelText(message);
     const QList<ShownMessage>& shown = file.platform.messages.shown;
 
     frmDeviceSpecifics sheet;

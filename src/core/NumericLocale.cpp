@@ -1,0 +1,7 @@
+#include "core/NumericLocale.h"
+
+#include <clocale>
+
+void UseCNumericLocale() {
+    std::setlocale(LC_NUMERIC, "C");
+}

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/widgets/FocusKeys.h"
 #include "editors/product/EntryLineEdit.h"
 
 using product_setup::Box;
@@ -304,13 +305,8 @@ QTableWidget* frmProductSetup::MakeGrid(const QString& name) {
 }
 
 bool frmProductSetup::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == cmdOK || watched == cmdCancel)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            static_cast<QPushButton*>(watched)->click();
-            return true;
-        }
-    }
+    if ((watched == cmdOK || watched == cmdCancel) && PressButtonOnEnter(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress && (watched == flxCoefficient || watched == flxDensity)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -121,7 +121,17 @@ frmTemperature::frmTemperature(QWidget* parent) : QDialog(parent) {
         }
         const temperature_dialog::Result result = m_rules.OK();
         Refresh();
-        if (result == temperature_dialog::Result::Close) accept();
+        if (result == temperature_dialog::Result::Close) {
+            accept();
+            return;
+        }
+        // An edit that OK refused takes the focus, keeping its text for correction.
+        for (auto [edit, box] :
+             {std::pair{txtRefTemp, Box::RefTemp}, std::pair{txtCalbTemp, Box::CalbTemp}}) {
+            if (!m_rules.IsRefused(box)) continue;
+            if (focusWidget() != edit) edit->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     });
     connect(cmdCancel, &QPushButton::pressed, this, [this] { m_rules.CancelMouseDown(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

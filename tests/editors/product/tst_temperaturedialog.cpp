@@ -285,6 +285,8 @@ void tst_TemperatureDialog::okAndLogin_data() {
     QTest::newRow("login cancelled") << "units" << 1 << Result::StayOpen << false;
     QTest::newRow("login closed") << "units" << 2 << Result::StayOpen << false;
     QTest::newRow("compensation off") << "compensation" << 0 << Result::Close << true;
+    // The leave check is off after a press on Cancel; OK checks the edit and stores it.
+    QTest::newRow("30 typed after a press on Cancel") << "cancel30" << 0 << Result::Close << true;
 }
 
 void tst_TemperatureDialog::okAndLogin() {
@@ -315,6 +317,11 @@ void tst_TemperatureDialog::okAndLogin() {
         rules.SelectUnits(1);
     } else if (edit == QLatin1String("compensation")) {
         rules.SelectCompensation(0);
+    } else if (edit == QLatin1String("cancel30")) {
+        rules.CancelMouseDown();
+        rules.BoxGotFocus(TBox::CalbTemp);
+        rules.SetBoxText(TBox::CalbTemp, QStringLiteral("30"));
+        QVERIFY(rules.BoxLostFocus(TBox::CalbTemp));
     }
     QCOMPARE(rules.OK(), result);
     QCOMPARE(f.platform.window.ccLoginShown, untouched ? 0 : 1);
@@ -330,6 +337,8 @@ void tst_TemperatureDialog::okAndLogin() {
         QCOMPARE(after.Item("RefTemp").toFloat(), 59.9f);
     } else if (edit == QLatin1String("type1557")) {
         QCOMPARE(after.Item("CalbTemp").toFloat(), 15.5f);
+    } else if (edit == QLatin1String("cancel30")) {
+        QCOMPARE(after.Item("CalbTemp").toFloat(), 30.0f);
     } else {
         QCOMPARE(after.Item("TempComp").toBool(), false);
     }

@@ -87,8 +87,10 @@ frmTemperature::frmTemperature(QWidget* parent) : QDialog(parent) {
     cmdCancel = button("cmdCancel", text("00000002"), QString());
     // Enter presses the button that has the focus, and OK anywhere else.
     cmdOK->setDefault(true);
-    // A mouse press on Cancel leaves the focus where it is, so no check runs for it.
+    // A mouse press on Cancel leaves the focus where it is, so no check runs for it. A press on
+    // OK does the same: OK checks the box that keeps the focus, once.
     cmdCancel->setFocusPolicy(Qt::TabFocus);
+    cmdOK->setFocusPolicy(Qt::TabFocus);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdDownload);
     buttons->addWidget(cmdUpload);

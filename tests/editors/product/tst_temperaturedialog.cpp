@@ -3,10 +3,13 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 #include "ProductSheetFixture.h"
+#include "app/QtMessageBoxes.h"
 #include "editors/product/EntryLineEdit.h"
 #include "editors/product/TemperatureRules.h"
 #include "editors/product/frmTemperature.h"
@@ -32,6 +35,7 @@ class tst_TemperatureDialog : public QObject {
     void windowPath();
     void refusedEntryOutlivesAnotherWindow();
     void cancelAndCloseStoreNothing();
+    void realMessageBoxes();
 };
 
 namespace {
@@ -63,6 +67,33 @@ struct FakeOperations : ITemperatureUnitOperations {
 };
 
 FakeOperations* gFake = nullptr;
+
+// The program's own message boxes, installed for one test: a timer closes each box once it has
+// taken the activation (or after two seconds), counting the boxes and keeping their texts.
+class RealMessageBoxes : public QObject {
+  public:
+    RealMessageBoxes() {
+        SetMessageBoxes(&m_boxes);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            if (!box->isActiveWindow() && ++m_waited < 20) return;
+            if (!box->isActiveWindow()) ++inactive;
+            m_waited = 0;
+            texts << box->text();
+            box->done(QMessageBox::Ok);
+        });
+        m_timer.start(100);
+    }
+    ~RealMessageBoxes() override { SetMessageBoxes(nullptr); }
+    QStringList texts;
+    int inactive = 0;  // boxes that never took the activation
+
+  private:
+    clsQtMessageBoxes m_boxes;
+    QTimer m_timer;
+    int m_waited = 0;
+};
 
 void SetModel(bool fahrenheit, float ref, float calb, float probe = 0.0f) {
     gobjTemperature->SetTemperatureValues(TemperatureValues(fahrenheit, true, ref, calb, probe));
@@ -496,6 +527,58 @@ void tst_TemperatureDialog::cancelAndCloseStoreNothing() {
         QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 15.55f);
     }
     QCOMPARE(f.platform.window.ccLoginShown, 0);
+}
+
+// With the program's real message boxes, which take the activation from the dialog: a refused
+// value left by Tab, then Enter, then a click on OK each show one message and leave the focus in
+// the box with nothing stored; the corrected value is stored by the first OK.
+void tst_TemperatureDialog::realMessageBoxes() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs window activation: runs on the virtual screen (tst_temperaturedialog_screen)");
+    ProductSheetFixture f;
+    SetModel(false, 15.5f, 20.0f, 10.0f);
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    RealMessageBoxes boxes;
+    frmTemperature dialog;
+    dialog.LoadSheet();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto typeInRefTemp = [&dialog](const QString& text) {
+        QTest::mouseClick(dialog.txtRefTemp, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.txtRefTemp));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    auto clickOK = [&dialog] {
+        QTest::mousePress(dialog.cmdOK, Qt::LeftButton);
+        QTest::qWait(100);
+        QTest::mouseRelease(dialog.cmdOK, Qt::LeftButton);
+    };
+    typeInRefTemp(QStringLiteral("1000000"));
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"OK", clickOK},
+    };
+    const QString range = QStringLiteral("Enter a value from -9999.9 to 999999");
+    int shown = 0;
+    for (const auto& [step, act] : steps) {
+        act();
+        QTest::qWait(500);
+        ++shown;
+        QVERIFY2(boxes.texts == QStringList(shown, range), step);
+        QVERIFY2(QApplication::focusWidget() == dialog.txtRefTemp, step);
+        QVERIFY2(dialog.txtRefTemp->text() == QLatin1String("1000000"), step);
+        QVERIFY2(dialog.isVisible(), step);
+        QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 15.5f);
+    }
+    typeInRefTemp(QStringLiteral("25"));
+    clickOK();
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 25.0f);
+    QCOMPARE(boxes.texts.size(), shown);
+    QCOMPARE(boxes.inactive, 0);
 }
 
 QTEST_MAIN(tst_TemperatureDialog)

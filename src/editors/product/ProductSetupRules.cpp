@@ -131,15 +131,7 @@ QString clsProductSetupRules::BoxName(Box box) {
 }
 
 QString clsProductSetupRules::KeptName(Box box) {
-    switch (box) {
-        case Box::Temperature:
-            return QStringLiteral("strTemperature");
-        case Box::Density:
-            return QStringLiteral("strDensity");
-        case Box::Coefficient:
-            break;
-    }
-    return QStringLiteral("strCoefficient");
+    return QStringLiteral("str") + BoxName(box).mid(3);  // "txtDensity" keeps "strDensity"
 }
 
 QString& clsProductSetupRules::KeptOf(Box box) {

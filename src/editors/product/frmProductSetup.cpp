@@ -187,8 +187,10 @@ frmProductSetup::frmProductSetup(clsProductSetupRules& rules, QWidget* parent)
         button->setDefault(false);
         button->installEventFilter(this);
     }
-    // A mouse press on Cancel leaves the focus where it is, so no check runs for it.
+    // A mouse press on Cancel leaves the focus where it is, so no check runs for it. A press on
+    // OK does the same: OK checks the box that keeps the focus, once.
     cmdCancel->setFocusPolicy(Qt::TabFocus);
+    cmdOK->setFocusPolicy(Qt::TabFocus);
 
     auto* top = new QHBoxLayout;
     top->addWidget(fraMeterID, 1);

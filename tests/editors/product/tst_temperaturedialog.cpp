@@ -3,13 +3,11 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
-#include <functional>
 
 #include "ProductSheetFixture.h"
-#include "app/QtMessageBoxes.h"
+#include "RealMessageBoxes.h"
 #include "editors/product/EntryLineEdit.h"
 #include "editors/product/TemperatureRules.h"
 #include "editors/product/frmTemperature.h"
@@ -67,33 +65,6 @@ struct FakeOperations : ITemperatureUnitOperations {
 };
 
 FakeOperations* gFake = nullptr;
-
-// The program's own message boxes, installed for one test: a timer closes each box once it has
-// taken the activation (or after two seconds), counting the boxes and keeping their texts.
-class RealMessageBoxes : public QObject {
-  public:
-    RealMessageBoxes() {
-        SetMessageBoxes(&m_boxes);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            if (!box->isActiveWindow() && ++m_waited < 20) return;
-            if (!box->isActiveWindow()) ++inactive;
-            m_waited = 0;
-            texts << box->text();
-            box->done(QMessageBox::Ok);
-        });
-        m_timer.start(100);
-    }
-    ~RealMessageBoxes() override { SetMessageBoxes(nullptr); }
-    QStringList texts;
-    int inactive = 0;  // boxes that never took the activation
-
-  private:
-    clsQtMessageBoxes m_boxes;
-    QTimer m_timer;
-    int m_waited = 0;
-};
 
 void SetModel(bool fahrenheit, float ref, float calb, float probe = 0.0f) {
     gobjTemperature->SetTemperatureValues(TemperatureValues(fahrenheit, true, ref, calb, probe));
@@ -543,42 +514,17 @@ void tst_TemperatureDialog::realMessageBoxes() {
     dialog.LoadSheet();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    auto typeInRefTemp = [&dialog](const QString& text) {
-        QTest::mouseClick(dialog.txtRefTemp, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.txtRefTemp));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    };
-    auto clickOK = [&dialog] {
-        QTest::mousePress(dialog.cmdOK, Qt::LeftButton);
-        QTest::qWait(100);
-        QTest::mouseRelease(dialog.cmdOK, Qt::LeftButton);
-    };
-    typeInRefTemp(QStringLiteral("1000000"));
-    const std::pair<const char*, std::function<void()>> steps[] = {
-        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
-        {"Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
-        {"OK", clickOK},
-    };
-    const QString range = QStringLiteral("Enter a value from -9999.9 to 999999");
-    int shown = 0;
-    for (const auto& [step, act] : steps) {
-        act();
-        QTest::qWait(500);
-        ++shown;
-        QVERIFY2(boxes.texts == QStringList(shown, range), step);
-        QVERIFY2(QApplication::focusWidget() == dialog.txtRefTemp, step);
-        QVERIFY2(dialog.txtRefTemp->text() == QLatin1String("1000000"), step);
-        QVERIFY2(dialog.isVisible(), step);
-        QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 15.5f);
-    }
-    typeInRefTemp(QStringLiteral("25"));
-    clickOK();
+    RefusedEntrySteps(
+        boxes, dialog.txtRefTemp, dialog.cmdOK, QStringLiteral("1000000"),
+        QStringLiteral("Enter a value from -9999.9 to 999999"),
+        [] { return gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat() != 15.5f; });
+    if (QTest::currentTestFailed()) return;
+    TypeInto(dialog.txtRefTemp, QStringLiteral("25"));
+    ClickSlowly(dialog.cmdOK);
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 25.0f);
-    QCOMPARE(boxes.texts.size(), shown);
-    QCOMPARE(boxes.inactive, 0);
+    QCOMPARE(boxes.texts.size(), 3);
 }
 
 QTEST_MAIN(tst_TemperatureDialog)

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "core/EntryState.h"
+
 EntryLineEdit::EntryLineEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
 }
@@ -76,20 +78,14 @@ void EntryLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // The window coming back (after a message box, a menu or another window) is no new entry
     // into the box: it keeps the text it holds, a refused entry included.
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-        reason == Qt::MenuBarFocusReason)
-        return;
+    if (!IsUserFocusMove(event->reason())) return;
     if (onFocusIn) onFocusIn();
 }
 
 void EntryLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    m_focusOutReason = reason;
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-        reason == Qt::MenuBarFocusReason)
-        return;
+    m_focusOutReason = event->reason();
+    if (!IsUserFocusMove(event->reason())) return;
     if (onFocusOut) onFocusOut();
 }
 

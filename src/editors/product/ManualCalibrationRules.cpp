@@ -36,6 +36,12 @@ bool ReadPointNumber(QString text, float* value) {
     return ok && std::isfinite(*value);
 }
 
+// The text a point editor's box was prepared with.
+QString PreparedText(const EntryStates& boxes, const QString& box) {
+    const EntryState* entry = boxes.Find(box);
+    return entry ? entry->ShownText() : QString();
+}
+
 bool SamePoint(const std::optional<clsFlowEncoderData>& a,
                const std::optional<clsFlowEncoderData>& b) {
     if (!a || !b) return !a && !b;
@@ -186,14 +192,21 @@ void clsFlowRateInputRules::Prepare(int table, int slot, const CalibPoints& poin
     } else {
         m_prevFlow = m_prevCounts = QStringLiteral("None");
     }
-    m_flow.clear();
-    m_counts.clear();
-    if (t[m_slot]) {
-        m_flow = PointText(t[m_slot]->FlowRate);
-        m_counts = PointText(t[m_slot]->EncoderCounts);
-    }
+    m_entries.Clear();
+    m_entries[QStringLiteral("txtFlowRate")].Show(t[m_slot] ? PointText(t[m_slot]->FlowRate)
+                                                            : QString());
+    m_entries[QStringLiteral("txtEncoderCounter")].Show(
+        t[m_slot] ? PointText(t[m_slot]->EncoderCounts) : QString());
     m_deleteEnabled = m_slot != 0;
     focusEncoderCounts = false;
+}
+
+QString clsFlowRateInputRules::FlowRateText() const {
+    return PreparedText(m_entries, QStringLiteral("txtFlowRate"));
+}
+
+QString clsFlowRateInputRules::EncoderCountsText() const {
+    return PreparedText(m_entries, QStringLiteral("txtEncoderCounter"));
 }
 
 bool clsFlowRateInputRules::AcceptsKey(QChar key) {
@@ -220,8 +233,9 @@ bool clsFlowRateInputRules::AcceptsEdit(const QString& before, const QString& af
 PointResult clsFlowRateInputRules::OK(const QString& flowRate, const QString& encoderCounts) {
     if (flowRate.isEmpty() || encoderCounts.isEmpty()) return PointResult::Close;
     const std::optional<clsFlowEncoderData>& own = m_points[m_table][m_slot];
-    const bool flowKept = own && flowRate == m_flow;
-    const bool countsKept = own && encoderCounts == m_counts;
+    const bool flowKept = own && !m_entries.Changed(QStringLiteral("txtFlowRate"), flowRate);
+    const bool countsKept =
+        own && !m_entries.Changed(QStringLiteral("txtEncoderCounter"), encoderCounts);
     if (flowKept && countsKept) return PointResult::Close;
     clsFlowEncoderData point;
     if (flowKept) point.FlowRate = own->FlowRate;

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "core/EntryState.h"
 #include "model/ProductTypes.h"
 
 namespace manual_calibration {
@@ -91,8 +92,8 @@ class clsFlowRateInputRules {
     const CalibPoints& Points() const { return m_points; }
     QString PreviousFlowRate() const { return m_prevFlow; }
     QString PreviousEncoderCounts() const { return m_prevCounts; }
-    QString FlowRateText() const { return m_flow; }
-    QString EncoderCountsText() const { return m_counts; }
+    QString FlowRateText() const;
+    QString EncoderCountsText() const;
     bool DeleteEnabled() const { return m_deleteEnabled; }
     bool focusEncoderCounts = false;
     int Slot() const { return m_slot; }
@@ -101,7 +102,9 @@ class clsFlowRateInputRules {
     int m_table = 0;
     int m_slot = 0;
     CalibPoints m_points{};
-    QString m_prevFlow, m_prevCounts, m_flow, m_counts;
+    QString m_prevFlow, m_prevCounts;
+    // The two boxes (txtFlowRate, txtEncoderCounter) as prepared.
+    EntryStates m_entries;
     bool m_deleteEnabled = true;
 };
 

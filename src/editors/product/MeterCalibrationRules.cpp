@@ -77,7 +77,8 @@ bool clsMeterCalibrationRules::Load() {
     txtAutoCounts.clear();
     txtCalb.fill(QString());
     ForgetVolumes();
-    m_focusBox = m_refocusBox = kVolumeBoxes;
+    m_entries.Clear();
+    m_refocusBox = kVolumeBoxes;
     bool shown = false;
     ShowCalibrationValues(&shown);
     return shown;
@@ -182,14 +183,12 @@ bool clsMeterCalibrationRules::Close() {
 void clsMeterCalibrationRules::ForgetAutoVolume() {
     blnAutoVolumeValid = false;
     sngAutoVolume = 0.0f;
-    m_autoAccepted.clear();
 }
 
 void clsMeterCalibrationRules::ForgetMultiVolume() {
     blnMultiVolumeValid = false;
     sngMultiVolume = 0.0f;
     bytCalibRow = 0;
-    m_multiAccepted.clear();
 }
 
 void clsMeterCalibrationRules::ForgetVolumes() {
@@ -236,13 +235,18 @@ void clsMeterCalibrationRules::SetVolumeText(int box, const QString& text) {
     ChangeRule(box);
 }
 
+QString clsMeterCalibrationRules::VolumeBoxName(int box) {
+    return box == kAutoVolume ? QStringLiteral("txtAutoVolume")
+                              : QStringLiteral("txtCalb%1").arg(box);
+}
+
 void clsMeterCalibrationRules::VolumeGotFocus(int box) {
     if (box == m_refocusBox) {
         m_refocusBox = kVolumeBoxes;  // back for correction: still the entry being made
         return;
     }
-    m_focusBox = box;
-    m_focusText = box == kAutoVolume ? txtAutoVolume : txtCalb[size_t(std::clamp(box, 0, 7))];
+    m_entries[VolumeBoxName(box)].FocusIn(
+        box == kAutoVolume ? txtAutoVolume : txtCalb[size_t(std::clamp(box, 0, 7))]);
 }
 
 bool clsMeterCalibrationRules::VolumeLostFocus(int box) {
@@ -251,7 +255,8 @@ bool clsMeterCalibrationRules::VolumeLostFocus(int box) {
     const bool automatic = box == kAutoVolume;
     const QString text = automatic ? txtAutoVolume : txtCalb[size_t(box)];
     // Not edited (an empty box, or the 0 the multi-point tab shows): nothing to check.
-    if (box == m_focusBox && text == m_focusText) return true;
+    const EntryState* entry = m_entries.Find(VolumeBoxName(box));
+    if (entry && !entry->EditedSinceFocusIn(text)) return true;
     if (text.isEmpty()) {
         ShowCalibrationMessage(kMsgEmptyVolume);
         if (automatic) SelectTab(0);
@@ -271,12 +276,12 @@ bool clsMeterCalibrationRules::VolumeLostFocus(int box) {
         SetVolumeText(kAutoVolume, shown);
         blnAutoVolumeValid = true;
         sngAutoVolume = value;
-        m_autoAccepted = shown;
+        m_entries[VolumeBoxName(kAutoVolume)].Show(shown);
     } else {
         blnMultiVolumeValid = true;
         sngMultiVolume = value;
         bytCalibRow = box;
-        m_multiAccepted = text;
+        m_entries[VolumeBoxName(box)].Show(text);
     }
     cmdKFactorEnabled = false;
     cmdVolDispEnabled = true;
@@ -315,8 +320,10 @@ void clsMeterCalibrationRules::VolumeDispensed() {
     // Only a volume that its box still shows as it was accepted is sent, for that box's point.
     const bool automatic = tab == 0;
     const bool sendable =
-        automatic ? blnAutoVolumeValid && txtAutoVolume == m_autoAccepted
-                  : blnMultiVolumeValid && txtCalb[size_t(bytCalibRow)] == m_multiAccepted;
+        automatic
+            ? blnAutoVolumeValid && !m_entries.Changed(VolumeBoxName(kAutoVolume), txtAutoVolume)
+            : blnMultiVolumeValid &&
+                  !m_entries.Changed(VolumeBoxName(bytCalibRow), txtCalb[size_t(bytCalibRow)]);
     if (!sendable) {
         SetBusy(false);
         return;

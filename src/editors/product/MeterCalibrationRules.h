@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 
+#include "core/EntryState.h"
+
 namespace meter_calibration {
 
 // The exchanges with the unit. The application installs the transfer object's; until then the
@@ -124,12 +126,13 @@ class clsMeterCalibrationRules {
     void SetBusy(bool busy);
     void Changed() const;
 
+    // The object name of a volume box (kAutoVolume or 0 to 7).
+    static QString VolumeBoxName(int box);
+
     bool m_busy = false;
-    QString m_autoAccepted;   // the text txtAutoVolume showed when its volume was accepted
-    QString m_multiAccepted;  // the same for the volume box bytCalibRow
-    // The volume box that got the focus last (not given back after a refusal) and its text then.
-    int m_focusBox = kVolumeBoxes;
-    QString m_focusText;
+    // Per volume box, by its object name: its text when it got the focus (not given back after a
+    // refusal), and the text it showed when its volume was accepted.
+    EntryStates m_entries;
     int m_refocusBox = kVolumeBoxes;  // the box given the focus back after a refusal
 };
 

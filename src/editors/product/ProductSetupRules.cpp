@@ -118,6 +118,22 @@ TextBox& clsProductSetupRules::BoxOf(Box box) {
     return m_c.txtCoefficient;
 }
 
+QString clsProductSetupRules::BoxName(Box box) {
+    switch (box) {
+        case Box::Temperature:
+            return QStringLiteral("txtTemperature");
+        case Box::Density:
+            return QStringLiteral("txtDensity");
+        case Box::Coefficient:
+            break;
+    }
+    return QStringLiteral("txtCoefficient");
+}
+
+QString clsProductSetupRules::KeptName(Box box) {
+    return QStringLiteral("str") + BoxName(box).mid(3);  // "txtDensity" keeps "strDensity"
+}
+
 QString& clsProductSetupRules::KeptOf(Box box) {
     switch (box) {
         case Box::Temperature:
@@ -148,9 +164,8 @@ void clsProductSetupRules::SetCheck(bool checked) {
 void clsProductSetupRules::Load() {
     m_c = Controls();
     m_switching = false;
-    m_refocusBox = -1;
-    m_refused.fill(false);
-    m_focusKnown.fill(false);
+    m_entries.Clear();
+    ForgetFocusBack();
     blnCancelPressed = false;
     blnFormLoaded = false;
     strTemperature.clear();
@@ -162,18 +177,22 @@ void clsProductSetupRules::Load() {
     LoadProductSetupValues();
     bytGridRow = 1;
     blnFormLoaded = true;
-    m_shown = SlotControls();
+    ShowSlotEntries();
 }
 
-clsProductSetupRules::SlotView clsProductSetupRules::SlotControls() const {
-    return SlotView{m_c.cboProductType.position,
-                    m_c.cboCalNumber.position,
-                    m_c.cboPrintFormat.position,
-                    m_c.chkTC.checked,
-                    m_c.txtProductName.text,
-                    strTemperature,
-                    strDensity,
-                    strCoefficient};
+void clsProductSetupRules::ShowSlotEntries() {
+    m_entries[QStringLiteral("cboProductType")].Show(QString::number(m_c.cboProductType.position));
+    m_entries[QStringLiteral("chkTC")].Show(m_c.chkTC.checked ? QStringLiteral("1")
+                                                              : QStringLiteral("0"));
+    m_entries[QStringLiteral("txtProductName")].Show(m_c.txtProductName.text);
+    ShowValueEntries();
+}
+
+void clsProductSetupRules::ShowValueEntries() {
+    for (Box box : {Box::Temperature, Box::Density, Box::Coefficient}) {
+        m_entries[BoxName(box)].Show(BoxOf(box).text);
+        m_entries[KeptName(box)].Show(KeptOf(box));
+    }
 }
 
 void clsProductSetupRules::LoadProductSetupLabels() {
@@ -378,39 +397,39 @@ void clsProductSetupRules::cboProdDscrpt_Click() {
     SetList(m_c.cboPrintFormat, r.PFormat, &clsProductSetupRules::cboPrintFormat_Click);
     bytCurrentProduct = quint8(n);
     UpdateProductSummary();
-    m_shown = SlotControls();
+    ShowSlotEntries();
     m_switching = outer;
 }
 
 void clsProductSetupRules::SaveDisplayedProduct() {
     // Only what the user changed on the shown slot is written: a value nobody touched stays as
-    // the record holds it, also where the controls cannot show it (a calibration without an
-    // entry, a kept text of seven digits).
+    // the record holds it now, also where the controls cannot show it (a kept text of seven
+    // digits). A calibration or print format is written when the user chooses it.
     const int t = m_c.cboProductType.position;
     if (t < 0) return;
     ProductRecord& r = typProducts[std::min<int>(bytCurrentProduct, 7)];
-    const SlotView now = SlotControls();
     const bool option = SystemTC();
-    const bool typeChanged = now.type != m_shown.type;
+    const bool typeChanged =
+        m_entries.Changed(QStringLiteral("cboProductType"), QString::number(t));
+    const bool tcChanged = m_entries.Changed(
+        QStringLiteral("chkTC"), m_c.chkTC.checked ? QStringLiteral("1") : QStringLiteral("0"));
     r.Type = quint8(t);
-    if (now.name != m_shown.name) r.ProductName = m_c.txtProductName.text.trimmed();
-    if (now.cal != m_shown.cal && m_c.cboCalNumber.position >= 0)
-        r.CalNumber = quint8(m_c.cboCalNumber.values[m_c.cboCalNumber.position]);
-    if (now.format != m_shown.format && m_c.cboPrintFormat.position >= 0)
-        r.PFormat = quint8(m_c.cboPrintFormat.position);
+    if (m_entries.Changed(QStringLiteral("txtProductName"), m_c.txtProductName.text))
+        r.ProductName = m_c.txtProductName.text.trimmed();
     if (t == kProductTypeUnused) {
-        if (typeChanged || now.tc != m_shown.tc) r.TC = false;
+        if (typeChanged || tcChanged) r.TC = false;
         return;
     }
-    if (option && (typeChanged || now.tc != m_shown.tc)) r.TC = m_c.chkTC.checked;
+    if (option && (typeChanged || tcChanged)) r.TC = m_c.chkTC.checked;
     if (m_c.chkTC.checked && option && !IsTableProductType(r.Type)) {
         const TemperatureTableEntry old = RowAt(r.TempTable, 0);
-        auto value = [](const QString& kept, const QString& shown, float current) {
-            return kept == shown ? current : KeptValue(kept);
+        auto value = [this](Box box, float current) {
+            const QString& kept = KeptOf(box);
+            return m_entries.Changed(KeptName(box), kept) ? KeptValue(kept) : current;
         };
-        r.TempTable = {TemperatureTableEntry{value(strDensity, m_shown.density, old.Density),
-                                             value(strCoefficient, m_shown.coefficient, old.Coeff),
-                                             value(strTemperature, m_shown.temperature, old.Temp)}};
+        r.TempTable = {TemperatureTableEntry{value(Box::Density, old.Density),
+                                             value(Box::Coefficient, old.Coeff),
+                                             value(Box::Temperature, old.Temp)}};
     }
     // A table product keeps its twelve rows, whatever its compensation.
     NormalizeTable(r);
@@ -477,6 +496,7 @@ void clsProductSetupRules::CopyGridRow(Grid grid, int row) {
     box.text = g.cells[row][1];
     kept = plain(g.cells[row][1]);
     bytGridRow = quint8(row);
+    ShowValueEntries();
 }
 
 // --- Type rules ---
@@ -516,6 +536,7 @@ void clsProductSetupRules::cboProductType_Click() {
             }
         }
     }
+    ShowValueEntries();
     if (blnFormLoaded) UpdateProductSummary();
 }
 
@@ -530,6 +551,7 @@ void clsProductSetupRules::ClearValueBoxes() {
     strDensity.clear();
     strCoefficient.clear();
     m_c.tabTempValuesEnabled = false;
+    ShowValueEntries();
 }
 
 void clsProductSetupRules::ClearDetails() {
@@ -596,6 +618,7 @@ void clsProductSetupRules::ShowProductDetails() {
             m_c.flxDensity.enabled = true;
             m_c.flxCoefficient.enabled = false;
         }
+        ShowValueEntries();
         return;
     }
     if (!blnTempComp) {
@@ -615,6 +638,7 @@ void clsProductSetupRules::ShowProductDetails() {
         m_c.flxDensity.enabled = table;
         if (table) FillGrid(m_c.flxDensity, source, true);
     }
+    ShowValueEntries();
 }
 
 // --- The user's actions ---
@@ -632,11 +656,16 @@ void clsProductSetupRules::SetTC(bool checked) {
 }
 
 void clsProductSetupRules::SelectCalNumber(int position) {
+    if (position < 0 || position >= m_c.cboCalNumber.values.size()) return;
     SetList(m_c.cboCalNumber, position, &clsProductSetupRules::cboCalNumber_Click);
+    typProducts[std::min<int>(bytCurrentProduct, 7)].CalNumber =
+        quint8(m_c.cboCalNumber.values[position]);
 }
 
 void clsProductSetupRules::SelectPrintFormat(int position) {
+    if (position < 0 || position >= m_c.cboPrintFormat.items.size()) return;
     SetList(m_c.cboPrintFormat, position, &clsProductSetupRules::cboPrintFormat_Click);
+    typProducts[std::min<int>(bytCurrentProduct, 7)].PFormat = quint8(position);
 }
 
 void clsProductSetupRules::SelectDirection(int position) {
@@ -707,20 +736,16 @@ QString clsProductSetupRules::PasteMeterId(const QString& text, int selectionSta
 
 void clsProductSetupRules::BoxGotFocus(Box box) {
     // A box given the focus back after a failed check keeps the text being corrected.
-    if (m_refocusBox == int(box)) {
-        m_refocusBox = -1;
-        return;
-    }
-    const int i = int(box);
+    if (TakeFocusBack(box)) return;
     if (box != Box::Temperature || m_c.cboProductType.position == bytTemperatureType) {
         QString text = KeptOf(box);
         if (gstrDecimalSymbol == QLatin1String(",")) text.replace(u'.', u',');
         BoxOf(box).text = text;
     }
-    m_focusText[i] = BoxOf(box).text;
-    m_focusKept[i] = KeptOf(box);
-    m_focusKnown[i] = true;
-    m_refused[i] = false;
+    EntryState& entry = m_entries[BoxName(box)];
+    entry.FocusIn(BoxOf(box).text);
+    entry.Pass();
+    m_entries[KeptName(box)].FocusIn(KeptOf(box));
 }
 
 void clsProductSetupRules::ShowProductInputError(quint8 code) const {
@@ -801,7 +826,7 @@ bool clsProductSetupRules::CheckBoxValue(Box box, const QString& text, double* v
 
 bool clsProductSetupRules::BoxEnter(Box box) {
     // A refused text is checked again: Enter shows its message, as leaving the box does.
-    if (m_refused[int(box)] && !CheckBoxInPlace(box)) return true;
+    if (m_entries[BoxName(box)].IsRefused() && !CheckBoxInPlace(box)) return true;
     const int t = m_c.cboProductType.position;
     const bool table = t == 2 || t == 8;
     if (box != Box::Temperature && !table) return true;  // the filter refuses Enter there
@@ -827,29 +852,29 @@ bool clsProductSetupRules::BoxLostFocus(Box box) {
     const int t = m_c.cboProductType.position;
     if (box == Box::Temperature && t >= 0) bytTemperatureType = quint8(t);
     if (blnCancelPressed) return true;
-    const int i = int(box);
     TextBox& edit = BoxOf(box);
     QString& kept = KeptOf(box);
-    if (m_focusKnown[i] && edit.text == m_focusText[i]) {
+    EntryState& entry = m_entries[BoxName(box)];
+    if (!entry.EditedSinceFocusIn(edit.text)) {
         // Not edited: nothing to check, the value stays as it was.
-        kept = m_focusKept[i];
-        m_refused[i] = false;
+        kept = m_entries[KeptName(box)].FocusText();
+        entry.Pass();
         return true;
     }
     if (edit.text.isEmpty()) {
         ShowProductInputError(0);
         edit.text = QStringLiteral("0");
         kept = QStringLiteral("0");
-        m_refocusBox = i;
+        GiveFocusBack(box);
         return false;
     }
     double typed = 0.0;
     if (!CheckBoxValue(box, edit.text, &typed)) {
-        m_refocusBox = i;
-        m_refused[i] = true;
+        GiveFocusBack(box);
+        entry.Refuse(edit.text);
         return false;
     }
-    m_refused[i] = false;
+    entry.Pass();
     float stored = 0.0f;
     if (box == Box::Coefficient) {
         const double cut = TruncateDouble(typed, 100000.0);
@@ -878,12 +903,6 @@ bool clsProductSetupRules::BoxLostFocus(Box box) {
     }
     if (blnFormLoaded) UpdateProductSummary();
     return true;
-}
-
-bool clsProductSetupRules::CheckBoxInPlace(Box box) {
-    const bool ok = BoxLostFocus(box);
-    m_refocusBox = -1;  // the focus never left
-    return ok;
 }
 
 void clsProductSetupRules::ProductNameLostFocus() {

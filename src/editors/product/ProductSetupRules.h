@@ -13,7 +13,9 @@
 #include <array>
 
 #include "core/EntryFilters.h"
+#include "core/EntryState.h"
 #include "core/KeyedCollection.h"
+#include "editors/product/EntryBoxChecks.h"
 #include "model/ProductTypes.h"
 
 namespace product_setup {
@@ -80,7 +82,7 @@ struct Controls {
 // What a check on leaving a box, or OK, asks of the window.
 enum class OkResult { Close, StayOpen };
 
-class clsProductSetupRules {
+class clsProductSetupRules : public EntryBoxChecks<Box> {
   public:
     clsProductSetupRules();
 
@@ -92,6 +94,8 @@ class clsProductSetupRules {
     void SelectProduct(int position);      // cboProdDscrpt
     void SelectProductType(int position);  // cboProductType
     void SetTC(bool checked);              // chkTC
+    // The user's choice of a calibration or print format is the slot's, also when the list
+    // already showed that entry (in place of a stored number it has no entry for).
     void SelectCalNumber(int position);
     void SelectPrintFormat(int position);
     void SelectDirection(int position);
@@ -125,8 +129,6 @@ class clsProductSetupRules {
     // The check on leaving a box. False when the box must get the focus back. A box left with
     // the text it had when it got the focus passes unchecked and keeps its value.
     bool BoxLostFocus(Box box);
-    // The same check while the box keeps the focus (OK or Enter with the focus in the box).
-    bool CheckBoxInPlace(Box box);
     void ProductNameLostFocus();
 
     void CancelMouseDown() { blnCancelPressed = true; }
@@ -160,6 +162,10 @@ class clsProductSetupRules {
     // The plain (PC) form of a single and its shown form with the unit's symbol.
     static QString PlainText(float value);
     static QString ShownText(float value);
+
+  protected:
+    // OK and Enter run the check of leaving the box in place.
+    bool CheckEntry(Box box) override { return BoxLostFocus(box); }
 
   private:
     QString Label(const QString& id) const;
@@ -199,24 +205,20 @@ class clsProductSetupRules {
     // check shows its message and answers false.
     bool CheckBoxValue(Box box, const QString& text, double* value) const;
     bool IsChanged() const;
-    // What the controls of the shown slot held when the slot was shown; SaveDisplayedProduct
-    // writes back only what differs from it.
-    struct SlotView {
-        int type = -1, cal = -1, format = -1;
-        bool tc = false;
-        QString name, temperature, density, coefficient;
-    };
-    SlotView SlotControls() const;
+    // The entry states of the shown slot's controls, shown as they are now: the slot's type,
+    // compensation and name, and the value boxes with their kept texts. SaveDisplayedProduct
+    // writes back only what differs from them.
+    void ShowSlotEntries();
+    // The same for the value boxes and their kept texts alone, after the sheet filled them.
+    void ShowValueEntries();
+    static QString BoxName(Box box);
+    static QString KeptName(Box box);
 
     Controls m_c;
-    SlotView m_shown;
     bool m_switching = false;  // inside a slot switch
-    int m_refocusBox = -1;     // the box given the focus back after a failed check
-    // Per value box: its text and kept text when it got the focus (a box left with that text
-    // was not edited), and whether it holds a text its check refused.
-    std::array<QString, 3> m_focusText, m_focusKept;
-    std::array<bool, 3> m_focusKnown{};
-    std::array<bool, 3> m_refused{};
+    // By control name ("txtDensity": the box's text, its focus-in text and refusal) and by kept
+    // text name ("strDensity": the kept text shown for the record and at the box's focus-in).
+    EntryStates m_entries;
 };
 
 }  // namespace product_setup

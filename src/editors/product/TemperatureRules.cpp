@@ -50,10 +50,28 @@ QString CutAfterFirstDecimal(const QString& text) {
     return text.left(symbol + 2);
 }
 
+QString clsTemperatureRules::BoxName(Box box) {
+    return box == Box::RefTemp ? QStringLiteral("txtRefTemp") : QStringLiteral("txtCalbTemp");
+}
+
+QString clsTemperatureRules::KeptName(Box box) {
+    return box == Box::RefTemp ? QStringLiteral("strRefTemp") : QStringLiteral("strCalbTemp");
+}
+
+void clsTemperatureRules::ShowEntry(Box box) {
+    m_entries[BoxName(box)].Show(Shown(box));
+    m_entries[KeptName(box)].Show(Kept(box));
+}
+
+bool clsTemperatureRules::IsRefused(Box box) const {
+    const EntryState* entry = m_entries.Find(BoxName(box));
+    return entry && entry->IsRefused();
+}
+
 void clsTemperatureRules::Load() {
     m_busy = false;
-    m_refocus = -1;
-    for (QString& text : m_focusText) text.clear();
+    m_entries.Clear();
+    ForgetFocusBack();
     ShowTemperatureValues();
     blnCancelPressed = false;
     unitButtonsEnabled = TemperatureUnitOperations().IsPortOpen();
@@ -78,6 +96,8 @@ void clsTemperatureRules::ShowBoxes() {
     txtRefTemp = BoxText(strRefTemp);
     txtCalbTemp = BoxText(strCalbTemp);
     txtProbeTemp = BoxText(strProbeTemp);
+    ShowEntry(Box::RefTemp);
+    ShowEntry(Box::CalbTemp);
 }
 
 void clsTemperatureRules::SelectUnits(int position) {
@@ -136,34 +156,41 @@ void clsTemperatureRules::SetBoxText(Box box, const QString& text) {
 }
 
 void clsTemperatureRules::BoxGotFocus(Box box) {
-    if (m_refocus == int(box)) {
-        m_refocus = -1;  // a refused entry stays for correction
-        return;
-    }
+    if (TakeFocusBack(box)) return;  // a refused entry stays for correction
     Shown(box) = FormatDouble(TruncateDouble(KeptValue(Kept(box)), 10.0));
-    m_focusText[int(box)] = Shown(box);
-    m_focusKept[int(box)] = Kept(box);
+    EntryState& entry = m_entries[BoxName(box)];
+    entry.FocusIn(Shown(box));
+    entry.Pass();
+    m_entries[KeptName(box)].FocusIn(Kept(box));
 }
 
 bool clsTemperatureRules::BoxLostFocus(Box box) {
     if (blnCancelPressed) return true;
+    return CheckEntry(box);
+}
+
+bool clsTemperatureRules::CheckEntry(Box box) {
     const QString text = Shown(box);
-    if (text == m_focusText[int(box)]) {
+    EntryState& entry = m_entries[BoxName(box)];
+    if (!entry.EditedSinceFocusIn(text)) {
         // Not edited: the value stays as loaded, in all its decimals, and shows as before.
-        Kept(box) = m_focusKept[int(box)];
+        Kept(box) = m_entries[KeptName(box)].FocusText();
         Shown(box) = BoxText(Kept(box));
+        ShowEntry(box);
         return true;
     }
     if (text.isEmpty()) {
         ShowCode(1);
         Shown(box) = FormatDouble(TruncateDouble(KeptValue(Kept(box)), 10.0));
+        entry.Refuse(text);
         return false;
     }
     bool ok = false;
     const double value = ConvertToDouble(text, &ok);
     if (!ok) {
         ShowCode(1);
-        m_refocus = int(box);
+        GiveFocusBack(box);
+        entry.Refuse(text);
         return false;
     }
     if (value < kLowest || value > kHighest) {
@@ -174,19 +201,15 @@ bool clsTemperatureRules::BoxLostFocus(Box box) {
                                 labels.Item(QStringLiteral("00000019")).toString() + u' ' +
                                 DoubleToText(kHighest),
                             MsgButtons::OK, MsgIcon::None);
-        m_refocus = int(box);
+        GiveFocusBack(box);
+        entry.Refuse(text);
         return false;
     }
     const double cut = TruncateDouble(value, 10.0);
     Kept(box) = DoubleToText(cut);
     Shown(box) = FormatDouble(cut);
+    ShowEntry(box);
     return true;
-}
-
-bool clsTemperatureRules::CheckBoxInPlace(Box box) {
-    const bool ok = BoxLostFocus(box);
-    m_refocus = -1;  // the focus never left
-    return ok;
 }
 
 bool clsTemperatureRules::IsChanged() const {
@@ -236,6 +259,10 @@ void clsTemperatureRules::ShowCode(int code) const {
 
 Result clsTemperatureRules::OK() {
     if (m_busy) return Result::StayOpen;
+    for (Box box : {Box::RefTemp, Box::CalbTemp}) {
+        if (m_entries[BoxName(box)].EditedSinceFocusIn(Shown(box)) && !CheckEntry(box))
+            return Result::StayOpen;
+    }
     bool changed = false;
     if (LoginForChange(&changed)) {
         Store();

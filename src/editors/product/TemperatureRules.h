@@ -6,6 +6,9 @@
 #include <QString>
 #include <functional>
 
+#include "core/EntryState.h"
+#include "editors/product/EntryBoxChecks.h"
+
 namespace temperature_dialog {
 
 constexpr quint32 kGrey = 0xE0E0E0;
@@ -31,7 +34,7 @@ enum class Result { Close, StayOpen };
 // The text shortened to end one character after its decimal symbol ("25.37" -> "25.3").
 QString CutAfterFirstDecimal(const QString& text);
 
-class clsTemperatureRules {
+class clsTemperatureRules : public EntryBoxChecks<Box> {
   public:
     void Load();
 
@@ -46,12 +49,16 @@ class clsTemperatureRules {
     void SetBoxText(Box box, const QString& text);
     void BoxGotFocus(Box box);
     // False: the message was shown and the box keeps the focus. A box left with the text it
-    // had when it got the focus passes unchecked and keeps its value.
+    // had when it got the focus passes unchecked and keeps its value. Off after a press on
+    // Cancel.
     bool BoxLostFocus(Box box);
-    // The same check while the box keeps the focus (OK or Enter with the focus in the box).
-    bool CheckBoxInPlace(Box box);
     void CancelMouseDown() { blnCancelPressed = true; }
+    // True while the box holds a text whose check failed.
+    bool IsRefused(Box box) const;
 
+    // OK checks every box edited since its last check (also after a press on Cancel turned the
+    // leave checks off) and stores what it accepts; StayOpen when a check failed (see
+    // IsRefused) or the login was not given.
     Result OK();
     void Download();
     void Upload();
@@ -73,6 +80,10 @@ class clsTemperatureRules {
     int bytUnits = 0;
     bool blnCancelPressed = false;
 
+  protected:
+    // The check of the box's text, run in place by OK also after a press on Cancel.
+    bool CheckEntry(Box box) override;
+
   private:
     void ShowTemperatureValues();
     void ConvertTemperatureUnits(int to);
@@ -84,12 +95,16 @@ class clsTemperatureRules {
     void ShowCode(int code) const;
     QString& Kept(Box box) { return box == Box::RefTemp ? strRefTemp : strCalbTemp; }
     QString& Shown(Box box) { return box == Box::RefTemp ? txtRefTemp : txtCalbTemp; }
+    static QString BoxName(Box box);
+    static QString KeptName(Box box);
+    // The box's text and kept text are the sheet's reference now.
+    void ShowEntry(Box box);
     void SetBusy(bool busy);
 
     bool m_busy = false;
-    int m_refocus = -1;
-    // Per box: its text and kept text when it got the focus.
-    QString m_focusText[2], m_focusKept[2];
+    // By control name ("txtRefTemp": the box's text, its focus-in text and refusal) and by kept
+    // text name ("strRefTemp": the kept text shown and at the box's focus-in).
+    EntryStates m_entries;
 };
 
 }  // namespace temperature_dialog

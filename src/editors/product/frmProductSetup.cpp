@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/widgets/FocusKeys.h"
 #include "editors/product/EntryLineEdit.h"
 
 using product_setup::Box;
@@ -186,8 +187,10 @@ frmProductSetup::frmProductSetup(clsProductSetupRules& rules, QWidget* parent)
         button->setDefault(false);
         button->installEventFilter(this);
     }
-    // A mouse press on Cancel leaves the focus where it is, so no check runs for it.
+    // A mouse press on Cancel leaves the focus where it is, so no check runs for it. A press on
+    // OK does the same: OK checks the box that keeps the focus, once.
     cmdCancel->setFocusPolicy(Qt::TabFocus);
+    cmdOK->setFocusPolicy(Qt::TabFocus);
 
     auto* top = new QHBoxLayout;
     top->addWidget(fraMeterID, 1);
@@ -304,13 +307,8 @@ QTableWidget* frmProductSetup::MakeGrid(const QString& name) {
 }
 
 bool frmProductSetup::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == cmdOK || watched == cmdCancel)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            static_cast<QPushButton*>(watched)->click();
-            return true;
-        }
-    }
+    if ((watched == cmdOK || watched == cmdCancel) && PressButtonOnEnter(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress && (watched == flxCoefficient || watched == flxDensity)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

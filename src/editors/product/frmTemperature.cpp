@@ -87,8 +87,10 @@ frmTemperature::frmTemperature(QWidget* parent) : QDialog(parent) {
     cmdCancel = button("cmdCancel", text("00000002"), QString());
     // Enter presses the button that has the focus, and OK anywhere else.
     cmdOK->setDefault(true);
-    // A mouse press on Cancel leaves the focus where it is, so no check runs for it.
+    // A mouse press on Cancel leaves the focus where it is, so no check runs for it. A press on
+    // OK does the same: OK checks the box that keeps the focus, once.
     cmdCancel->setFocusPolicy(Qt::TabFocus);
+    cmdOK->setFocusPolicy(Qt::TabFocus);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdDownload);
     buttons->addWidget(cmdUpload);
@@ -121,7 +123,17 @@ frmTemperature::frmTemperature(QWidget* parent) : QDialog(parent) {
         }
         const temperature_dialog::Result result = m_rules.OK();
         Refresh();
-        if (result == temperature_dialog::Result::Close) accept();
+        if (result == temperature_dialog::Result::Close) {
+            accept();
+            return;
+        }
+        // An edit that OK refused takes the focus, keeping its text for correction.
+        for (auto [edit, box] :
+             {std::pair{txtRefTemp, Box::RefTemp}, std::pair{txtCalbTemp, Box::CalbTemp}}) {
+            if (!m_rules.IsRefused(box)) continue;
+            if (focusWidget() != edit) edit->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     });
     connect(cmdCancel, &QPushButton::pressed, this, [this] { m_rules.CancelMouseDown(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

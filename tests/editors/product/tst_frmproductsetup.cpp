@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "ProductSheetFixture.h"
+#include "RealMessageBoxes.h"
 #include "editors/product/EntryLineEdit.h"
 #include "editors/product/frmProductSetup.h"
 
@@ -20,6 +21,7 @@ class tst_FrmProductSetup : public QObject {
     void cancelStoresNothing();
     void keyboard();
     void layoutFits();
+    void realMessageBoxes();
 };
 
 namespace {
@@ -197,6 +199,31 @@ void tst_FrmProductSetup::layoutFits() {
             QVERIFY(
                 sheet.grab().save(folder + QStringLiteral("/product_setup_tab%1.png").arg(page)));
     }
+}
+
+// With the program's real message boxes, which take the activation from the sheet: a refused
+// coefficient left by Tab, then Enter, then a click on OK each show one message and leave the
+// focus in the box with nothing stored; the corrected value is stored by the first OK.
+void tst_FrmProductSetup::realMessageBoxes() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs window activation: runs on the virtual screen (tst_frmproductsetup_screen)");
+    ProductSheetFixture f;
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    RealMessageBoxes boxes;
+    clsProductSetupRules rules;
+    frmProductSetup sheet(rules);
+    QVERIFY(Show(sheet));
+    auto coefficient = [&f] { return f.Stored(0).TempTable[0].Coeff; };
+    RefusedEntrySteps(boxes, sheet.txtCoefficient, sheet.cmdOK, QStringLiteral("12"),
+                      QStringLiteral("Enter a value from 0 to 9.99999"),
+                      [&] { return coefficient() != 0.00095f; });
+    if (QTest::currentTestFailed()) return;
+    TypeInto(sheet.txtCoefficient, QStringLiteral("0.001"));
+    ClickSlowly(sheet.cmdOK);
+    QTRY_VERIFY(!sheet.isVisible());
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(coefficient(), 0.001f);
+    QCOMPARE(boxes.texts.size(), 3);
 }
 
 QTEST_MAIN(tst_FrmProductSetup)

@@ -522,6 +522,9 @@ void tst_ProductSetupEntry::ok_data() {
     QTest::newRow("one-row density in coefficient mode") << "row0density" << false << false;
     QTest::newRow("one-row density in density mode") << "row0densityD" << false << true;
     QTest::newRow("product 5 renamed while 1 is shown") << "name5" << false << true;
+    // Slot 1 holds density 740.5; the density box then shows the new type's default.
+    QTest::newRow("type changed and back, density retyped") << "typeBackD" << false << true;
+    QTest::newRow("type changed, density typed") << "typeD" << false << true;
 }
 
 void tst_ProductSetupEntry::ok() {
@@ -549,6 +552,13 @@ void tst_ProductSetupEntry::ok() {
         rules.SelectProduct(4);
         rules.SetProductName(QStringLiteral("RENAMED"));
         rules.SelectProduct(0);
+    } else if (edit.startsWith(QLatin1String("type"))) {
+        if (edit == QLatin1String("typeBackD")) rules.SelectProductType(3);
+        rules.SelectProductType(edit == QLatin1String("typeBackD") ? 0 : 4);
+        rules.SetTC(true);
+        rules.BoxGotFocus(Box::Density);
+        rules.SetBoxText(Box::Density, QStringLiteral("740.5"));
+        QVERIFY(rules.BoxLostFocus(Box::Density));
     }
     f.platform.window.ccLoginAnswer = [] { return true; };
     QCOMPARE(rules.OK(), OkResult::Close);
@@ -560,6 +570,7 @@ void tst_ProductSetupEntry::ok() {
         QCOMPARE(f.Stored(i), changed ? rules.typProducts[i] : rules.typOriginalProducts[i]);
     if (edit == QLatin1String("name5"))
         QCOMPARE(f.Stored(4).ProductName, QStringLiteral("RENAMED"));
+    if (edit.startsWith(QLatin1String("type"))) QCOMPARE(f.Stored(0).TempTable[0].Density, 740.5f);
 }
 
 void tst_ProductSetupEntry::okLoginCancelledAsksAgain() {

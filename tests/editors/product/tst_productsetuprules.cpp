@@ -301,14 +301,17 @@ void tst_ProductSetupRules::calibrationEntries_data() {
     QTest::addColumn<bool>("tablesValid");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("position");
+    QTest::addColumn<int>("chosen");  // the entry the user chooses, -1: none
     QTest::addColumn<int>("saved");
-    QTest::newRow("table 1 has an entry") << 1 << true << QString() << 1 << 1;
+    const QString none = QStringLiteral(
+        "Calibration4 has no valid calibration point. Calibrate the meter or choose another "
+        "calibration number.");
+    QTest::newRow("table 1 has an entry") << 1 << true << QString() << 1 << -1 << 1;
     // The list falls back to its first entry, but nobody chose it: the stored number stays.
-    QTest::newRow("table 3 has none") << 3 << true
-                                      << "Calibration4 has no valid calibration point. Calibrate "
-                                         "the meter or choose another calibration number."
-                                      << 0 << 3;
-    QTest::newRow("no entries at all: the number stays") << 3 << false << QString() << -1 << 3;
+    QTest::newRow("table 3 has none") << 3 << true << none << 0 << -1 << 3;
+    QTest::newRow("table 3 has none, the entry shown chosen") << 3 << true << none << 0 << 0 << 0;
+    QTest::newRow("no entries at all: the number stays")
+        << 3 << false << QString() << -1 << -1 << 3;
 }
 
 void tst_ProductSetupRules::calibrationEntries() {
@@ -316,6 +319,7 @@ void tst_ProductSetupRules::calibrationEntries() {
     QFETCH(bool, tablesValid);
     QFETCH(QString, message);
     QFETCH(int, position);
+    QFETCH(int, chosen);
     QFETCH(int, saved);
     ProductSheetFixture f;
     if (!tablesValid) gobjCalibration = std::make_unique<clsCalibration>();
@@ -336,6 +340,7 @@ void tst_ProductSetupRules::calibrationEntries() {
         QCOMPARE(f.platform.messages.shown[0].icon, MsgIcon::Critical);
     }
     QCOMPARE(rules.View().cboCalNumber.position, position);
+    if (chosen >= 0) rules.SelectCalNumber(chosen);
     rules.SelectProduct(0);
     QCOMPARE(rules.typProducts[1].CalNumber, quint8(saved));
 }

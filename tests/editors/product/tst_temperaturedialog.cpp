@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "ProductSheetFixture.h"
+#include "RealMessageBoxes.h"
 #include "editors/product/EntryLineEdit.h"
 #include "editors/product/TemperatureRules.h"
 #include "editors/product/frmTemperature.h"
@@ -32,6 +33,7 @@ class tst_TemperatureDialog : public QObject {
     void windowPath();
     void refusedEntryOutlivesAnotherWindow();
     void cancelAndCloseStoreNothing();
+    void realMessageBoxes();
 };
 
 namespace {
@@ -285,6 +287,8 @@ void tst_TemperatureDialog::okAndLogin_data() {
     QTest::newRow("login cancelled") << "units" << 1 << Result::StayOpen << false;
     QTest::newRow("login closed") << "units" << 2 << Result::StayOpen << false;
     QTest::newRow("compensation off") << "compensation" << 0 << Result::Close << true;
+    // The leave check is off after a press on Cancel; OK checks the edit and stores it.
+    QTest::newRow("30 typed after a press on Cancel") << "cancel30" << 0 << Result::Close << true;
 }
 
 void tst_TemperatureDialog::okAndLogin() {
@@ -315,6 +319,11 @@ void tst_TemperatureDialog::okAndLogin() {
         rules.SelectUnits(1);
     } else if (edit == QLatin1String("compensation")) {
         rules.SelectCompensation(0);
+    } else if (edit == QLatin1String("cancel30")) {
+        rules.CancelMouseDown();
+        rules.BoxGotFocus(TBox::CalbTemp);
+        rules.SetBoxText(TBox::CalbTemp, QStringLiteral("30"));
+        QVERIFY(rules.BoxLostFocus(TBox::CalbTemp));
     }
     QCOMPARE(rules.OK(), result);
     QCOMPARE(f.platform.window.ccLoginShown, untouched ? 0 : 1);
@@ -330,6 +339,8 @@ void tst_TemperatureDialog::okAndLogin() {
         QCOMPARE(after.Item("RefTemp").toFloat(), 59.9f);
     } else if (edit == QLatin1String("type1557")) {
         QCOMPARE(after.Item("CalbTemp").toFloat(), 15.5f);
+    } else if (edit == QLatin1String("cancel30")) {
+        QCOMPARE(after.Item("CalbTemp").toFloat(), 30.0f);
     } else {
         QCOMPARE(after.Item("TempComp").toBool(), false);
     }
@@ -487,6 +498,33 @@ void tst_TemperatureDialog::cancelAndCloseStoreNothing() {
         QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 15.55f);
     }
     QCOMPARE(f.platform.window.ccLoginShown, 0);
+}
+
+// With the program's real message boxes, which take the activation from the dialog: a refused
+// value left by Tab, then Enter, then a click on OK each show one message and leave the focus in
+// the box with nothing stored; the corrected value is stored by the first OK.
+void tst_TemperatureDialog::realMessageBoxes() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs window activation: runs on the virtual screen (tst_temperaturedialog_screen)");
+    ProductSheetFixture f;
+    SetModel(false, 15.5f, 20.0f, 10.0f);
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    RealMessageBoxes boxes;
+    frmTemperature dialog;
+    dialog.LoadSheet();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    RefusedEntrySteps(
+        boxes, dialog.txtRefTemp, dialog.cmdOK, QStringLiteral("1000000"),
+        QStringLiteral("Enter a value from -9999.9 to 999999"),
+        [] { return gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat() != 15.5f; });
+    if (QTest::currentTestFailed()) return;
+    TypeInto(dialog.txtRefTemp, QStringLiteral("25"));
+    ClickSlowly(dialog.cmdOK);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 25.0f);
+    QCOMPARE(boxes.texts.size(), 3);
 }
 
 QTEST_MAIN(tst_TemperatureDialog)

@@ -1,6 +1,7 @@
 #pragma once
-// The passcode text box of the passcode dialogs: "*" for each character, at most six
-// characters, digits only (a typed letter is discarded, a paste holding one is refused whole).
+// The passcode text box of the passcode dialogs: "*" for each character, digits only (a typed
+// letter is discarded, a paste holding one is refused whole). At most six characters can be
+// typed; a longer passcode the program puts into the box is shown whole.
 
 class QEvent;
 class QLineEdit;
@@ -8,7 +9,8 @@ class QObject;
 
 QLineEdit* NewPasscodeBox(const char* objectName, QObject* validatorParent);
 
-// True when `event` takes the focus from a box to another control of the same window; the
-// window losing the focus or a popup opening does not count. A press on Cancel reaches the
-// button after the focus has left the box, so a check run on this waits for the next turn.
+// True when `event` takes the focus from a box to another control of the same window
+// (IsUserFocusMove); the window losing the focus, a popup or the menu bar does not count. A press
+// on Cancel reaches the button after the focus has left the box, so a check run on this waits for
+// the next turn.
 bool LeavesBoxInsideWindow(const QEvent* event);

@@ -39,11 +39,12 @@ QString SecurityRules::Shown(const QString& passcode) {
 
 void SecurityRules::Load() {
     m_cancelPressed = false;
-    m_checkFailed = false;
     m_loggedIn = GetSetUpLoginInfoObject()->GetCurrentUser();
+    m_boxes.Clear();
     for (int user = 1; user <= 3; ++user) {
         m_loaded[user - 1] = StoredPasscode(user);
         m_accepted[user - 1] = m_loaded[user - 1];
+        m_boxes[BoxName(user)].Show(Shown(m_loaded[user - 1]));
     }
     m_loadedLists[0] = gobjUser2 ? gobjUser2->GetAssignments() : Assignments{};
     m_loadedLists[1] = gobjUser3 ? gobjUser3->GetAssignments() : Assignments{};
@@ -69,7 +70,7 @@ void SecurityRules::StoreShown(const Assignments& boxes) {
 }
 
 bool SecurityRules::BoxChanged(int user, const QString& text) const {
-    return text != Shown(m_loaded[user - 1]);
+    return m_boxes.Changed(BoxName(user), text);
 }
 
 const SecurityRules::Assignments& SecurityRules::SwitchUser(int user, const Assignments& boxes) {
@@ -82,40 +83,36 @@ SecurityOutcome SecurityRules::PasscodeLeft(int user, const QString& text,
                                             const Confirmation& confirm) {
     SecurityOutcome outcome;
     if (user < 1 || user > 3) return outcome;
-    m_checkFailed = true;
-    if (m_cancelPressed) {
-        m_checkFailed = false;
+    EntryState& box = m_boxes[BoxName(user)];
+    // A refusal shows its message; the focus goes back to the box.
+    const auto refuse = [&](const QString& message) {
+        outcome.messages << message;
+        outcome.focusBack = true;
+        box.Refuse(text, message);
         return outcome;
-    }
+    };
+    box.Pass();
+    if (m_cancelPressed) return outcome;
     const int i = user - 1;
     // A box holding the passcode as loaded was not changed: nothing to check, whatever it holds.
-    if (!BoxChanged(user, text)) {
-        m_checkFailed = false;
-        return outcome;
-    }
+    if (!BoxChanged(user, text)) return outcome;
     if (user == 1) {
-        if (text.isEmpty()) {
-            outcome.messages << kPasscodeEmpty;
-            outcome.focusBack = true;
-            return outcome;
-        }
+        if (text.isEmpty()) return refuse(kPasscodeEmpty);
     } else if (text.isEmpty()) {
-        m_checkFailed = false;
-        // Another user's box left empty: that user will have no passcode.
+        // Another user's box left empty: that user will have no passcode. Users 2 and 3 hear
+        // that their own must have six digits, and OK tells them again that it is empty.
         if (m_loggedIn != user) return outcome;
-    }
-    if (text.isEmpty() || text.size() != kPasscodeLength) {
         outcome.messages << kPasscodeLength6;
         outcome.boxText = QString();
         outcome.focusBack = true;
         return outcome;
     }
-    if (text == m_accepted[i]) {
-        m_checkFailed = false;
-        return outcome;
+    if (text.size() != kPasscodeLength) {
+        outcome.boxText = QString();
+        return refuse(kPasscodeLength6);
     }
+    if (text == m_accepted[i]) return outcome;
     const std::optional<QString> confirmation = confirm ? confirm() : std::nullopt;
-    m_checkFailed = false;
     if (confirmation && *confirmation == text) {
         outcome.messages << kPasscodeConfirmed;
         m_accepted[i] = *confirmation;
@@ -147,7 +144,7 @@ SecurityOutcome SecurityRules::Ok(const Assignments& checkBoxes,
                                   const std::array<QString, 3>& boxes) {
     SecurityOutcome outcome;
     StoreShown(checkBoxes);
-    if (m_checkFailed) return outcome;
+    if (CheckFailed()) return outcome;
     if (!IsSecurityModified(boxes)) {
         outcome.close = true;
         return outcome;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/EntryState.h"
 #include "model/clsSetupUser.h"
 
 // What a passcode check or OK leads to.
@@ -56,7 +57,8 @@ class SecurityRules {
 
     // A mouse button went down on Cancel: every passcode check is off for this showing.
     void CancelPressed() { m_cancelPressed = true; }
-    bool CheckFailed() const { return m_checkFailed; }
+    // True while the last check of a passcode box refused its text.
+    bool CheckFailed() const { return !m_boxes.Refused().isEmpty(); }
 
     // The passcode box of `user` lost the focus holding `text`.
     SecurityOutcome PasscodeLeft(int user, const QString& text, const Confirmation& confirm);
@@ -72,6 +74,7 @@ class SecurityRules {
     static int Index(int user) { return user == 3 ? 1 : 0; }
     static QString StoredPasscode(int user);
     static QString Shown(const QString& passcode);
+    static QString BoxName(int user) { return QStringLiteral("txtUser%1").arg(user); }
     // The passcode box of `user` holds another text than it opened with.
     bool BoxChanged(int user, const QString& text) const;
 
@@ -82,5 +85,5 @@ class SecurityRules {
     std::array<Assignments, 2> m_working{};
     int m_shown = 2;
     bool m_cancelPressed = false;
-    bool m_checkFailed = false;
+    EntryStates m_boxes;  // the passcode boxes, by their names
 };

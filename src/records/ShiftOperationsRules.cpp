@@ -100,10 +100,8 @@ bool ShiftOperationsRules::Load() {
     }
     // Every text the sheet puts into a box is in the unit's notation, the one its key filter
     // and its check on leaving use.
-    m_boxText = {FormatSingle(m_start[0].Load), FormatDouble(m_start[0].RemainingVolume),
-                 FormatDouble(m_end[0].RemainingVolume)};
-    m_accepted = m_boxText;
-    m_refused = {};
+    ShowBoxTexts({FormatSingle(m_start[0].Load), FormatDouble(m_start[0].RemainingVolume),
+                  FormatDouble(m_end[0].RemainingVolume)});
     FillProductList();
     if (m_productNames.isEmpty()) {
         ShowLabelMessage("00000120");
@@ -148,9 +146,29 @@ void ShiftOperationsRules::ShowProduct(int item) {
     if (volume > 0.0 && volume < kSmallVolume) volume = 0.0;
     const QString load = FormatSingle(m_start[slot].Load);
     const QString remaining = FormatDouble(volume);
-    m_boxText = {load, remaining, remaining};
-    m_accepted = m_boxText;
-    m_refused = {};
+    ShowBoxTexts({load, remaining, remaining});
+}
+
+QString ShiftOperationsRules::BoxName(Box box) {
+    switch (box) {
+        case Box::Load:
+            return QStringLiteral("txtEnterLoad");
+        case Box::StartRemaining:
+            return QStringLiteral("txtRemainingVolume");
+        case Box::EndRemaining:
+            break;
+    }
+    return QStringLiteral("txtRemainingVol");
+}
+
+QString ShiftOperationsRules::AcceptedText(Box box) const {
+    const EntryState* state = m_boxes.Find(BoxName(box));
+    return state ? state->ShownText() : QString();
+}
+
+void ShiftOperationsRules::ShowBoxTexts(const std::array<QString, kBoxCount>& texts) {
+    m_boxText = texts;
+    for (int i = 0; i < kBoxCount; ++i) State(static_cast<Box>(i)).Show(texts[i]);
 }
 
 void ShiftOperationsRules::SaveProductEntries() {
@@ -161,7 +179,8 @@ void ShiftOperationsRules::SaveProductEntries() {
 }
 
 void ShiftOperationsRules::BoxGotFocus(Box box) {
-    m_boxText[Index(box)] = m_accepted[Index(box)];
+    m_boxText[Index(box)] = AcceptedText(box);
+    State(box).FocusIn(m_boxText[Index(box)]);
 }
 
 QChar ShiftOperationsRules::FilterKey(Box box, QChar key, const QString& text) const {
@@ -170,54 +189,46 @@ QChar ShiftOperationsRules::FilterKey(Box box, QChar key, const QString& text) c
 
 void ShiftOperationsRules::SetBoxText(Box box, const QString& text) {
     m_boxText[Index(box)] = text;
-    m_refused[Index(box)] = false;
+    State(box).Pass();
 }
 
 bool ShiftOperationsRules::BoxLostFocus(Box box) {
     const int i = Index(box);
     const QString text = m_boxText[i];
+    EntryState& state = State(box);
     // A box left as it was shown keeps its value as it stands, whatever it is.
-    if (text == m_accepted[i]) {
-        m_refused[i] = false;
+    if (!state.Changed(text)) {
+        state.Pass();
         return true;
     }
-    auto refuse = [this, i] {
-        m_boxText[i] = m_accepted[i];
-        m_refused[i] = true;
+    auto refuse = [this, i, &state, &text](const QString& message) {
+        MessageBoxes().Show(message);
+        m_boxText[i] = state.ShownText();
+        state.Refuse(text, message);
         return false;
     };
     bool ok = IsPlainNumber(text, UnitDecimalChar(), box != Box::Load);
     const float value = ok ? ConvertToSingle(text, &ok) : 0.0f;
-    if (!ok) {
-        ShowLabelMessage("00000026");
-        return refuse();
-    }
+    if (!ok) return refuse(GetLabelText(QStringLiteral("00000026")));
     const float lower = LowerBound(box);
     const float upper = UpperBound(box);
-    if (value < lower || value > upper) {
-        MessageBoxes().Show(GetLabelText(QStringLiteral("00000018")) + u' ' + FormatSingle(lower) +
-                            u' ' + GetLabelText(QStringLiteral("00000019")) + u' ' +
-                            FormatSingle(upper));
-        return refuse();
-    }
+    if (value < lower || value > upper)
+        return refuse(GetLabelText(QStringLiteral("00000018")) + u' ' + FormatSingle(lower) + u' ' +
+                      GetLabelText(QStringLiteral("00000019")) + u' ' + FormatSingle(upper));
     const QString accepted = FormatSingle(TruncateSingle(value, 10.0f));
-    m_accepted[i] = accepted;
     m_boxText[i] = accepted;
-    m_refused[i] = false;
+    state.Show(accepted);
     return true;
 }
 
 bool ShiftOperationsRules::EntriesAccepted() {
     // A click that arrives right after a box was refused does nothing.
-    bool refusedJustNow = false;
-    for (bool& refused : m_refused) {
-        refusedJustNow = refusedJustNow || refused;
-        refused = false;
-    }
+    const bool refusedJustNow = !m_boxes.Refused().isEmpty();
+    for (int i = 0; i < kBoxCount; ++i) State(static_cast<Box>(i)).Pass();
     if (refusedJustNow) return false;
     for (int i = 0; i < kBoxCount; ++i) {
         const Box box = static_cast<Box>(i);
-        if (m_boxText[i] != m_accepted[i] && !BoxLostFocus(box)) return false;
+        if (State(box).Changed(m_boxText[i]) && !BoxLostFocus(box)) return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+#include "core/EntryState.h"
 #include "records/clsShiftStartEnd.h"
 
 // True when security is on and the logged-in setup user 2 or 3 lacks the shift right (7).
@@ -62,7 +63,7 @@ class ShiftOperationsRules {
     QString NewShiftStart() const { return m_newShiftStart; }
     QString CurrentShiftEnd() const { return m_currentShiftEnd; }
     QString BoxText(Box box) const { return m_boxText[Index(box)]; }
-    QString AcceptedText(Box box) const { return m_accepted[Index(box)]; }
+    QString AcceptedText(Box box) const;
     QStringList ProductNames() const { return m_productNames; }
     QList<quint8> SlotMap() const { return m_slotOfItem; }
     int CurrentItem() const { return m_currentItem; }
@@ -97,6 +98,11 @@ class ShiftOperationsRules {
 
   private:
     static int Index(Box box) { return static_cast<int>(box); }
+    // The box's object name, the key of its entry state.
+    static QString BoxName(Box box);
+    EntryState& State(Box box) { return m_boxes[BoxName(box)]; }
+    // The sheet puts the texts into the boxes; they are the boxes' last accepted texts.
+    void ShowBoxTexts(const std::array<QString, shift_operations::kBoxCount>& texts);
     // Every box that holds something other than its last accepted text is checked as if it
     // were left; False when one of them is refused.
     bool EntriesAccepted();
@@ -112,9 +118,9 @@ class ShiftOperationsRules {
     QString m_newShiftStart;
     QString m_currentShiftEnd;
     std::array<QString, shift_operations::kBoxCount> m_boxText;
-    std::array<QString, shift_operations::kBoxCount> m_accepted;
-    // A box whose last leaving was refused; it stays so until it is left with a good text.
-    std::array<bool, shift_operations::kBoxCount> m_refused{};
+    // Each box's last accepted text (what the sheet showed last), and whether its last leaving
+    // was refused: it stays so until it is left with a good text.
+    EntryStates m_boxes;
     QStringList m_productNames;
     QList<quint8> m_slotOfItem;
     int m_currentItem = -1;

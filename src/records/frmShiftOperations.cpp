@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/EntryFilters.h"
+#include "core/EntryState.h"
 #include "core/Platform.h"
 #include "core/ValueTexts.h"
 #include "core/clsAllLabels.h"
@@ -27,8 +29,8 @@ constexpr QRgb kTimeBoxGrey = 0xE0E0E0;
 // ---- Entry box ----
 
 ShiftEntryBox::ShiftEntryBox(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(kEntryLength);
-    // Only typed keys reach the box: no paste by menu.
+    // Only typed keys reach the box: no paste by menu. The typing limit holds for typed keys;
+    // a text the sheet puts into the box is shown whole.
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
@@ -45,7 +47,9 @@ void ShiftEntryBox::keyPressEvent(QKeyEvent* event) {
         QString remaining = before;
         if (hasSelectedText()) remaining.remove(selectionStart(), selectedText().size());
         const QChar taken = keyFilter(remaining, typed.at(0));
-        if (taken.isNull()) {
+        const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+        if (taken.isNull() ||
+            !WithinTypingLimit(before, QString(remaining).insert(at, taken), kEntryLength)) {
             event->accept();
             return;
         }
@@ -59,16 +63,12 @@ void ShiftEntryBox::keyPressEvent(QKeyEvent* event) {
 
 void ShiftEntryBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
-        onFocusIn)
-        onFocusIn();
+    if (IsUserFocusMove(event->reason()) && onFocusIn) onFocusIn();
 }
 
 void ShiftEntryBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
-        onFocusOut)
-        onFocusOut();
+    if (IsUserFocusMove(event->reason()) && onFocusOut) onFocusOut();
 }
 
 // ---- Sheet ----

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/EntryFilters.h"
+#include "core/EntryState.h"
 #include "core/Platform.h"
 #include "core/Twips.h"
 #include "core/clsAllLabels.h"
@@ -50,8 +51,7 @@ class NumberBox : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override {
         QLineEdit::focusOutEvent(event);
         // Only a move to another control of the window counts as leaving the box.
-        const Qt::FocusReason reason = event->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+        if (!IsUserFocusMove(event->reason())) return;
         if (onLeft) onLeft();
     }
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "ModalAnswer.h"
 #include "TestSupport.h"
 #include "UnitFixtures.h"
+#include "app/PasscodeBox.h"
 #include "app/SecurityRules.h"
 #include "app/frmPasscodeConfirm.h"
 #include "app/frmSecurity.h"
@@ -120,6 +122,8 @@ class tst_Security : public QObject {
     void untouchedOkChangesNothing();
     void newPasscodeThroughTheConfirmationDialog();
     void confirmationClosedByTitleBar();
+    void passcodeBoxTyping_data();
+    void passcodeBoxTyping();
 };
 
 void tst_Security::opening_data() {
@@ -502,14 +506,17 @@ void tst_Security::untouchedStoredValuesPass() {
 void tst_Security::untouchedOkChangesNothing_data() {
     QTest::addColumn<bool>("rich");
     QTest::addColumn<int>("loggedIn");
+    QTest::addColumn<int>("sevenDigits");  // the user given a stored 7-digit passcode, 0 none
     for (const bool rich : {false, true})
         for (const int user : {1, 2, 3})
-            QTest::addRow("%s, user %d", rich ? "rich" : "Default.xml", user) << rich << user;
+            QTest::addRow("%s, user %d", rich ? "rich" : "Default.xml", user) << rich << user << 0;
+    QTest::newRow("Default.xml, user 1, seven digits for user 3") << false << 1 << 3;
 }
 
 void tst_Security::untouchedOkChangesNothing() {
     QFETCH(bool, rich);
     QFETCH(int, loggedIn);
+    QFETCH(int, sevenDigits);
     FakePlatform platform;
     for (const char* name : {"English.txt", "ShiftReportLabels.txt", "Settings.ini"})
         QVERIFY(platform.CopyDataFile(QLatin1String(name)));
@@ -536,17 +543,24 @@ void tst_Security::untouchedOkChangesNothing() {
     // Users 2 and 3 of the default file have no passcode; the one logged in needs one.
     clsSetupUser* user = SecurityFixture::gobjSetupUser(loggedIn);
     if (!rich && loggedIn > 1) user->ChangePasscode(QStringLiteral("975310"));
+    if (sevenDigits) SecurityFixture::gobjSetupUser(sevenDigits)->ChangePasscode("7654321");
     gobjSetUpLoginInfo.reset();
     QVERIFY(
         GetSetUpLoginInfoObject()->VerifyUserAndUpdateLogin(quint8(loggedIn), user->GetPasscode()));
     const QByteArray saved = UnitFileBytes(GlobalUnitObjects());
 
     frmSecurity sheet;
-    sheet.confirm = [] { return std::optional<QString>(); };
+    int asked = 0;
+    sheet.confirm = [&asked] {
+        ++asked;
+        return std::optional<QString>();
+    };
     sheet.Load();
     sheet.show();
     QApplication::setActiveWindow(&sheet);
     QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    // A stored passcode is shown whole, whatever its length.
+    if (sevenDigits) QCOMPARE(sheet.txtUser[sevenDigits - 1]->text(), QStringLiteral("7654321"));
     for (QLineEdit* box : sheet.txtUser) {
         if (!box->isEnabled()) continue;
         box->setFocus();
@@ -555,6 +569,7 @@ void tst_Security::untouchedOkChangesNothing() {
         QVERIFY(platform.messages.shown.isEmpty());
         QVERIFY(!sheet.Rules().CheckFailed());
     }
+    QCOMPARE(asked, 0);
     sheet.cboUser->setFocus();
     QTest::keyClick(sheet.cboUser, loggedIn == 3 ? Qt::Key_Up : Qt::Key_Down);
     QTest::keyClick(sheet.cboUser, loggedIn == 3 ? Qt::Key_Down : Qt::Key_Up);
@@ -633,6 +648,57 @@ void tst_Security::confirmationClosedByTitleBar() {
     }
     QCOMPARE(f.MessageIds(), QStringList{"00000045"});
     QVERIFY(!sheet.IsSecurityModified());
+}
+
+// The passcode box: the program's text is shown whole; typing keeps to six digits and may
+// shorten a longer text but not lengthen it.
+void tst_Security::passcodeBoxTyping_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");  // "<" is Backspace
+    QTest::addColumn<QString>("after");
+    QTest::newRow("seven typed") << ""
+                                 << "1234567"
+                                 << "123456";
+    QTest::newRow("letters dropped") << ""
+                                     << "12a3"
+                                     << "123";
+    QTest::newRow("seven shown") << "7654321"
+                                 << ""
+                                 << "7654321";
+    QTest::newRow("seven shown, one more") << "7654321"
+                                           << "8"
+                                           << "7654321";
+    QTest::newRow("seven shown, shortened") << "7654321"
+                                            << "<"
+                                            << "765432";
+    QTest::newRow("seven pasted") << ""
+                                  << "v"
+                                  << "";
+    QTest::newRow("six pasted") << ""
+                                << "V"
+                                << "654321";
+}
+
+void tst_Security::passcodeBoxTyping() {
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QWidget window;
+    QLineEdit* box = NewPasscodeBox("txtUser1", &window);
+    box->setParent(&window);
+    box->setText(shown);
+    box->end(false);
+    for (const QChar c : typed) {
+        if (c == u'<') {
+            QTest::keyClick(box, Qt::Key_Backspace);
+        } else if (c.toLower() == u'v') {  // a paste of seven digits, or of six
+            QGuiApplication::clipboard()->setText(c == u'v' ? "7654321" : "654321");
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(box, QString(c));
+        }
+    }
+    QCOMPARE(box->text(), after);
 }
 
 QTEST_MAIN(tst_Security)

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "../transfer/TransferBench.h"
+#include "RealMessageBoxes.h"
 #include "RecordReplyBuilder.h"
 #include "ShiftSheetSupport.h"
 #include "core/MenuSheets.h"
@@ -85,6 +86,9 @@ class tst_ShiftSheetsSim : public QObject {
     void operatingSheetWindow();
     void operatingSheetUnderEverySymbolPair_data();
     void operatingSheetUnderEverySymbolPair();
+    void operatingSheetShowsStoredTexts_data();
+    void operatingSheetShowsStoredTexts();
+    void refusedEntryWithRealMessages();
     void reportSheet();
     void menuSheets();
     void reportRefusals_data();
@@ -275,6 +279,100 @@ void tst_ShiftSheetsSim::operatingSheetUnderEverySymbolPair() {
     QCOMPARE(sets.at(0).mid(2 + 7 + 8, 8), Double(987.6));
     QCOMPARE(sets.at(1).mid(2 + 7 + 12, 12), Single(25.5f) + Double(1200.5));
     QCOMPARE(sets.at(1).mid(2 + 7 + 48, 12), Single(0.0f) + Double(44.75));
+    Child<QPushButton>(sheet, "cmdClose")->click();
+}
+
+void tst_ShiftSheetsSim::operatingSheetShowsStoredTexts_data() {
+    QTest::addColumn<double>("volume");  // slot 1's end volume as the unit holds it
+    QTest::addColumn<QString>("keys");   // typed at the end of the end volume box
+    QTest::addColumn<QString>("shown");  // the box afterwards
+    QTest::addColumn<double>("sent");    // slot 1's end volume in the end payload
+    QTest::newRow("nine characters shown whole") << 150000.75 << ""
+                                                 << "150000.75" << 150000.75;
+    QTest::newRow("typing cannot lengthen it") << 150000.75 << "1"
+                                               << "150000.75" << 150000.75;
+    QTest::newRow("typing stops at eight") << 12.5 << "345678"
+                                           << "12.53456" << 12.5;
+}
+
+// The end volume box shows the text the sheet put there whole, as End sends it; the typing
+// limit of eight characters holds for typed keys only.
+void tst_ShiftSheetsSim::operatingSheetShowsStoredTexts() {
+    QFETCH(double, volume);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(double, sent);
+    ShiftBench s(ShiftStartEndReply(7, 5, 15, 45, {{1, 10.0, volume}, {4, 40.0, 44.0}}));
+    frmShiftOperations sheet;
+    QVERIFY(sheet.prepare());
+    QVERIFY(ShowActive(sheet));
+    auto* endVolume = Child<QLineEdit>(sheet, "txtRemainingVol");
+    auto* end = Child<QPushButton>(sheet, "cmdEnd");
+    QCOMPARE(endVolume->text(), QString::number(volume, 'g', 15));
+    endVolume->setFocus();
+    endVolume->end(false);
+    QTest::keyClicks(endVolume, keys);
+    QCOMPARE(endVolume->text(), shown);
+    end->setFocus();
+    s.bench.server.Unit().ClearRequests();
+    end->click();
+    QCOMPARE(s.Messages(), QStringList{kEnded});
+    const QList<QByteArray> sets = s.Sets();
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.at(0).mid(2 + 7 + 8, 8), Double(sent));
+    Child<QPushButton>(sheet, "cmdClose")->click();
+}
+
+// With the program's real message boxes on a real screen: a refused end volume left by Tab,
+// then a click on End, shows one message each time, the focus goes back to the box with its
+// last accepted text and nothing is sent; Enter in the box sends nothing (the sheet has no
+// default button). The corrected volume is sent at the first click on End.
+void tst_ShiftSheetsSim::refusedEntryWithRealMessages() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs window activation: run on a real screen");
+    ShiftBench s(ShiftStartEndReply(7, 5, 15, 45, {{1, 10.0, 11.0}, {4, 40.0, 44.0}}));
+    RealMessageBoxes messages;
+    frmShiftOperations sheet;
+    QVERIFY(sheet.prepare());
+    QVERIFY(ShowActive(sheet));
+    auto* endVolume = Child<QLineEdit>(sheet, "txtRemainingVol");
+    auto* end = Child<QPushButton>(sheet, "cmdEnd");
+    s.bench.server.Unit().ClearRequests();
+    const auto typeInto = [&](const QString& text) {
+        endVolume->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), endVolume);
+        endVolume->selectAll();
+        QTest::keyClicks(endVolume, text);
+    };
+    // After each step: the sheet active again with the focus in the box, `count` messages,
+    // nothing sent.
+    const auto settled = [&](const char* step, int count) {
+        QTRY_VERIFY2(
+            QApplication::activeWindow() == &sheet && QApplication::focusWidget() == endVolume,
+            step);
+        QTest::qWait(300);  // time for a second message, were one queued
+        QCOMPARE(QApplication::focusWidget(), endVolume);
+        const QStringList shown = messages.Take();
+        QCOMPARE(shown.size(), count);
+        for (const QString& text : shown) QVERIFY(text.startsWith(GetLabelText("00000018")));
+        QVERIFY(s.Sets().isEmpty());
+        QCOMPARE(sheet.Rules().EndRecord(1).RemainingVolume, 11.0);
+    };
+    typeInto(QStringLiteral("100000"));  // above 99999.9
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settled("Tab", 1);
+    QCOMPARE(endVolume->text(), QStringLiteral("11"));
+    typeInto(QStringLiteral("100000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settled("Enter", 0);
+    QCOMPARE(endVolume->text(), QStringLiteral("100000"));
+    QTest::mouseClick(end, Qt::LeftButton);
+    settled("End", 1);
+    QCOMPARE(endVolume->text(), QStringLiteral("11"));
+    typeInto(QStringLiteral("150.25"));
+    QTest::mouseClick(end, Qt::LeftButton);
+    QCOMPARE(s.Sets().size(), 1);
+    QCOMPARE(s.Sets().at(0).mid(2 + 7 + 8, 8), Double(150.2));
+    QCOMPARE(messages.Take(), QStringList{kEnded});
     Child<QPushButton>(sheet, "cmdClose")->click();
 }
 

@@ -115,18 +115,14 @@ void PricingTaxDiscountRules::Load() {
         m_taxGrid[row][3 * c - 1] = HasAssignList(line.Item) || !HasPosition(line.Item)
                                         ? FormatSingle(line.Value)
                                         : PriceGridText(line.Value);
-        QStringList flags;
-        for (int k = 0; k < kLinesPerCode; ++k)
-            if (line.Assign[k] == 1) flags << QString::number(k);
-        m_taxGrid[row][3 * c] = flags.join(QLatin1Char(','));
+        m_taxGrid[row][3 * c] = StoredAssignText(line);
     }
     m_codePos = -1;
     m_linePos = -1;
     ChooseCode(0);
     ChooseLine(0);
-    // The value box of line 1 as loaded.
+    // The value box of line 1 shows the value it holds, also for type none.
     const int type = m_lines[0].Item;
-    if (type == kItemNone) PutValueText(QStringLiteral("0"));
     m_valueEnabled = HasPosition(type) && type != kItemNoValue && type != kItemNone;
     m_loading = false;
     m_pageRequest = -1;
@@ -164,12 +160,12 @@ void PricingTaxDiscountRules::ChooseTaxDiscountCode(int position) {
 
 void PricingTaxDiscountRules::PutPriceText(const QString& text) {
     m_priceBox = text;
-    m_pricePut = text;
+    m_boxes[QStringLiteral("txtPrice")].Show(text);
 }
 
 void PricingTaxDiscountRules::PutValueText(const QString& text) {
     m_valueBox = text;
-    m_valuePut = text;
+    m_boxes[QStringLiteral("txtValue")].Show(text);
 }
 
 namespace {
@@ -194,32 +190,27 @@ PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeavePriceBox(const 
                                                                           bool toCancel) {
     if (toCancel) return BoxResult::Skipped;
     const int p = m_pricePos;
-    if (text == m_pricePut) {
+    EntryState& box = m_boxes[QStringLiteral("txtPrice")];
+    if (!box.Changed(text)) {
         m_priceBox = text;
         return BoxResult::Stored;
     }
-    if (text.isEmpty()) {
-        ShowOk(ShowPricingMessage(kEmpty));
+    // A refusal turns the window to the price page; the box shows `shown`.
+    const auto refuse = [&](const QString& message, const QString& shown) {
+        ShowOk(message);
+        box.Refuse(text, message);
         m_pageRequest = 0;
-        m_priceBox = QStringLiteral("0");
+        m_priceBox = shown;
         return BoxResult::Refused;
-    }
+    };
+    if (text.isEmpty()) return refuse(ShowPricingMessage(kEmpty), QStringLiteral("0"));
     // The whole text must be a number in the unit's symbol, not only its leading part.
     if (!IsPlainNumber(text, UnitDecimalChar(), false) ||
-        !IsValueInDisplayRange(kPresetPrice, text, QVariant(m_savedPrices[p].Price))) {
-        ShowOk(ShowPricingMessage(kOutOfRange));
-        m_pageRequest = 0;
-        m_priceBox = text;
-        return BoxResult::Refused;
-    }
+        !IsValueInDisplayRange(kPresetPrice, text, QVariant(m_savedPrices[p].Price)))
+        return refuse(ShowPricingMessage(kOutOfRange), text);
     bool ok = false;
     const float price = ConvertToSingle(text, &ok);
-    if (!ok) {
-        ShowOk(ShowPricingMessage(kOutOfRange));
-        m_pageRequest = 0;
-        m_priceBox = text;
-        return BoxResult::Refused;
-    }
+    if (!ok) return refuse(ShowPricingMessage(kOutOfRange), text);
     m_prices[p].Price = price;
     m_priceChanged[p] = 1;
     PutPriceText(FormatSingle(price));
@@ -281,6 +272,10 @@ void PricingTaxDiscountRules::FillFullAssignList(const TaxDiscountLineRecord& li
         m_entries << AssignEntry{k, word + QString::number(k), line.Assign[k] == 1};
 }
 
+QString PricingTaxDiscountRules::StoredAssignText(const TaxDiscountLineRecord& line) {
+    return AssignText(line, {0, 1, 2, 3, 4, 5});
+}
+
 QString PricingTaxDiscountRules::AssignText(const TaxDiscountLineRecord& line,
                                             const QList<int>& offered) {
     QStringList numbers;
@@ -319,12 +314,15 @@ void PricingTaxDiscountRules::ApplyItemType(int type, bool chosen) {
             offered << k;
             m_entries << AssignEntry{k, word + QString::number(k), line.Assign[k] == 1};
         }
-        m_taxGrid[row][itemColumn + 2] = AssignText(line, offered);
+        // A line shown as stored shows every flag it holds; a chosen type the offered ones.
+        m_taxGrid[row][itemColumn + 2] =
+            chosen ? AssignText(line, offered) : StoredAssignText(line);
     } else {
-        m_taxGrid[row][itemColumn + 2].clear();
         m_listEnabled = false;
         m_entries.clear();
         if (chosen) line.Assign.fill(0);
+        // A line shown as stored keeps its flags and shows them.
+        m_taxGrid[row][itemColumn + 2] = chosen ? QString() : StoredAssignText(line);
     }
     m_valueEnabled = type != kItemNoValue;
 }
@@ -343,27 +341,31 @@ PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeaveValueBox(const 
     const int type = line.Item;
     if (!HasPosition(type) || type == kItemNoValue) return BoxResult::Skipped;
     const int valueColumn = 3 * m_codePos + 2;
-    if (text == m_valuePut) {
+    EntryState& box = m_boxes[QStringLiteral("txtValue")];
+    if (!box.Changed(text)) {
         m_valueBox = text;
         return tabDown && !IsPercentage(type) ? BoxResult::StoredTabToOK : BoxResult::Stored;
     }
-    // Empty, a lone symbol or pasted text: not a number.
-    if (!IsPlainNumber(text, UnitDecimalChar(), false)) {
-        ShowOk(ShowPricingMessage(kEmpty));
-        m_pageRequest = 1;
-        m_valueBox = QStringLiteral("0");
+    // A refusal turns the window to `page` (none: -1); the box shows `shown`.
+    const auto refuse = [&](const QString& message, int page, const QString& shown) {
+        ShowOk(message);
+        box.Refuse(text, message);
+        if (page >= 0) m_pageRequest = page;
+        m_valueBox = shown;
         return BoxResult::Refused;
-    }
+    };
+    // Empty, a lone symbol or pasted text: not a number.
+    if (!IsPlainNumber(text, UnitDecimalChar(), false))
+        return refuse(ShowPricingMessage(kEmpty), 1, QStringLiteral("0"));
     if (IsPercentage(type)) {
         bool ok = false;
         const float v = ConvertToSingle(text, &ok);
         if (!ok || v > kPercentLimit) {
             const QString limit =
                 QStringLiteral("99.9999").replace(QLatin1Char('.'), GetLocaleDecimalSymbol());
-            ShowOk(ShowPricingMessage(kPercentFirst) + QStringLiteral("0") +
-                   ShowPricingMessage(kPercentSecond) + limit);
-            m_valueBox = text;
-            return BoxResult::Refused;
+            return refuse(ShowPricingMessage(kPercentFirst) + QStringLiteral("0") +
+                              ShowPricingMessage(kPercentSecond) + limit,
+                          -1, text);
         }
         PutValueText(FormatSingle(v));
         line.Value = v;
@@ -373,12 +375,8 @@ PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeaveValueBox(const 
     bool ok = false;
     const float v = ConvertToSingle(text, &ok);
     if (!ok ||
-        !IsValueInDisplayRange(kPresetPrice, text, QVariant(m_savedLines[LineIndex()].Value))) {
-        ShowOk(ShowPricingMessage(kOutOfRange));
-        m_pageRequest = 1;
-        m_valueBox = text;
-        return BoxResult::Refused;
-    }
+        !IsValueInDisplayRange(kPresetPrice, text, QVariant(m_savedLines[LineIndex()].Value)))
+        return refuse(ShowPricingMessage(kOutOfRange), 1, text);
     PutValueText(FormatSingle(v));
     line.Value = v;
     m_taxGrid[m_linePos + 2][valueColumn] = m_valueBox;

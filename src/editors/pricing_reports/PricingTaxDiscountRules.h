@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 
+#include "core/EntryState.h"
 #include "model/PricingTypes.h"
 
 class PricingTaxDiscountRules {
@@ -123,6 +124,8 @@ class PricingTaxDiscountRules {
     void FillFullAssignList(const TaxDiscountLineRecord& line);
     QString PriceGridText(float price) const;
     static QString AssignText(const TaxDiscountLineRecord& line, const QList<int>& offered);
+    // The numbers of all the line's set flags, as its assignment cell shows them.
+    static QString StoredAssignText(const TaxDiscountLineRecord& line);
     bool CheckRight(bool changed, quint8 right, bool* loginCancelled);
     bool AcceptKey(QChar key, const QString& boxText, int selectionStart,
                    int selectionLength) const;
@@ -138,12 +141,11 @@ class PricingTaxDiscountRules {
     int m_pricePos = -1;
     int m_taxCodePos = -1;
     QString m_priceBox;
-    QString m_pricePut;  // the text the sheet last put into the price box
     int m_codePos = -1;
     int m_linePos = -1;
     int m_itemPos = -1;
     QString m_valueBox;
-    QString m_valuePut;  // the text the sheet last put into the value box
+    EntryStates m_boxes;  // txtPrice and txtValue: what the sheet put there, refusals
     bool m_valueEnabled = true;
     bool m_listEnabled = true;
     QList<AssignEntry> m_entries;

@@ -71,6 +71,7 @@ PrinterLabelEditor::OpenResult PrinterLabelEditor::OpenRow(int label, bool byEnt
     if (label < 1 || label > m_last) return OpenResult::Nothing;
     m_editRow = label;
     m_editText = m_rows[label].text;
+    m_editBox.Show(m_editText);
     if (IsProtected(label)) {
         // Both paths refuse a protected row; the box and Enter button stay disabled.
         m_editEnabled = false;
@@ -88,7 +89,7 @@ PrinterLabelEditor::OpenResult PrinterLabelEditor::OpenRow(int label, bool byEnt
 
 void PrinterLabelEditor::Enter(const QString& boxText) {
     if (m_editRow < 1 || m_editRow > m_last || !m_editEnabled) return;
-    if (boxText != m_rows[m_editRow].text) {
+    if (m_editBox.Changed(boxText)) {
         m_changed = true;
         m_marks[m_editRow] = true;
         m_texts[m_editRow] = boxText;

@@ -7,6 +7,8 @@
 #include <QValidator>
 #include <array>
 
+#include "core/EntryState.h"
+
 class PrinterLabelEditor {
   public:
     static constexpr int kMaxLabel = 99;
@@ -54,6 +56,7 @@ class PrinterLabelEditor {
     bool m_changed = false;
     int m_editRow = 0;
     QString m_editText = QStringLiteral(" ");
+    EntryState m_editBox;  // the edit box: the row's text as it was opened
     bool m_editEnabled = true;
 };
 

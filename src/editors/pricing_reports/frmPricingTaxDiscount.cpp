@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/EntryState.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
@@ -316,8 +317,7 @@ bool frmPricingTaxDiscount::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut || m_closing) return QDialog::eventFilter(watched, event);
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // A message box or another window taking the focus is not the user leaving the box.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-        return QDialog::eventFilter(watched, event);
+    if (!IsUserFocusMove(reason)) return QDialog::eventFilter(watched, event);
     const bool tab = reason == Qt::TabFocusReason;
     const bool toCancel = QApplication::focusWidget() == cmdCancel;
     if ((watched == txtPrice || watched == txtValue) && !m_inCheck) {

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "PricingFixture.h"
+#include "RealMessageBoxes.h"
 #include "core/MenuCommands.h"
 #include "editors/pricing_reports/PricingReportsMenu.h"
 #include "editors/pricing_reports/frmPricingTaxDiscount.h"
@@ -37,6 +38,7 @@ class TestFrmPricing : public QObject {
     void cancelStoresNothing();
     void menuCommandOpensTheSheet();
     void layoutFits();
+    void refusedEntryWithRealMessages();
 };
 
 void TestFrmPricing::editBothPagesAndOkThroughLogin() {
@@ -145,6 +147,49 @@ void TestFrmPricing::layoutFits() {
         if (!folder.isEmpty())
             QVERIFY(sheet.grab().save(folder + QStringLiteral("/pricing_page%1.png").arg(page)));
     }
+}
+
+// With the program's real message boxes on a real screen: a refused price left by Tab, then
+// Enter, then a click on OK shows one message each time, the focus goes back to the box and
+// nothing is stored; the corrected price is stored at the first click on OK.
+void TestFrmPricing::refusedEntryWithRealMessages() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs window activation: run on a real screen");
+    PricingFixture f;
+    RealMessageBoxes messages;
+    frmPricingTaxDiscount sheet;
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    auto* txtPrice = Child<QLineEdit>(sheet, "txtPrice");
+    auto* cmdOK = Child<QPushButton>(sheet, "cmdOK");
+    const QStringList refused{GetLabelText("00000080")};
+    Type(txtPrice, QStringLiteral("1.234"));  // three decimals: out of the display range
+    QTRY_COMPARE(QApplication::focusWidget(), txtPrice);
+    // After each step: one message, the sheet active again with the focus in the box, which
+    // keeps the refused text, and nothing stored.
+    const auto settled = [&](const char* step) {
+        QTRY_VERIFY2(
+            QApplication::activeWindow() == &sheet && QApplication::focusWidget() == txtPrice,
+            step);
+        QTest::qWait(300);  // time for a second message, were one queued
+        QCOMPARE(QApplication::focusWidget(), txtPrice);
+        QCOMPARE(messages.Take(), refused);
+        QCOMPARE(txtPrice->text(), QStringLiteral("1.234"));
+        QVERIFY(sheet.isVisible());
+        QCOMPARE(gobjPricing->GetPriceCodeRecord(0).Price, 1.5f);
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settled("Tab");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settled("Enter");
+    QTest::mouseClick(cmdOK, Qt::LeftButton);
+    settled("OK");
+    Type(txtPrice, QStringLiteral("1.25"));
+    QTest::mouseClick(cmdOK, Qt::LeftButton);
+    QTRY_VERIFY(!sheet.isVisible());
+    QCOMPARE(messages.Take(), QStringList());
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(gobjPricing->GetPriceCodeRecord(0).Price, 1.25f);
 }
 
 QTEST_MAIN(TestFrmPricing)

@@ -40,6 +40,8 @@ class TestPricingRules : public QObject {
     void keyFilters_data();
     void keyFilters();
     void untouchedBoxes();
+    void shownAsHeld_data();
+    void shownAsHeld();
     void rights_data();
     void rights();
 };
@@ -360,6 +362,48 @@ void TestPricingRules::untouchedBoxes() {
     // made longer.
     QVERIFY(r.AcceptPriceKey(QChar('5'), QStringLiteral("123456.00"), 2, 1));
     QVERIFY(!r.AcceptValueKey(QChar('5'), QStringLiteral("123456.00"), 9, 0));
+}
+
+void TestPricingRules::shownAsHeld_data() {
+    QTest::addColumn<int>("line");  // 1-based, code 1, shown after the opening (1: at opening)
+    QTest::addColumn<int>("type");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QList<int>>("flags");
+    QTest::addColumn<QString>("box");   // the value box
+    QTest::addColumn<QString>("cell");  // the line's assignment cell
+    QTest::newRow("opening: none holding 4.5")
+        << 1 << 7 << 4.5f << QList<int>{0, 0, 0, 0, 0, 0} << "4.50"
+        << "";
+    QTest::newRow("opening: none with flag 0")
+        << 1 << 7 << 0.0f << QList<int>{1, 0, 0, 0, 0, 0} << "0"
+        << "0";
+    QTest::newRow("shown: type 1 with flags 0 and 1")
+        << 4 << 1 << 2.5f << QList<int>{1, 1, 0, 0, 0, 0} << "2.50"
+        << "0,1";
+    QTest::newRow("shown: type 0 with flag 2 of a type-6 line")
+        << 3 << 0 << 5.0f << QList<int>{1, 0, 1, 0, 0, 0} << "5"
+        << "0,2";
+}
+
+// A line is shown with the value and flags it holds, which an untouched OK keeps and sends.
+void TestPricingRules::shownAsHeld() {
+    QFETCH(int, line);
+    QFETCH(int, type);
+    QFETCH(float, value);
+    QFETCH(QList<int>, flags);
+    QFETCH(QString, box);
+    QFETCH(QString, cell);
+    PricingFixture f;
+    std::array<quint8, 6> assign{};
+    for (int k = 0; k < 6; ++k) assign[k] = static_cast<quint8>(flags[k]);
+    PricingFixture::SetLine(line - 1, static_cast<quint8>(type), value, assign);
+    Rules r;
+    r.Load();
+    if (line != 1) r.ChooseLine(line - 1);
+    QCOMPARE(r.ValueBoxText(), box);
+    QCOMPARE(r.TaxCell(line + 1, 3), cell);
+    QCOMPARE(r.WorkingLine(line - 1).Value, value);
+    QCOMPARE(Flags(r, line - 1), flags);
 }
 
 void TestPricingRules::keyFilters() {

@@ -205,7 +205,7 @@ void tst_FrmProductSetup::layoutFits() {
 // coefficient left by Tab, then Enter, then a click on OK each show one message and leave the
 // focus in the box with nothing stored; the corrected value is stored by the first OK.
 void tst_FrmProductSetup::realMessageBoxes() {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (RealMessageBoxes::NoRealScreen())
         QSKIP("needs window activation: runs on the virtual screen (tst_frmproductsetup_screen)");
     ProductSheetFixture f;
     f.platform.window.ccLoginAnswer = [] { return true; };

@@ -504,7 +504,7 @@ void tst_TemperatureDialog::cancelAndCloseStoreNothing() {
 // value left by Tab, then Enter, then a click on OK each show one message and leave the focus in
 // the box with nothing stored; the corrected value is stored by the first OK.
 void tst_TemperatureDialog::realMessageBoxes() {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (RealMessageBoxes::NoRealScreen())
         QSKIP("needs window activation: runs on the virtual screen (tst_temperaturedialog_screen)");
     ProductSheetFixture f;
     SetModel(false, 15.5f, 20.0f, 10.0f);

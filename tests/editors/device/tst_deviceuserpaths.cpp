@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "OpenedUnitFile.h"
+#include "RealMessageBoxes.h"
 #include "editors/device/DeviceEntryRules.h"
 #include "editors/device/DeviceWindow.h"
 #include "model/clsDefaults.h"
@@ -126,6 +127,8 @@ class tst_DeviceUserPaths : public QObject {
     void refusedEntryNeverStored();
     void correctedAfterRefusalWithQuickClick();
     void typingLimitIsForTypingOnly();
+    void realMessageBoxes_data();
+    void realMessageBoxes();
 };
 
 void tst_DeviceUserPaths::untouchedBoxesAndOk_data() {
@@ -334,6 +337,104 @@ void tst_DeviceUserPaths::typingLimitIsForTypingOnly() {
     QCOMPARE(sheet.txtTurnOff->text(), QStringLiteral("1000"));
     QTest::keyClick(sheet.txtTurnOff, Qt::Key_Backspace);
     QCOMPARE(sheet.txtTurnOff->text(), QStringLiteral("100"));
+}
+
+void tst_DeviceUserPaths::realMessageBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("pc");  // also the unit's decimal symbol
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // a label ID, "range LOW HIGH" or "relay range"
+    QTest::addColumn<QString>("corrected");
+    QTest::newRow("Preset 1, French, PC ,")
+        << "txtVol1" << int(kTabPresets) << "," << 1 << "99999999"
+        << "00000080"
+        << "150";
+    QTest::newRow("Preset 2, English, PC .")
+        << "txtVol2" << int(kTabPresets) << "." << 0 << "99999999"
+        << "00000080"
+        << "260";
+    QTest::newRow("slow flow") << "txtSetSlowFlow" << int(kTabRelay) << "," << 0 << "99999"
+                               << "relay range"
+                               << "25";
+    QTest::newRow("display delay") << "txtDisplay" << int(kTabTimeDelays) << "." << 1 << "5"
+                                   << "range 10 999"
+                                   << "25";
+}
+
+// With the program's own message boxes, which take the activation from the sheet and give it
+// back: a refused entry left with Tab, then Enter, then a click on OK each show one message,
+// with the focus back in the box and nothing stored; corrected and left with Tab, the first
+// Enter stores it.
+void tst_DeviceUserPaths::realMessageBoxes() {
+    QDT_SKIP_WITHOUT_WINDOW_MANAGER();
+    QFETCH(QString, box);
+    QFETCH(int, tab);
+    QFETCH(QString, pc);
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, corrected);
+    OpenedUnitFile file(pc);
+    QVERIFY(file.opened);
+    QVERIFY(LoadLabelStore(static_cast<qint16>(language)));
+    SetSyntax(pc == QLatin1String(",") ? 1 : 0, 2, 2);
+    SetPresets({});
+    SetRelay(50.0f, 0.0f);
+    file.Refresh();
+    const QByteArray before = file.Bytes();
+    const QString expected =
+        message == QLatin1String("relay range")
+            ? DeviceRangeMessage(QStringLiteral("0"), DeviceEntryRules::RelayUpperBoundText())
+        : message.startsWith(QLatin1String("range"))
+            ? DeviceRangeMessage(message.section(u' ', 1, 1), message.section(u' ', 2, 2))
+            : GetLabelText(message);
+    RealMessageBoxes boxes;
+
+    frmDeviceSpecifics sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QLineEdit* edit = Box(sheet, box);
+    sheet.tabDeviceSpecific->setCurrentIndex(tab);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    SettleMessages();
+    QCOMPARE(boxes.texts, QStringList{expected});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    QCOMPARE(file.Bytes(), before);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    SettleMessages();
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(boxes.texts, (QStringList{expected, expected}));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    QCOMPARE(file.Bytes(), before);
+
+    QTest::mouseClick(sheet.cmdOK, Qt::LeftButton);
+    SettleMessages();
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(boxes.texts, (QStringList{expected, expected, expected}));
+    QCOMPARE(sheet.tabDeviceSpecific->currentIndex(), tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    QCOMPARE(file.Bytes(), before);
+    QCOMPARE(boxes.mostOpen, 1);
+
+    edit->selectAll();
+    QTest::keyClicks(edit, corrected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    SettleMessages();
+    QCOMPARE(boxes.texts.size(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!sheet.isVisible());
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(boxes.texts.size(), 3);
+    QCOMPARE(StoredValue(box), corrected.toFloat());
 }
 
 QTEST_MAIN(tst_DeviceUserPaths)

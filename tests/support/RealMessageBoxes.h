@@ -27,8 +27,10 @@ class RealMessageBoxes {
     RealMessageBoxes(const RealMessageBoxes&) = delete;
     RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
 
-    // The texts of the boxes shown so far, in order.
+    // The texts of the boxes shown so far, in order, and the object name of the control that had
+    // the focus in the window behind each as it came up.
     QStringList texts;
+    QStringList focusBehind;
     // The most boxes that were open at one time (2 or more: a message opened inside another).
     int mostOpen = 0;
 
@@ -43,6 +45,9 @@ class RealMessageBoxes {
                 m_seen.append(box);
                 m_since.append(0);
                 texts << box->text();
+                const QWidget* behind = box->parentWidget();
+                const QWidget* focus = behind ? behind->focusWidget() : nullptr;
+                focusBehind << (focus ? focus->objectName() : QString());
             }
             const auto at = m_seen.indexOf(box);
             m_since[at] += 20;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <memory>
+#include <utility>
 
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
@@ -604,7 +605,16 @@ QString CandCConfigurationRules::GetValidationMessage(int code) const {
 }
 
 void CandCConfigurationRules::ShowMessage(const QString& text) const {
-    MessageBoxes().Show(text, MsgButtons::OK, MsgIcon::None);
+    if (m_holdMessages)
+        m_heldMessages << text;
+    else
+        MessageBoxes().Show(text, MsgButtons::OK, MsgIcon::None);
+}
+
+void CandCConfigurationRules::ShowHeldMessages() {
+    m_holdMessages = false;
+    const QStringList held = std::exchange(m_heldMessages, {});
+    for (const QString& text : held) ShowMessage(text);
 }
 
 void CandCConfigurationRules::ShowCode(int code) const {

@@ -620,6 +620,7 @@ void frmCandCConfiguration::AfterOutcome(const CandCOutcome& outcome) {
 
 bool frmCandCConfiguration::CheckOnLeaving(const QString& name, Qt::FocusReason reason,
                                            bool forOk) {
+    m_rules.HoldMessages();
     const CandCOutcome outcome = m_rules.LostFocus(name);
     if (!outcome.passed) {
         m_checkFailed = true;
@@ -633,6 +634,8 @@ bool frmCandCConfiguration::CheckOnLeaving(const QString& name, Qt::FocusReason 
     if (outcome.passed && !forOk && name == QLatin1String("txtAddr") &&
         (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
         m_ok->setFocus(Qt::TabFocusReason);
+    // The focus is back in a refused box: its message comes up over it.
+    m_rules.ShowHeldMessages();
     return outcome.passed;
 }
 

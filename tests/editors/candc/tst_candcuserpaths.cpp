@@ -343,7 +343,11 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
     QVERIFY(!sheet.window.isVisible());
     QCOMPARE(sheet.window.result(), int(QDialog::Accepted));
     QCOMPARE(shownTexts().size(), messages);
-    if (real) QCOMPARE(real->mostOpen, 1);
+    if (real) {
+        QCOMPARE(real->mostOpen, 1);
+        // Each message came up over the refused box.
+        QCOMPARE(real->focusBehind, QStringList(messages, box));
+    }
     const KeyedCollection d = gobjDeliveryOptions->GetDeliveryOptions();
     const KeyedCollection io = gobjConfigureIO->GetConfigureIOValues();
     const QVariant stored = box == "txtPreFlow"     ? d.Item(QStringLiteral("PreFlow"))

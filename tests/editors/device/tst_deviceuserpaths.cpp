@@ -424,6 +424,8 @@ void tst_DeviceUserPaths::realMessageBoxes() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
     QCOMPARE(file.Bytes(), before);
     QCOMPARE(boxes.mostOpen, 1);
+    // Each message came up over the refused box.
+    QCOMPARE(boxes.focusBehind, QStringList(3, box));
 
     edit->selectAll();
     QTest::keyClicks(edit, corrected);

@@ -940,14 +940,13 @@ bool frmDeviceSpecifics::CheckBox(QLineEdit* box, bool tabWithoutShift, bool shi
     const LostFocusVerdict verdict = rules.LostFocus(
         box->objectName(), box->text(), tabWithoutShift, shiftDown, chkCurrEnable->isChecked());
     EntryState& state = sheet.entries[box->objectName()];
-    if (verdict.text) {
+    if (verdict.text)
         box->setText(*verdict.text);
-        // A text the sheet puts in place of an accepted or emptied entry is what the box shows
-        // from now on; a refused one stays marked.
-        if (!state.IsRefused()) state.Show(*verdict.text);
-    } else if (verdict.untouched) {
+    else if (verdict.untouched)
         box->setText(state.ShownText());
-    }
+    // After a test it passed (or with the sheet's own stand-in for an emptied box) the box shows
+    // its value as it is now; a refused text stays marked.
+    if (verdict.tested && !state.IsRefused()) state.Show(box->text());
     if (verdict.refocus) {
         // The focus goes back first, so the message comes up over the refused box. The box that
         // loses the focus to it was not left by the user, and is not tested for it; that is all

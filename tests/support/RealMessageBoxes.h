@@ -1,14 +1,19 @@
 #pragma once
-// The program's own message boxes (QMessageBox through clsQtMessageBoxes) in place of the
-// recording fake, for the rows that run on a virtual screen with a window manager: each box
-// that opens takes the activation as on a desktop, is recorded, and is closed with Enter once it
-// is the active window, as a user would. Link qdt_app.
+// The program's own message boxes for window tests on a real screen (tools/screen-run): every
+// QMessageBox that comes up is counted with its text and closed with Enter once it holds the
+// activation, as a user reading it would. The tests that use it link qdt_app. Also the user's
+// steps over a refused entry, as real events.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "app/QtMessageBoxes.h"
 #include "core/Platform.h"
@@ -17,69 +22,93 @@ class RealMessageBoxes {
   public:
     RealMessageBoxes() : m_previous(&MessageBoxes()) {
         SetMessageBoxes(&m_boxes);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
-        m_poll.start(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Watch(); });
+        m_timer.start(20);
     }
     ~RealMessageBoxes() {
-        m_poll.stop();
+        m_timer.stop();
         SetMessageBoxes(m_previous);
     }
     RealMessageBoxes(const RealMessageBoxes&) = delete;
     RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
 
-    // The texts of the boxes shown so far, in order, and the object name of the control that had
-    // the focus in the window behind each as it came up.
-    QStringList texts;
-    QStringList focusBehind;
-    // The most boxes that were open at one time (2 or more: a message opened inside another).
-    int mostOpen = 0;
+    // True where windows get no real activation (offscreen): the tests that need it skip.
+    static bool NoRealScreen() {
+        return QGuiApplication::platformName() == QLatin1String("offscreen");
+    }
+
+    // The texts of the boxes shown since the last call.
+    QStringList Take() {
+        const QStringList shown = m_texts;
+        m_texts.clear();
+        return shown;
+    }
+
+    QStringList texts;  // every box shown, in order
+    int inactive = 0;   // boxes that never took the activation
 
   private:
-    void Poll() {
-        int open = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box || !box->isVisible()) continue;
-            ++open;
-            if (!m_seen.contains(box)) {
-                m_seen.append(box);
-                m_since.append(0);
-                texts << box->text();
-                const QWidget* behind = box->parentWidget();
-                const QWidget* focus = behind ? behind->focusWidget() : nullptr;
-                focusBehind << (focus ? focus->objectName() : QString());
-            }
-            const auto at = m_seen.indexOf(box);
-            m_since[at] += 20;
-            // Closed once the window manager has made it active, or after a second without.
-            if ((box->isActiveWindow() && m_since[at] >= 100) || m_since[at] >= 1000)
-                QTest::keyClick(box, Qt::Key_Return);
+    void Watch() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (box != m_current) {
+            m_current = box;
+            m_ticks = 0;
+            m_texts << box->text();
+            texts << box->text();
         }
-        mostOpen = std::max(mostOpen, open);
-        for (qsizetype i = m_seen.size() - 1; i >= 0; --i) {
-            if (!m_seen[i] || !m_seen[i]->isVisible()) {
-                m_seen.removeAt(i);
-                m_since.removeAt(i);
-            }
-        }
+        // Closed once it holds the activation, or after a second without it.
+        if (QApplication::activeWindow() != box && ++m_ticks < 50) return;
+        if (QApplication::activeWindow() != box) ++inactive;
+        m_current = nullptr;
+        QTest::keyClick(box, Qt::Key_Return);
     }
 
     IMessageBoxes* m_previous;
     clsQtMessageBoxes m_boxes;
-    QTimer m_poll;
-    QList<QPointer<QMessageBox>> m_seen;
-    QList<int> m_since;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_current;
+    int m_ticks = 0;
+    QStringList m_texts;
 };
 
-// Waits until the messages of the last action are through, and a little beyond, so that a
-// message that would follow them comes up too.
-inline void SettleMessages() {
-    QTest::qWait(300);
-    QTRY_VERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-    QTest::qWait(200);
+// A click into the box, Ctrl+A and the text typed, as real events.
+inline void TypeInto(QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
-// The rows of these tests need real window activation; offscreen has none.
-#define QDT_SKIP_WITHOUT_WINDOW_MANAGER()                        \
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) \
-    QSKIP("needs a virtual screen with a window manager (tools/screen-run)")
+// A press on the button and its release a moment later, with the events between handled.
+inline void ClickSlowly(QAbstractButton* button) {
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::qWait(100);
+    QTest::mouseRelease(button, Qt::LeftButton);
+}
+
+// `refused` typed into `box` and left by Tab, then Enter, then a click on `ok`: after each step
+// exactly one more message `message`, the focus back in the box with its text, and nothing
+// stored (`stored` false).
+inline void RefusedEntrySteps(RealMessageBoxes& boxes, QLineEdit* box, QAbstractButton* ok,
+                              const QString& refused, const QString& message,
+                              const std::function<bool()>& stored) {
+    TypeInto(box, refused);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"OK", [ok] { ClickSlowly(ok); }},
+    };
+    int shown = 0;
+    for (const auto& [step, act] : steps) {
+        act();
+        QTest::qWait(500);
+        ++shown;
+        QVERIFY2(boxes.texts == QStringList(shown, message), step);
+        QVERIFY2(QApplication::focusWidget() == box, step);
+        QVERIFY2(box->text() == refused, step);
+        QVERIFY2(box->window()->isVisible(), step);
+        QVERIFY2(!stored(), step);
+    }
+    QCOMPARE(boxes.inactive, 0);
+}

@@ -988,6 +988,9 @@ bool frmDeviceSpecifics::eventFilter(QObject* watched, QEvent* event) {
             auto* box = qobject_cast<QLineEdit*>(widget);
             const QString text = key->text();
             if (!box || text.size() != 1) break;
+            // The editing shortcuts (select all, copy, cut, paste, undo) are no typed characters;
+            // the box's validator still refuses any text they would leave that is no number.
+            if (key->modifiers() & Qt::ControlModifier) break;
             switch (key->key()) {
                 case Qt::Key_Tab:
                 case Qt::Key_Backtab:

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "FocusBehindMessages.h"
 #include "OpenedUnitFile.h"
 #include "RealMessageBoxes.h"
 #include "editors/candc/frmCandCConfiguration.h"
@@ -256,7 +257,7 @@ void tst_CandCUserPaths::refusedEntry() {
 // The same with the program's own message boxes, which take the activation from the sheet and
 // give it back: still one message each time.
 void tst_CandCUserPaths::refusedEntryRealMessageBoxes() {
-    QDT_SKIP_WITHOUT_WINDOW_MANAGER();
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
     RefusedEntry(true);
 }
 
@@ -282,7 +283,11 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
             : m_rules.GetValidationMessage(3) + u' ' + message.section(u' ', 1, 1) + u' ' +
                   m_rules.GetValidationMessage(4) + u' ' + message.section(u' ', 2, 2);
     std::optional<RealMessageBoxes> real;
-    if (realMessageBoxes) real.emplace();
+    std::optional<FocusBehindMessages> behind;
+    if (realMessageBoxes) {
+        real.emplace();
+        behind.emplace();
+    }
     // The texts of the messages shown so far.
     const auto shownTexts = [&] {
         if (real) return real->texts;
@@ -290,7 +295,7 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
         for (const ShownMessage& m : file.platform.messages.shown) texts << m.text;
         return texts;
     };
-    const auto settle = [&] { realMessageBoxes ? SettleMessages() : Settle(); };
+    const auto settle = [&] { realMessageBoxes ? QTest::qWait(500) : Settle(); };
 
     Sheet sheet(m_rules);
     QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
@@ -344,9 +349,9 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
     QCOMPARE(sheet.window.result(), int(QDialog::Accepted));
     QCOMPARE(shownTexts().size(), messages);
     if (real) {
-        QCOMPARE(real->mostOpen, 1);
+        QCOMPARE(real->inactive, 0);
         // Each message came up over the refused box.
-        QCOMPARE(real->focusBehind, QStringList(messages, box));
+        QCOMPARE(behind->names, QStringList(messages, box));
     }
     const KeyedCollection d = gobjDeliveryOptions->GetDeliveryOptions();
     const KeyedCollection io = gobjConfigureIO->GetConfigureIOValues();

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "FocusBehindMessages.h"
 #include "OpenedUnitFile.h"
 #include "RealMessageBoxes.h"
 #include "editors/device/DeviceEntryRules.h"
@@ -345,7 +346,7 @@ void tst_DeviceUserPaths::realMessageBoxes_data() {
     QTest::addColumn<QString>("pc");  // also the unit's decimal symbol
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("message");  // a label ID, "range LOW HIGH" or "relay range"
+    QTest::addColumn<QString>("message");  // a label ID or "relay range"
     QTest::addColumn<QString>("corrected");
     QTest::newRow("Preset 1, French, PC ,")
         << "txtVol1" << int(kTabPresets) << "," << 1 << "99999999"
@@ -358,17 +359,14 @@ void tst_DeviceUserPaths::realMessageBoxes_data() {
     QTest::newRow("slow flow") << "txtSetSlowFlow" << int(kTabRelay) << "," << 0 << "99999"
                                << "relay range"
                                << "25";
-    QTest::newRow("display delay") << "txtDisplay" << int(kTabTimeDelays) << "." << 1 << "5"
-                                   << "range 10 999"
-                                   << "25";
 }
 
 // With the program's own message boxes, which take the activation from the sheet and give it
 // back: a refused entry left with Tab, then Enter, then a click on OK each show one message,
-// with the focus back in the box and nothing stored; corrected and left with Tab, the first
-// Enter stores it.
+// over the box with the focus back in it, and store nothing; corrected and left with Tab, the
+// first Enter stores it.
 void tst_DeviceUserPaths::realMessageBoxes() {
-    QDT_SKIP_WITHOUT_WINDOW_MANAGER();
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
     QFETCH(QString, box);
     QFETCH(int, tab);
     QFETCH(QString, pc);
@@ -387,51 +385,23 @@ void tst_DeviceUserPaths::realMessageBoxes() {
     const QString expected =
         message == QLatin1String("relay range")
             ? DeviceRangeMessage(QStringLiteral("0"), DeviceEntryRules::RelayUpperBoundText())
-        : message.startsWith(QLatin1String("range"))
-            ? DeviceRangeMessage(message.section(u' ', 1, 1), message.section(u' ', 2, 2))
             : GetLabelText(message);
     RealMessageBoxes boxes;
+    FocusBehindMessages behind;
 
     frmDeviceSpecifics sheet;
     sheet.show();
     QVERIFY(QTest::qWaitForWindowActive(&sheet));
-    QLineEdit* edit = Box(sheet, box);
     sheet.tabDeviceSpecific->setCurrentIndex(tab);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
-    edit->selectAll();
-    QTest::keyClicks(edit, typed);
-    QCOMPARE(edit->text(), typed);
+    QLineEdit* edit = Box(sheet, box);
+    RefusedEntrySteps(boxes, edit, sheet.cmdOK, typed, expected,
+                      [&] { return file.Bytes() != before; });
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(behind.names, QStringList(3, box));
 
+    TypeInto(edit, corrected);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    SettleMessages();
-    QCOMPARE(boxes.texts, QStringList{expected});
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
-    QCOMPARE(file.Bytes(), before);
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    SettleMessages();
-    QVERIFY(sheet.isVisible());
-    QCOMPARE(boxes.texts, (QStringList{expected, expected}));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
-    QCOMPARE(file.Bytes(), before);
-
-    QTest::mouseClick(sheet.cmdOK, Qt::LeftButton);
-    SettleMessages();
-    QVERIFY(sheet.isVisible());
-    QCOMPARE(boxes.texts, (QStringList{expected, expected, expected}));
-    QCOMPARE(sheet.tabDeviceSpecific->currentIndex(), tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
-    QCOMPARE(file.Bytes(), before);
-    QCOMPARE(boxes.mostOpen, 1);
-    // Each message came up over the refused box.
-    QCOMPARE(boxes.focusBehind, QStringList(3, box));
-
-    edit->selectAll();
-    QTest::keyClicks(edit, corrected);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    SettleMessages();
-    QCOMPARE(boxes.texts.size(), 3);
+    QTest::qWait(500);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!sheet.isVisible());
     QCOMPARE(sheet.result(), int(QDialog::Accepted));

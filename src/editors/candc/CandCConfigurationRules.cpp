@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <memory>
+#include <utility>
 
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
@@ -239,7 +240,7 @@ void CandCConfigurationRules::Reset() {
         m_controls.insert(name, control);
     }
     m_dirty.clear();
-    m_refused.clear();
+    m_entries.Clear();
 }
 
 void CandCConfigurationRules::SetBoxEnabled(const QString& name, bool enabled, bool colour) {
@@ -255,7 +256,8 @@ void CandCConfigurationRules::ApplyEnable(const QString& switchName, bool on, bo
     for (const QString& box : rule->boxes) SetBoxEnabled(box, on, rule->colour);
     if (on && reload) {
         for (int i = 0; i < rule->reloadKeys.size(); ++i)
-            Ctl(rule->boxes[i]).text = colDeliveryOptions.Item(rule->reloadKeys[i]).toString();
+            ShowDeliveryText(rule->boxes[i],
+                             colDeliveryOptions.Item(rule->reloadKeys[i]).toString());
     }
 }
 
@@ -344,16 +346,16 @@ void CandCConfigurationRules::LoadCandCValues() {
     SelectStored(kCboTankIDPINCtrl, d.Item("TankIDPINCtrlEnable").toInt());
     if (Value(kCboTankIDPINCtrl) != 1) ApplyEnable(kCboTankIDPINCtrl, false, false);
     strTankID = d.Item("TankID").toString();
-    Ctl("txtTankID").text = strTankID;
+    ShowDeliveryText("txtTankID", strTankID);
     strTankDefault = d.Item("TankDefault").toString();
-    Ctl("txtTankDefault").text = strTankDefault;
+    ShowDeliveryText("txtTankDefault", strTankDefault);
     for (int n = 1; n <= kCustomFields; ++n) {
         Assign(ChkCF(n), Flag(d, CustomFieldEnable(n)));
         if (Value(ChkCF(n)) != 1) ApplyEnable(ChkCF(n), false, false);
         strCustomField[n - 1] = d.Item(CustomField(n)).toString();
-        Ctl(TxtCustField(n)).text = strCustomField[n - 1];
+        ShowDeliveryText(TxtCustField(n), strCustomField[n - 1]);
         strCF[n - 1] = d.Item(CF(n)).toString();
-        Ctl(TxtCF(n)).text = strCF[n - 1];
+        ShowDeliveryText(TxtCF(n), strCF[n - 1]);
     }
     Assign("chkTankLoad", Flag(d, "TankLoadEnable"));
     ApplyEnable("chkTankLoad", false, false);
@@ -384,10 +386,13 @@ void CandCConfigurationRules::LoadCandCValues() {
     Ctl(kTxtAddr).text = PcNumberText(io.Item("Address"));
     ApplyEnable("chkRemdisp", Value("chkRemdisp") == 1, false);
 
-    m_loadedText.clear();
-    for (const CandCBoxInfo& box : Boxes()) m_loadedText.insert(box.name, Text(box.name));
-    m_loadedRaw = {
-        {kTxtPreFlow, strPreFlow}, {kTxtPostFlow, strPostFlow}, {kTxtSetpulvol, strSetPulseVolume}};
+    // Every other box shows its stored value as it is; the number boxes stand for their raw
+    // texts.
+    for (const CandCBoxInfo& box : Boxes())
+        if (!m_entries.Find(box.name)) m_entries[box.name].Show(Text(box.name), Text(box.name));
+    m_entries[kTxtPreFlow].Show(Text(kTxtPreFlow), strPreFlow);
+    m_entries[kTxtPostFlow].Show(Text(kTxtPostFlow), strPostFlow);
+    m_entries[kTxtSetpulvol].Show(Text(kTxtSetpulvol), strSetPulseVolume);
     m_loadedSource = Value(kCboDisplaySource);
 }
 
@@ -412,9 +417,27 @@ EntryEdit CandCConfigurationRules::EditText(const QString& name, const QString& 
 void CandCConfigurationRules::SetText(const QString& name, const QString& text) {
     Ctl(name).text = text;
     if (IsNumberBox(name)) {
-        m_refused.removeAll(name);
+        m_entries[name].Pass();
         if (!m_dirty.contains(name)) m_dirty.append(name);
     }
+}
+
+bool CandCConfigurationRules::IsRefused(const QString& name) const {
+    const EntryState* state = m_entries.Find(name);
+    return state && state->IsRefused();
+}
+
+QString CandCConfigurationRules::BoxValue(const QString& name) const {
+    const EntryState* state = m_entries.Find(name);
+    const QString text = Text(name);
+    return state && !state->Changed(text) ? state->ShownValue().toString() : text;
+}
+
+void CandCConfigurationRules::ShowDeliveryText(const QString& name, const QString& stored) {
+    QString shown = stored;
+    while (shown.endsWith(u' ')) shown.chop(1);
+    Ctl(name).text = shown;
+    m_entries[name].Show(shown, stored);
 }
 
 bool CandCConfigurationRules::IsNumberBox(const QString& name) {
@@ -422,21 +445,26 @@ bool CandCConfigurationRules::IsNumberBox(const QString& name) {
 }
 
 bool CandCConfigurationRules::Untouched(const QString& name) const {
-    if (m_refused.contains(name)) return false;
+    const EntryState* state = m_entries.Find(name);
+    const QString text = Text(name);
+    if (!state) return text.isEmpty();
+    if (state->IsRefused()) return false;
     // The address's range follows the display source: a new source judges the address anew.
     if (name == kTxtAddr && Value(kCboDisplaySource) != m_loadedSource) return false;
-    const QString text = Text(name);
-    if (text == m_loadedText.value(name)) return true;
-    const auto raw = m_loadedRaw.constFind(name);
-    if (raw == m_loadedRaw.constEnd()) return false;
-    return text == (name == kTxtSetpulvol ? PcToUnitSymbol(*raw) : *raw);
+    if (!state->Changed(text)) return true;
+    if (name != kTxtPreFlow && name != kTxtPostFlow && name != kTxtSetpulvol) return false;
+    const QString raw = state->ShownValue().toString();
+    return text == (name == kTxtSetpulvol ? PcToUnitSymbol(raw) : raw);
 }
 
 void CandCConfigurationRules::RestoreLoaded(const QString& name) {
-    Ctl(name).text = m_loadedText.value(name);
-    if (name == kTxtPreFlow) strPreFlow = m_loadedRaw.value(name);
-    if (name == kTxtPostFlow) strPostFlow = m_loadedRaw.value(name);
-    if (name == kTxtSetpulvol) strSetPulseVolume = m_loadedRaw.value(name);
+    const EntryState* state = m_entries.Find(name);
+    if (!state) return;
+    Ctl(name).text = state->ShownText();
+    const QString raw = state->ShownValue().toString();
+    if (name == kTxtPreFlow) strPreFlow = raw;
+    if (name == kTxtPostFlow) strPostFlow = raw;
+    if (name == kTxtSetpulvol) strSetPulseVolume = raw;
 }
 
 void CandCConfigurationRules::SetValue(const QString& name, int value) {
@@ -454,7 +482,7 @@ void CandCConfigurationRules::ShowTab(int tab) {
 void CandCConfigurationRules::GotFocus(const QString& name) {
     if (name == kTxtPreFlow) Ctl(name).text = strPreFlow;
     if (name == kTxtPostFlow) Ctl(name).text = strPostFlow;
-    if (name == kTxtSetpulvol && !m_refused.contains(name))
+    if (name == kTxtSetpulvol && !IsRefused(name))
         Ctl(name).text = PcToUnitSymbol(strSetPulseVolume);
 }
 
@@ -495,8 +523,10 @@ CandCOutcome CandCConfigurationRules::CheckNumberBox(const QString& name, bool f
     else
         outcome = CheckAddress();
     // A failed check that left the entry in the box keeps it marked until it passes.
-    m_refused.removeAll(name);
-    if (!outcome.passed && Text(name) == typed) m_refused.append(name);
+    if (!outcome.passed && Text(name) == typed)
+        m_entries[name].Refuse(typed);
+    else
+        m_entries[name].Pass();
     return outcome;
 }
 
@@ -575,7 +605,16 @@ QString CandCConfigurationRules::GetValidationMessage(int code) const {
 }
 
 void CandCConfigurationRules::ShowMessage(const QString& text) const {
-    MessageBoxes().Show(text, MsgButtons::OK, MsgIcon::None);
+    if (m_holdMessages)
+        m_heldMessages << text;
+    else
+        MessageBoxes().Show(text, MsgButtons::OK, MsgIcon::None);
+}
+
+void CandCConfigurationRules::ShowHeldMessages() {
+    m_holdMessages = false;
+    const QStringList held = std::exchange(m_heldMessages, {});
+    for (const QString& text : held) ShowMessage(text);
 }
 
 void CandCConfigurationRules::ShowCode(int code) const {
@@ -631,14 +670,14 @@ bool CandCConfigurationRules::IsCandCSettingsChanged() const {
     changed |= flagDiffers("chkPriceChange", d.Item("PriceChange").toBool());
     const int tankCtrl = Value(kCboTankIDPINCtrl);
     changed |= tankCtrl >= 0 && tankCtrl != d.Item("TankIDPINCtrlEnable").toInt();
-    changed |= Text("txtTankID") != d.Item("TankID").toString();
-    changed |= Text("txtTankDefault") != d.Item("TankDefault").toString();
+    changed |= BoxValue("txtTankID") != d.Item("TankID").toString();
+    changed |= BoxValue("txtTankDefault") != d.Item("TankDefault").toString();
 
     // Custom fields.
     for (int n = 1; n <= kCustomFields; ++n) {
         changed |= flagDiffers(ChkCF(n), d.Item(CustomFieldEnable(n)).toBool());
-        changed |= Text(TxtCustField(n)) != d.Item(CustomField(n)).toString();
-        changed |= Text(TxtCF(n)) != d.Item(CF(n)).toString();
+        changed |= BoxValue(TxtCustField(n)) != d.Item(CustomField(n)).toString();
+        changed |= BoxValue(TxtCF(n)) != d.Item(CF(n)).toString();
     }
 
     // Further delivery switches.
@@ -696,9 +735,9 @@ KeyedCollection CandCConfigurationRules::BuildDeliveryOptions(
         PositionOrStored(kCboTankIDPINCtrl, colDeliveryOptions, "TankIDPINCtrlEnable");
     d.Add("TankIDPINCtrlEnable", tankCtrl);
     if (tankCtrl == 1) {
-        d.Add("TankID", Text("txtTankID"));
-        d.Add("TankDefault", Text("txtTankDefault"));
-        if (printerLabels) printerLabels->append({17, Text("txtTankID")});
+        d.Add("TankID", BoxValue("txtTankID"));
+        d.Add("TankDefault", BoxValue("txtTankDefault"));
+        if (printerLabels) printerLabels->append({17, BoxValue("txtTankID")});
     } else {
         d.Add("TankID", strTankID);
         d.Add("TankDefault", strTankDefault);
@@ -706,9 +745,9 @@ KeyedCollection CandCConfigurationRules::BuildDeliveryOptions(
     for (int n = 1; n <= kCustomFields; ++n) {
         const bool on = Value(ChkCF(n)) == 1;
         d.Add(CustomFieldEnable(n), Value(ChkCF(n)));
-        d.Add(CustomField(n), on ? Text(TxtCustField(n)) : strCustomField[n - 1]);
-        d.Add(CF(n), on ? Text(TxtCF(n)) : strCF[n - 1]);
-        if (on && printerLabels) printerLabels->append({90 + n, Text(TxtCustField(n))});
+        d.Add(CustomField(n), on ? BoxValue(TxtCustField(n)) : strCustomField[n - 1]);
+        d.Add(CF(n), on ? BoxValue(TxtCF(n)) : strCF[n - 1]);
+        if (on && printerLabels) printerLabels->append({90 + n, BoxValue(TxtCustField(n))});
     }
     d.Add("TankLoadEnable", Value("chkTankLoad"));
     d.Add("TankLoad", Value("chkTankLoad") == 1 ? Text("txtTankLoad") : strTankLoad);
@@ -844,14 +883,14 @@ void CandCConfigurationRules::CommitLanguageSwitch(int index) {
     const auto text = [&texts](const QString& id) { return texts.Item(id).toString().toUpper(); };
     for (int i = 0; i < kLabelBoxes; ++i) Ctl(LabelBox(i)).text = text(kLabelDefaults[i]);
     strTankID = text("21130213");
-    Ctl("txtTankID").text = strTankID;
+    ShowDeliveryText("txtTankID", strTankID);
     strTankDefault = text("21130214");
-    Ctl("txtTankDefault").text = strTankDefault;
+    ShowDeliveryText("txtTankDefault", strTankDefault);
     for (int n = 1; n <= kCustomFields; ++n) {
         strCustomField[n - 1] = text(kCustomFieldDefaults[n - 1]);
-        Ctl(TxtCustField(n)).text = strCustomField[n - 1];
+        ShowDeliveryText(TxtCustField(n), strCustomField[n - 1]);
         strCF[n - 1] = text(kCFDefaults[n - 1]);
-        Ctl(TxtCF(n)).text = strCF[n - 1];
+        ShowDeliveryText(TxtCF(n), strCF[n - 1]);
     }
     strTankLoad = text("30000030");
     Ctl("txtTankLoad").text = strTankLoad;
@@ -877,7 +916,7 @@ CandCOutcome CandCConfigurationRules::cmdOK_Click(const QString& focused) {
     // Every number box edited since its last check or still holding a refused text, the
     // focused one first.
     QStringList pending = m_dirty;
-    for (const QString& box : m_refused)
+    for (const QString& box : m_entries.Refused())
         if (!pending.contains(box)) pending.append(box);
     if (pending.removeAll(focused) > 0) pending.prepend(focused);
     for (const QString& box : pending) {

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "core/EntryFilters.h"
+#include "core/EntryState.h"
 #include "core/KeyedCollection.h"
 
 inline constexpr quint32 kBoxWhite = 0xFFFFFF;
@@ -109,9 +110,16 @@ class CandCConfigurationRules {
     // still holding a text its check refused is checked again.
     CandCOutcome LostFocus(const QString& name);
     // True while the box holds a text its check refused (the entry kept for correction).
-    bool IsRefused(const QString& name) const { return m_refused.contains(name); }
+    bool IsRefused(const QString& name) const;
+    // What OK stores for a text box: the stored text while the box shows what the sheet put
+    // there for it (a delivery text's fill blanks included), else the text as typed.
+    QString BoxValue(const QString& name) const;
     // cmdCancel_MouseDown.
     void CancelPressed() { blnCancelPressed = true; }
+    // The window holds the messages of a check back while it gives the focus back to the box,
+    // then shows them, so a message comes up over the refused box.
+    void HoldMessages() { m_holdMessages = true; }
+    void ShowHeldMessages();
 
     // ---- Change detection -----------------------------------------------------------------
     bool IsDisplaySyntaxChanged() const;
@@ -150,6 +158,9 @@ class CandCConfigurationRules {
     bool Untouched(const QString& name) const;
     // The box's loaded text, and for a number box its loaded raw text, back.
     void RestoreLoaded(const QString& name);
+    // Puts a stored delivery text into its box: shown without the blanks that fill it to the
+    // unit's width, so the user can type after it; kept whole while the box is untouched.
+    void ShowDeliveryText(const QString& name, const QString& stored);
     static bool IsNumberBox(const QString& name);
     CandCOutcome CheckFlow(const QString& name, QString& raw);
     CandCOutcome CheckPulses();
@@ -167,11 +178,14 @@ class CandCConfigurationRules {
 
     QHash<QString, CandCControl> m_controls;
     QStringList m_order;
-    QStringList m_dirty;                   // number boxes edited since their last check
-    QStringList m_refused;                 // number boxes holding a text their check refused
-    QHash<QString, QString> m_loadedText;  // every box's text as the load left it
-    QHash<QString, QString> m_loadedRaw;   // the raw texts of the flow and pulses boxes
-    int m_loadedSource = -1;               // the display source as loaded
+    QStringList m_dirty;  // number boxes edited since their last check
+    // Every text box's entry state: the text the sheet showed for it and the stored value that
+    // text stands for (the raw text of the flow and pulses boxes, a delivery text with its fill
+    // blanks), and whether its last check refused it.
+    EntryStates m_entries;
+    int m_loadedSource = -1;  // the display source as loaded
+    bool m_holdMessages = false;
+    mutable QStringList m_heldMessages;
     int m_tab = 0;
 };
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/EntryState.h"
 #include "core/MenuCommands.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
@@ -169,7 +170,11 @@ bool IsNumberBox(const QString& name) {
 }  // namespace
 
 frmCandCConfiguration::frmCandCConfiguration(CandCConfigurationRules& rules, QWidget* parent)
-    : QDialog(parent), m_rules(rules) {
+    : QDialog(parent),
+      m_rules(rules),
+      m_pendingChecks(this, [this](QWidget* box, Qt::FocusReason reason, bool forOk) {
+          return CheckOnLeaving(box->objectName(), reason, forOk);
+      }) {
     setObjectName(QStringLiteral("frmCandCConfiguration"));
     setModal(true);
     Build();
@@ -615,6 +620,7 @@ void frmCandCConfiguration::AfterOutcome(const CandCOutcome& outcome) {
 
 bool frmCandCConfiguration::CheckOnLeaving(const QString& name, Qt::FocusReason reason,
                                            bool forOk) {
+    m_rules.HoldMessages();
     const CandCOutcome outcome = m_rules.LostFocus(name);
     if (!outcome.passed) {
         m_checkFailed = true;
@@ -628,30 +634,25 @@ bool frmCandCConfiguration::CheckOnLeaving(const QString& name, Qt::FocusReason 
     if (outcome.passed && !forOk && name == QLatin1String("txtAddr") &&
         (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
         m_ok->setFocus(Qt::TabFocusReason);
+    // The focus is back in a refused box: its message comes up over it.
+    m_rules.ShowHeldMessages();
     return outcome.passed;
-}
-
-bool frmCandCConfiguration::RunPendingChecks(bool forOk) {
-    while (!m_pendingChecks.isEmpty()) {
-        const auto [name, reason] = m_pendingChecks.takeFirst();
-        if (!CheckOnLeaving(name, reason, forOk)) {
-            m_pendingChecks.clear();
-            return false;
-        }
-    }
-    return true;
 }
 
 bool frmCandCConfiguration::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == m_cancel) {
         m_rules.CancelPressed();
     } else if (event->type() == QEvent::FocusIn) {
+        // Coming back from a message box or another window is no new entry into the box.
         const QString name = watched->objectName();
-        if (IsNumberBox(name)) {
+        if (IsNumberBox(name) && IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason())) {
             m_rules.GotFocus(name);
             Refresh();
         }
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut &&
+               IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason())) {
+        // A message box or another window taking the activation is no leave: the box is
+        // checked when the user leaves it.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // The focus moves to Cancel before Cancel sees the press.
         if (reason == Qt::MouseFocusReason && QApplication::focusWidget() == m_cancel)
@@ -674,10 +675,7 @@ bool frmCandCConfiguration::eventFilter(QObject* watched, QEvent* event) {
                    !m_returningFocus) {
             // Checked once the focus change is over, so a message box cannot start a loop; OK
             // runs the check at once when it comes first.
-            m_pendingChecks.append({name, reason});
-            QTimer::singleShot(0, this, [this] {
-                if (isVisible()) RunPendingChecks(false);
-            });
+            m_pendingChecks.Queue(static_cast<QWidget*>(watched), reason);
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -693,7 +691,7 @@ void frmCandCConfiguration::keyPressEvent(QKeyEvent* event) {
 
 void frmCandCConfiguration::cmdOK_Click() {
     // The check of the box just left runs before OK decides, on the text the box holds now.
-    if (!RunPendingChecks(true)) return;
+    if (!m_pendingChecks.RunPendingChecks(true)) return;
     QString focused;
     for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it)
         if (it.value()->hasFocus()) focused = it.key();

@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
-#include <QPointer>
 
+#include "core/widgets/PendingChecks.h"
 #include "editors/candc/CandCConfigurationRules.h"
 
 class QTabWidget;
@@ -49,8 +49,6 @@ class frmCandCConfiguration : public QDialog {
     // The check of a box left by a move of the given reason; False when it failed. `forOk`: run
     // by OK, which shows the failing box's tab and makes no hop.
     bool CheckOnLeaving(const QString& name, Qt::FocusReason reason, bool forOk);
-    // Runs the checks of the boxes left since the last run, oldest first; False when one failed.
-    bool RunPendingChecks(bool forOk);
 
     CandCConfigurationRules& m_rules;
     QHash<QString, QWidget*> m_widgets;  // the rules' controls
@@ -60,7 +58,7 @@ class frmCandCConfiguration : public QDialog {
     bool m_syncing = false;
     bool m_checkFailed = false;     // a check on leaving a box failed since OK was pressed
     bool m_returningFocus = false;  // a failed check is giving the focus back to its box
-    QList<QPair<QString, Qt::FocusReason>> m_pendingChecks;  // boxes left, not checked yet
+    PendingChecks m_pendingChecks;  // boxes left, not checked yet
 };
 
 // C and C > Basic Setup: loads the sheet of this run and shows it modally.

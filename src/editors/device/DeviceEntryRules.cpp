@@ -113,11 +113,11 @@ std::optional<QString> DeviceEntryRules::GotFocus(const QString& box,
     if (kind == DeviceBoxKind::Relay) {
         const QString shown = ToUnitText(
             box == QStringLiteral("txtSetSlowFlow") ? m_sheet.strSlowFlow : m_sheet.strAdvanceStop);
-        m_sheet.focusTexts.insert(box, shown);
+        m_sheet.entries[box].FocusIn(shown);
         return shown;
     }
     if (kind != DeviceBoxKind::Preset) {
-        if (kind != DeviceBoxKind::None && current) m_sheet.focusTexts.insert(box, *current);
+        if (kind != DeviceBoxKind::None && current) m_sheet.entries[box].FocusIn(*current);
         return std::nullopt;
     }
 
@@ -131,30 +131,25 @@ std::optional<QString> DeviceEntryRules::GotFocus(const QString& box,
             shown = FormatToPattern(shown, pattern);
         }
     }
-    field.focusText = shown;
-    m_sheet.focusTexts.insert(box, shown);
+    m_sheet.entries[box].FocusIn(shown);
     return shown;
 }
 
 DeviceEntryRules::Touch DeviceEntryRules::TouchOf(const QString& box, const QString& text) const {
     // A refused text counts as an edit even when the box shows it since the focus came back.
-    const auto focus = m_sheet.focusTexts.constFind(box);
-    if (!m_sheet.refusals.contains(box) && focus != m_sheet.focusTexts.constEnd() &&
-        *focus == text) {
-        return Touch::Unedited;
-    }
+    const EntryState* state = m_sheet.entries.Find(box);
+    if (state && !state->IsRefused() && !state->EditedSinceFocusIn(text)) return Touch::Unedited;
     if (!text.isEmpty() && ToPointText(text) == m_sheet.LoadedText(box)) return Touch::Loaded;
     return Touch::Edited;
 }
 
 void DeviceEntryRules::NoteVerdict(const QString& box, const QString& text,
                                    const LostFocusVerdict& verdict, bool refused) {
-    if (refused) {
-        m_sheet.refusals.insert(
-            box, BoxRefusal{verdict.message, verdict.tab, verdict.text.value_or(text)});
-    } else {
-        m_sheet.refusals.remove(box);
-    }
+    EntryState& state = m_sheet.entries[box];
+    if (refused)
+        state.Refuse(verdict.text.value_or(text), verdict.message);
+    else
+        state.Pass();
 }
 
 LostFocusVerdict DeviceEntryRules::LostFocus(const QString& box, const QString& text,
@@ -219,7 +214,7 @@ LostFocusVerdict DeviceEntryRules::PresetLostFocus(int index, const QString& tex
 
     m_sheet.bytSkipNextCheck = 0;
     NoteVerdict(box, text, verdict, false);
-    const bool edited = text != field.focusText;
+    const bool edited = m_sheet.entries[box].EditedSinceFocusIn(text);
     if (touch == Touch::Unedited) {
         verdict.untouched = true;
     } else if (touch == Touch::Loaded) {
@@ -303,9 +298,9 @@ LostFocusVerdict DeviceEntryRules::WholeNumberLostFocus(const QString& box, cons
     const int tab = advance ? kTabPrinter : kTabTimeDelays;
 
     // A box the sheet emptied and that is still empty: its refusal again, not "no number".
-    const auto refusal = m_sheet.refusals.constFind(box);
-    if (refusal != m_sheet.refusals.constEnd() && refusal->text == text) {
-        verdict.message = refusal->message;
+    const EntryState* refusal = m_sheet.entries.Find(box);
+    if (refusal && refusal->StillRefused(text)) {
+        verdict.message = refusal->Message();
         verdict.tab = tab;
         verdict.refocus = true;
         return verdict;

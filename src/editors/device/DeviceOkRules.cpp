@@ -160,10 +160,8 @@ bool DeviceOkRules::CheckEntries(const DeviceSheetControls& c, DeviceOkOutcome* 
     // other text that differs from the loaded value is tested as leaving the box tests it.
     auto wholeNumber = [&](const QString& text, int low, int high, int tab, const char* name) {
         const QString box = QLatin1String(name);
-        const auto refusal = m_sheet.refusals.constFind(box);
-        if (refusal != m_sheet.refusals.constEnd() && refusal->text == text) {
-            return fail(refusal->message, tab, box);
-        }
+        const EntryState* refusal = m_sheet.entries.Find(box);
+        if (refusal && refusal->StillRefused(text)) return fail(refusal->Message(), tab, box);
         if (text == m_sheet.LoadedText(box)) return true;
         const std::optional<int> value = WholeNumber(text);
         if (!value) return fail(GetDeviceMessageText(2), tab, box);

@@ -49,8 +49,7 @@ QString PlainNumberText(const QVariant& value) {
 
 void clsDeviceSpecificsSheet::LoadFromModel() {
     blnPatternCheckPassed = true;
-    refusals.clear();
-    focusTexts.clear();
+    entries.Clear();
 
     intTimeDelays = OpenOrNew(gobjTimeDelays).GetTimeDelays();
     while (intTimeDelays.size() < 3) intTimeDelays.append(0);

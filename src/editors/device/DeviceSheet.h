@@ -16,6 +16,7 @@
 #include <QtGlobal>
 #include <array>
 
+#include "core/EntryState.h"
 #include "core/KeyedCollection.h"
 
 // The 15 preset boxes of the Presets tab, in the order of their fields.
@@ -61,21 +62,12 @@ struct PresetField {
     QString working;  // follows accepted entries
     QString loaded;   // the model's value as loaded
     bool changed = false;
-    QString focusText;  // what the box showed when it last received the focus
-};
-
-// A box whose text the sheet refused: the message it showed, the tab it is on, and the text
-// it left in the box.
-struct BoxRefusal {
-    QString message;
-    int tab = -1;
-    QString text;
 };
 
 class clsDeviceSpecificsSheet {
   public:
     // Sets every loaded field afresh from the open file's objects (a missing object reads as a
-    // new one) and forgets the refusals and focus texts of the last showing. The changed marks
+    // new one) and forgets the entry states of the last showing. The changed marks
     // and the skip mark keep their values.
     void LoadFromModel();
 
@@ -101,10 +93,10 @@ class clsDeviceSpecificsSheet {
     QString strSlowFlow;
     QString strAdvanceStop;
 
-    // The boxes whose text a failed test refused, by object name; a passed test clears the mark.
-    QHash<QString, BoxRefusal> refusals;
-    // What each number box showed when it last received the focus, by object name.
-    QHash<QString, QString> focusTexts;
+    // Each number box's entry state, by object name: the text the window showed for it, the
+    // text it showed when it last received the focus, and the refusal of its last test (with
+    // the text the test left in the box).
+    EntryStates entries;
 
     bool blnPatternCheckPassed = true;
     quint8 bytSkipNextCheck = 0;

@@ -21,6 +21,7 @@
 #include <exception>
 
 #include "core/EntryFilters.h"
+#include "core/EntryState.h"
 #include "core/MenuCommands.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
@@ -198,7 +199,12 @@ W* frmDeviceSpecifics::Make(const QString& name, const QString& layoutCaption) {
     return widget;
 }
 
-frmDeviceSpecifics::frmDeviceSpecifics(QWidget* parent) : QDialog(parent) {
+frmDeviceSpecifics::frmDeviceSpecifics(QWidget* parent)
+    : QDialog(parent),
+      m_pendingChecks(this, [this](QWidget* box, Qt::FocusReason reason, bool forOk) {
+          return CheckBox(static_cast<QLineEdit*>(box), reason == Qt::TabFocusReason,
+                          reason == Qt::BacktabFocusReason, !forOk);
+      }) {
     setObjectName(QStringLiteral("frmDeviceSpecifics"));
     setWindowTitle(QStringLiteral("Device Specifics Sheet"));
     setModal(true);
@@ -620,6 +626,11 @@ void frmDeviceSpecifics::Form_Load() {
     ChkBatch->setEnabled(false);
     ChkBatch->setChecked(false);
     LoadDeviceSpecificValues();
+    for (QWidget* widget : std::as_const(m_controls)) {
+        auto* box = qobject_cast<QLineEdit*>(widget);
+        if (box && DeviceBoxKindOf(box->objectName()) != DeviceBoxKind::None)
+            sheet.entries[box->objectName()].Show(box->text());
+    }
     tabDeviceSpecific->setCurrentIndex(kTabGeneral);
     sheet.blnLoginCancel = false;
     m_loading = false;
@@ -870,15 +881,15 @@ void frmDeviceSpecifics::OnGotFocus(QWidget* widget) {
     auto* box = qobject_cast<QLineEdit*>(widget);
     if (!box || DeviceBoxKindOf(box->objectName()) == DeviceBoxKind::None) return;
     DeviceEntryRules rules(DeviceSpecificsSheet());
-    m_textBeforeFocus.insert(box->objectName(), box->text());
     if (const std::optional<QString> shown = rules.GotFocus(box->objectName(), box->text())) {
         box->setText(*shown);
     }
 }
 
-void frmDeviceSpecifics::OnLostFocus(QWidget* widget, bool tabWithoutShift, bool shiftDown) {
+void frmDeviceSpecifics::OnLostFocus(QWidget* widget, Qt::FocusReason reason) {
+    const bool tabWithoutShift = reason == Qt::TabFocusReason;
+    const bool shiftDown = reason == Qt::BacktabFocusReason;
     QWidget* strip = tabDeviceSpecific->tabBar();
-    clsDeviceSpecificsSheet& sheet = DeviceSpecificsSheet();
     const QString name = widget->objectName();
 
     if (widget == strip) {
@@ -917,45 +928,37 @@ void frmDeviceSpecifics::OnLostFocus(QWidget* widget, bool tabWithoutShift, bool
 
     auto* box = qobject_cast<QLineEdit*>(widget);
     if (!box || DeviceBoxKindOf(name) == DeviceBoxKind::None) return;
-    // A pattern box that loses the focus because a failing box took it back skips its test.
-    if (DeviceBoxKindOf(name) == DeviceBoxKind::Preset && sheet.bytSkipNextCheck != 0) {
-        sheet.bytSkipNextCheck = 0;
-        return;
-    }
     // The test runs once the focus change and the mouse press that caused it are through, so a
     // press on Cancel switches it off first; OK runs it at once when it comes first.
-    m_pendingChecks.append(PendingCheck{QPointer<QLineEdit>(box), tabWithoutShift, shiftDown});
-    QTimer::singleShot(0, this, [this] { RunPendingChecks(true); });
-}
-
-bool frmDeviceSpecifics::RunPendingChecks(bool route) {
-    while (!m_pendingChecks.isEmpty()) {
-        const PendingCheck check = m_pendingChecks.takeFirst();
-        if (!check.box) continue;
-        if (!CheckBox(check.box, check.tabWithoutShift, check.shiftDown, route)) {
-            // The box has the focus back; what else was waiting is moot.
-            m_pendingChecks.clear();
-            return false;
-        }
-    }
-    return true;
+    m_pendingChecks.Queue(box, reason);
 }
 
 bool frmDeviceSpecifics::CheckBox(QLineEdit* box, bool tabWithoutShift, bool shiftDown,
                                   bool route) {
-    DeviceEntryRules rules(DeviceSpecificsSheet());
+    clsDeviceSpecificsSheet& sheet = DeviceSpecificsSheet();
+    DeviceEntryRules rules(sheet);
     const LostFocusVerdict verdict = rules.LostFocus(
         box->objectName(), box->text(), tabWithoutShift, shiftDown, chkCurrEnable->isChecked());
-    if (!verdict.message.isEmpty()) ShowMessage(verdict.message);
-    if (verdict.text) {
+    EntryState& state = sheet.entries[box->objectName()];
+    if (verdict.text)
         box->setText(*verdict.text);
-    } else if (verdict.untouched && m_textBeforeFocus.contains(box->objectName())) {
-        box->setText(m_textBeforeFocus.value(box->objectName()));
-    }
+    else if (verdict.untouched)
+        box->setText(state.ShownText());
+    // After a test it passed (or with the sheet's own stand-in for an emptied box) the box shows
+    // its value as it is now; a refused text stays marked.
+    if (verdict.tested && !state.IsRefused()) state.Show(box->text());
     if (verdict.refocus) {
+        // The focus goes back first, so the message comes up over the refused box. The box that
+        // loses the focus to it was not left by the user, and is not tested for it; that is all
+        // the skip mark guards against.
+        m_returningFocus = true;
         ShowTabAndFocus(verdict.tab, box);
+        m_returningFocus = false;
+        sheet.bytSkipNextCheck = 0;
+        if (!verdict.message.isEmpty()) ShowMessage(verdict.message);
         return false;
     }
+    if (!verdict.message.isEmpty()) ShowMessage(verdict.message);
     if (!route) return true;
     if (verdict.route == FocusRoute::TabStrip) {
         tabDeviceSpecific->tabBar()->setFocus(Qt::OtherFocusReason);
@@ -970,19 +973,14 @@ bool frmDeviceSpecifics::eventFilter(QObject* watched, QEvent* event) {
     if (!widget) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::FocusIn: {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             // Coming back from a message box or another window is no new entry into the box.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                OnGotFocus(widget);
-            }
+            if (IsUserFocusMove(static_cast<QFocusEvent*>(event)->reason())) OnGotFocus(widget);
             break;
         }
         case QEvent::FocusOut: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                !m_loading) {
-                OnLostFocus(widget, reason == Qt::TabFocusReason, reason == Qt::BacktabFocusReason);
-            }
+            if (IsUserFocusMove(reason) && !m_loading && !m_returningFocus)
+                OnLostFocus(widget, reason);
             break;
         }
         case QEvent::KeyPress: {
@@ -990,6 +988,9 @@ bool frmDeviceSpecifics::eventFilter(QObject* watched, QEvent* event) {
             auto* box = qobject_cast<QLineEdit*>(widget);
             const QString text = key->text();
             if (!box || text.size() != 1) break;
+            // The editing shortcuts (select all, copy, cut, paste, undo) are no typed characters;
+            // the box's validator still refuses any text they would leave that is no number.
+            if (key->modifiers() & Qt::ControlModifier) break;
             switch (key->key()) {
                 case Qt::Key_Tab:
                 case Qt::Key_Backtab:
@@ -1017,7 +1018,7 @@ bool frmDeviceSpecifics::eventFilter(QObject* watched, QEvent* event) {
 void frmDeviceSpecifics::cmdOK_Click() {
     // The check of the box just left, or of the box that still has the focus (Enter), runs
     // first, on the text the box holds now; a failed check ends OK with its one message.
-    if (!RunPendingChecks(false)) return;
+    if (!m_pendingChecks.RunPendingChecks(true)) return;
     auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (focused && focused->window() == this &&
         DeviceBoxKindOf(focused->objectName()) != DeviceBoxKind::None &&

@@ -7,9 +7,9 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
-#include <QPointer>
 #include <array>
 
+#include "core/widgets/PendingChecks.h"
 #include "editors/device/DeviceSheet.h"
 
 class QCheckBox;
@@ -113,12 +113,10 @@ class frmDeviceSpecifics : public QDialog {
 
     // Focus ring and entry checks.
     void OnGotFocus(QWidget* widget);
-    void OnLostFocus(QWidget* widget, bool tabWithoutShift, bool shiftDown);
-    // Runs the checks of the boxes left since the last run, oldest first; False when one failed
-    // (its message shown, the focus back in it). `route` applies the focus routing of a passed
-    // check.
-    bool RunPendingChecks(bool route);
-    // The test of a box losing the focus, carried out on the window; False when it failed.
+    void OnLostFocus(QWidget* widget, Qt::FocusReason reason);
+    // The test of a box losing the focus, carried out on the window; False when it failed (the
+    // focus back in the box, then its one message). `route` applies the focus routing of a
+    // passed check.
     bool CheckBox(QLineEdit* box, bool tabWithoutShift, bool shiftDown, bool route);
     void RouteFocus(QWidget* target, int waitMs = 0);
     QWidget* FirstControlOfShownTab() const;
@@ -127,14 +125,8 @@ class frmDeviceSpecifics : public QDialog {
 
     QHash<QString, QWidget*> m_controls;
     bool m_loading = false;
-
-    struct PendingCheck {
-        QPointer<QLineEdit> box;
-        bool tabWithoutShift = false;
-        bool shiftDown = false;
-    };
-    QList<PendingCheck> m_pendingChecks;        // boxes left whose check has not run yet
-    QHash<QString, QString> m_textBeforeFocus;  // each box's text before its focus text
+    bool m_returningFocus = false;  // a failed test is giving the focus back to its box
+    PendingChecks m_pendingChecks;  // boxes left whose test has not run yet
 };
 
 // Setup > Device Specifics Sheet: shows the sheet modally.

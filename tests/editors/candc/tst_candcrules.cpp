@@ -281,6 +281,8 @@ class tst_CandCRules : public QObject {
     void okChecksUncheckedBoxes();
     void untouchedStoredValuesPass();
     void refusedEntryHeldUntilCorrected();
+    void deliveryTextFillBlanks_data();
+    void deliveryTextFillBlanks();
     void languageSwitch_data();
     void languageSwitch();
     void languageSwitchRefused_data();
@@ -858,6 +860,68 @@ void tst_CandCRules::refusedEntryHeldUntilCorrected() {
     QVERIFY(r.cmdOK_Click("txtSetpulvol").passed);
     QCOMPARE(gobjConfigureIO->GetConfigureIOValues().Item("SetPulseVolume").toFloat(), 25.0f);
     QCOMPARE(gobjOEMMessage->GetMessage(), QString("NEW"));
+}
+
+void tst_CandCRules::deliveryTextFillBlanks_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");  // as an F08 unit sends it back, filled with blanks
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("shown");  // the box's text after the script
+    QTest::addColumn<QString>("kept");   // what OK stores
+    const QString ab = QStringLiteral("AB") + QString(22, u' ');
+    QTest::newRow("tank ID untouched") << "txtTankID"
+                                       << "TankID" << ab << ""
+                                       << "AB" << ab;
+    QTest::newRow("tank ID typed after AB") << "txtTankID"
+                                            << "TankID" << ab << "type:txtTankID=CD"
+                                            << "ABCD"
+                                            << "ABCD";
+    QTest::newRow("tank ID typed back") << "txtTankID"
+                                        << "TankID" << ab << "type:txtTankID=C;set:txtTankID=AB"
+                                        << "AB" << ab;
+    QTest::newRow("tank default at its width") << "txtTankDefault"
+                                               << "TankDefault"
+                                               << "ABCDEFGH  "
+                                               << "type:txtTankDefault=I"
+                                               << "ABCDEFGHI"
+                                               << "ABCDEFGHI";
+    QTest::newRow("custom field label") << "txtCustField1"
+                                        << "CustomField1"
+                                        << "AB           "
+                                        << "type:txtCustField1=X"
+                                        << "ABX"
+                                        << "ABX";
+    QTest::newRow("custom field label switched off and on")
+        << "txtCustField1"
+        << "CustomField1"
+        << "AB           "
+        << "type:txtCustField1=X;value:chkCF1=0;value:chkCF1=1"
+        << "AB"
+        << "AB           ";
+}
+
+// A delivery text filled with blanks to its field's width shows without them, so the user can
+// type after it; an untouched box keeps the stored text with its blanks, an edited one stores
+// what was typed. Leaving the box shows nothing.
+void tst_CandCRules::deliveryTextFillBlanks() {
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, script);
+    QFETCH(QString, shown);
+    QFETCH(QString, kept);
+    Start(".");
+    LogIn(*m_platform);
+    CandCFixture::SetDelivery(key, stored);
+    m_rules->Load();
+    RunScript(*m_rules, script);
+    QCOMPARE(m_rules->Text(box), shown);
+    QVERIFY(m_rules->LostFocus(box).passed);
+    QVERIFY(m_platform->messages.shown.isEmpty());
+    QCOMPARE(m_rules->IsCandCSettingsChanged(), kept != stored);
+    QVERIFY(m_rules->cmdOK_Click().passed);
+    QCOMPARE(gobjDeliveryOptions->GetDeliveryOptions().Item(key).toString(), kept);
 }
 
 void tst_CandCRules::languageSwitch_data() {

@@ -12,7 +12,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "FocusBehindMessages.h"
 #include "OpenedUnitFile.h"
+#include "RealMessageBoxes.h"
 #include "editors/candc/frmCandCConfiguration.h"
 #include "model/clsCCLoginInfo.h"
 #include "model/clsConfigureIO.h"
@@ -108,9 +110,12 @@ class tst_CandCUserPaths : public QObject {
     void untouchedNumberBoxes();
     void refusedEntry_data();
     void refusedEntry();
+    void refusedEntryRealMessageBoxes_data() { refusedEntry_data(); }
+    void refusedEntryRealMessageBoxes();
     void programTextShownWhole();
 
   private:
+    void RefusedEntry(bool realMessageBoxes);
     CandCConfigurationRules m_rules;
 };
 
@@ -246,6 +251,17 @@ void tst_CandCUserPaths::refusedEntry_data() {
 // show the message again and store nothing; corrected, a click whose press and release come
 // back to back closes the sheet and stores the new value.
 void tst_CandCUserPaths::refusedEntry() {
+    RefusedEntry(false);
+}
+
+// The same with the program's own message boxes, which take the activation from the sheet and
+// give it back: still one message each time.
+void tst_CandCUserPaths::refusedEntryRealMessageBoxes() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    RefusedEntry(true);
+}
+
+void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
     QFETCH(QString, box);
     QFETCH(int, source);
     QFETCH(QString, typed);
@@ -266,7 +282,20 @@ void tst_CandCUserPaths::refusedEntry() {
             ? m_rules.GetValidationMessage(message.mid(5).toInt())
             : m_rules.GetValidationMessage(3) + u' ' + message.section(u' ', 1, 1) + u' ' +
                   m_rules.GetValidationMessage(4) + u' ' + message.section(u' ', 2, 2);
-    const QList<ShownMessage>& shown = file.platform.messages.shown;
+    std::optional<RealMessageBoxes> real;
+    std::optional<FocusBehindMessages> behind;
+    if (realMessageBoxes) {
+        real.emplace();
+        behind.emplace();
+    }
+    // The texts of the messages shown so far.
+    const auto shownTexts = [&] {
+        if (real) return real->texts;
+        QStringList texts;
+        for (const ShownMessage& m : file.platform.messages.shown) texts << m.text;
+        return texts;
+    };
+    const auto settle = [&] { realMessageBoxes ? QTest::qWait(500) : Settle(); };
 
     Sheet sheet(m_rules);
     QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
@@ -282,9 +311,9 @@ void tst_CandCUserPaths::refusedEntry() {
     else
         QTest::keyClick(edit, Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
-    Settle();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, expected);
+    settle();
+    QCOMPARE(shownTexts().size(), 1);
+    QCOMPARE(shownTexts()[0], expected);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
     QCOMPARE(edit->text(), left);
     QCOMPARE(sheet.window.Tabs()->currentIndex(), 1);
@@ -292,19 +321,19 @@ void tst_CandCUserPaths::refusedEntry() {
 
     if (held) {
         QTest::keyClick(edit, Qt::Key_Return);
-        Settle();
+        settle();
         QVERIFY(sheet.window.isVisible());
-        QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[1].text, expected);
+        QCOMPARE(shownTexts().size(), 2);
+        QCOMPARE(shownTexts()[1], expected);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
         QCOMPARE(edit->text(), left);
 
         sheet.window.Tabs()->setCurrentIndex(3);
         QTest::mouseClick(ok, Qt::LeftButton);
-        Settle();
+        settle();
         QVERIFY(sheet.window.isVisible());
-        QCOMPARE(shown.size(), 3);
-        QCOMPARE(shown[2].text, expected);
+        QCOMPARE(shownTexts().size(), 3);
+        QCOMPARE(shownTexts()[2], expected);
         QCOMPARE(sheet.window.Tabs()->currentIndex(), 1);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
         QCOMPARE(edit->text(), left);
@@ -313,12 +342,17 @@ void tst_CandCUserPaths::refusedEntry() {
 
     edit->selectAll();
     QTest::keyClicks(edit, corrected);
-    const int messages = static_cast<int>(shown.size());
+    const int messages = static_cast<int>(shownTexts().size());
     QTest::mousePress(ok, Qt::LeftButton);
     QTest::mouseRelease(ok, Qt::LeftButton);
     QVERIFY(!sheet.window.isVisible());
     QCOMPARE(sheet.window.result(), int(QDialog::Accepted));
-    QCOMPARE(shown.size(), messages);
+    QCOMPARE(shownTexts().size(), messages);
+    if (real) {
+        QCOMPARE(real->inactive, 0);
+        // Each message came up over the refused box.
+        QCOMPARE(behind->names, QStringList(messages, box));
+    }
     const KeyedCollection d = gobjDeliveryOptions->GetDeliveryOptions();
     const KeyedCollection io = gobjConfigureIO->GetConfigureIOValues();
     const QVariant stored = box == "txtPreFlow"     ? d.Item(QStringLiteral("PreFlow"))

@@ -448,12 +448,12 @@ void tst_DeviceEntry::untouchedAndRetypedValuesPass() {
     rules.GotFocus(box, shown);
     verdict = rules.LostFocus(box, QStringLiteral("9999999"), true, false, false);
     QVERIFY(!verdict.message.isEmpty() && verdict.refocus);
-    QVERIFY(sheet.refusals.contains(box));
+    QVERIFY(sheet.entries.Refused().contains(box));
     rules.GotFocus(box, verdict.text.value_or(QStringLiteral("9999999")));
     verdict = rules.LostFocus(box, unitLoaded, true, false, false);
     QVERIFY2(verdict.message.isEmpty(), qPrintable(verdict.message));
     QVERIFY(!verdict.refocus);
-    QVERIFY(!sheet.refusals.contains(box));
+    QVERIFY(!sheet.entries.Refused().contains(box));
     QCOMPARE(working(), loaded);
     if (PresetBoxIndex(box) >= 0) QVERIFY(!sheet.presets[PresetBoxIndex(box)].changed);
 }

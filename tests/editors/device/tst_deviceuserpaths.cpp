@@ -9,7 +9,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "FocusBehindMessages.h"
 #include "OpenedUnitFile.h"
+#include "RealMessageBoxes.h"
 #include "editors/device/DeviceEntryRules.h"
 #include "editors/device/DeviceWindow.h"
 #include "model/clsDefaults.h"
@@ -126,6 +128,8 @@ class tst_DeviceUserPaths : public QObject {
     void refusedEntryNeverStored();
     void correctedAfterRefusalWithQuickClick();
     void typingLimitIsForTypingOnly();
+    void realMessageBoxes_data();
+    void realMessageBoxes();
 };
 
 void tst_DeviceUserPaths::untouchedBoxesAndOk_data() {
@@ -336,6 +340,75 @@ void tst_DeviceUserPaths::typingLimitIsForTypingOnly() {
     QCOMPARE(sheet.txtTurnOff->text(), QStringLiteral("1000"));
     QTest::keyClick(sheet.txtTurnOff, Qt::Key_Backspace);
     QCOMPARE(sheet.txtTurnOff->text(), QStringLiteral("100"));
+}
+
+void tst_DeviceUserPaths::realMessageBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("pc");  // also the unit's decimal symbol
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // a label ID or "relay range"
+    QTest::addColumn<QString>("corrected");
+    QTest::newRow("Preset 1, French, PC ,")
+        << "txtVol1" << int(kTabPresets) << "," << 1 << "99999999"
+        << "00000080"
+        << "150";
+    QTest::newRow("Preset 2, English, PC .")
+        << "txtVol2" << int(kTabPresets) << "." << 0 << "99999999"
+        << "00000080"
+        << "260";
+    QTest::newRow("slow flow") << "txtSetSlowFlow" << int(kTabRelay) << "," << 0 << "99999"
+                               << "relay range"
+                               << "25";
+}
+
+// With the program's own message boxes, which take the activation from the sheet and give it
+// back: a refused entry left with Tab, then Enter, then a click on OK each show one message,
+// over the box with the focus back in it, and store nothing; corrected and left with Tab, the
+// first Enter stores it.
+void tst_DeviceUserPaths::realMessageBoxes() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    QFETCH(QString, box);
+    QFETCH(int, tab);
+    QFETCH(QString, pc);
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, corrected);
+    OpenedUnitFile file(pc);
+    QVERIFY(file.opened);
+    QVERIFY(LoadLabelStore(static_cast<qint16>(language)));
+    SetSyntax(pc == QLatin1String(",") ? 1 : 0, 2, 2);
+    SetPresets({});
+    SetRelay(50.0f, 0.0f);
+    file.Refresh();
+    const QByteArray before = file.Bytes();
+    const QString expected =
+        message == QLatin1String("relay range")
+            ? DeviceRangeMessage(QStringLiteral("0"), DeviceEntryRules::RelayUpperBoundText())
+            : GetLabelText(message);
+    RealMessageBoxes boxes;
+    FocusBehindMessages behind;
+
+    frmDeviceSpecifics sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    sheet.tabDeviceSpecific->setCurrentIndex(tab);
+    QLineEdit* edit = Box(sheet, box);
+    RefusedEntrySteps(boxes, edit, sheet.cmdOK, typed, expected,
+                      [&] { return file.Bytes() != before; });
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(behind.names, QStringList(3, box));
+
+    TypeInto(edit, corrected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(500);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!sheet.isVisible());
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    QCOMPARE(boxes.texts.size(), 3);
+    QCOMPARE(StoredValue(box), corrected.toFloat());
 }
 
 QTEST_MAIN(tst_DeviceUserPaths)

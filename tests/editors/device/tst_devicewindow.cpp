@@ -71,6 +71,8 @@ class tst_DeviceWindow : public QObject {
     void helpPerTab();
     void cancelClosesWithoutWriting();
     void focusRing();
+    void untouchedBoxShowsItsValueAsItIsNow_data();
+    void untouchedBoxShowsItsValueAsItIsNow();
     void okWritesAndCloses();
     void enterPressesTheFocusedButtonElseOk();
     void menuCommand();
@@ -477,6 +479,48 @@ void tst_DeviceWindow::focusRing() {
     sheet.chkEnable->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(sheet.chkEnable, Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(strip));
+}
+
+void tst_DeviceWindow::untouchedBoxShowsItsValueAsItIsNow_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("preset") << "txtVol1" << int(kTabPresets) << "12.5";
+    QTest::newRow("relay") << "txtSetSlowFlow" << int(kTabRelay) << "12.5";
+    QTest::newRow("delay") << "txtDisplay" << int(kTabTimeDelays) << "45";
+}
+
+// Entered and left without a change, a box shows what it showed before: after an accepted entry
+// and after the loaded value typed back alike.
+void tst_DeviceWindow::untouchedBoxShowsItsValueAsItIsNow() {
+    QFETCH(QString, box);
+    QFETCH(int, tab);
+    QFETCH(QString, loaded);
+    DeviceFixture fixture;
+    DeviceFixture::SetVolume(true, {12.5f, 0, 0}, 0, false);
+    DeviceFixture::SetRelay(12.5f, 0.0f);
+    gobjTimeDelays->SetTimeDelays({10, 45, 10});
+    frmDeviceSpecifics sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    sheet.tabDeviceSpecific->setCurrentIndex(tab);
+    auto* edit = qobject_cast<QLineEdit*>(sheet.Control(box));
+    auto leave = [&](const QString& typed) {
+        edit->setFocus(Qt::MouseFocusReason);
+        if (!typed.isEmpty()) {
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+        }
+        sheet.tabDeviceSpecific->tabBar()->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        return edit->text();
+    };
+    QCOMPARE(leave(QStringLiteral("20")), QStringLiteral("20"));
+    QCOMPARE(leave(QString()), QStringLiteral("20"));
+    QCOMPARE(leave(loaded), loaded);
+    QCOMPARE(leave(QString()), loaded);
+    QVERIFY(fixture.platform.messages.shown.isEmpty());
 }
 
 void tst_DeviceWindow::okWritesAndCloses() {

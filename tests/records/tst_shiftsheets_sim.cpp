@@ -346,10 +346,10 @@ void tst_ShiftSheetsSim::refusedEntryWithRealMessages() {
     // After each step: the sheet active again with the focus in the box, `count` messages,
     // nothing sent.
     const auto settled = [&](const char* step, int count) {
+        RealMessageBoxes::Settle();
         QTRY_VERIFY2(
             QApplication::activeWindow() == &sheet && QApplication::focusWidget() == endVolume,
             step);
-        QTest::qWait(300);  // time for a second message, were one queued
         QCOMPARE(QApplication::focusWidget(), endVolume);
         const QStringList shown = messages.Take();
         QCOMPARE(shown.size(), count);

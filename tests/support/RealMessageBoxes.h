@@ -37,6 +37,23 @@ class RealMessageBoxes {
         return QGuiApplication::platformName() == QLatin1String("offscreen");
     }
 
+    // Waits for what a step set off: a moment for a message to come up, then until no message
+    // box is open and a window of the program is active again, and once more for a second
+    // message, were one queued. A busy machine only makes it wait longer.
+    static void Settle() {
+        QTest::qWait(300);
+        for (int round = 0; round < 2; ++round) {
+            QTRY_VERIFY_WITH_TIMEOUT(!MessageOpen() && QApplication::activeWindow(), 15000);
+            if (round == 0) QTest::qWait(200);
+        }
+    }
+
+    // True while a message box is open.
+    static bool MessageOpen() {
+        QWidget* modal = QApplication::activeModalWidget();
+        return qobject_cast<QMessageBox*>(modal) && modal->isVisible();
+    }
+
     // The texts of the boxes shown since the last call.
     QStringList Take() {
         const QStringList shown = m_texts;
@@ -57,8 +74,8 @@ class RealMessageBoxes {
             m_texts << box->text();
             texts << box->text();
         }
-        // Closed once it holds the activation, or after a second without it.
-        if (QApplication::activeWindow() != box && ++m_ticks < 50) return;
+        // Closed once it holds the activation, or after five seconds without it.
+        if (QApplication::activeWindow() != box && ++m_ticks < 250) return;
         if (QApplication::activeWindow() != box) ++inactive;
         m_current = nullptr;
         QTest::keyClick(box, Qt::Key_Return);
@@ -102,7 +119,8 @@ inline void RefusedEntrySteps(RealMessageBoxes& boxes, QLineEdit* box, QAbstract
     int shown = 0;
     for (const auto& [step, act] : steps) {
         act();
-        QTest::qWait(500);
+        RealMessageBoxes::Settle();
+        if (QTest::currentTestFailed()) return;
         ++shown;
         QVERIFY2(boxes.texts == QStringList(shown, message), step);
         QVERIFY2(QApplication::focusWidget() == box, step);

@@ -295,7 +295,7 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
         for (const ShownMessage& m : file.platform.messages.shown) texts << m.text;
         return texts;
     };
-    const auto settle = [&] { realMessageBoxes ? QTest::qWait(500) : Settle(); };
+    const auto settle = [&] { realMessageBoxes ? RealMessageBoxes::Settle() : Settle(); };
 
     Sheet sheet(m_rules);
     QVERIFY(QTest::qWaitForWindowActive(&sheet.window));

@@ -403,7 +403,7 @@ void tst_DeviceUserPaths::realMessageBoxes() {
 
     TypeInto(edit, corrected);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::qWait(500);
+    RealMessageBoxes::Settle();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!sheet.isVisible());
     QCOMPARE(sheet.result(), int(QDialog::Accepted));

@@ -168,10 +168,10 @@ void TestFrmPricing::refusedEntryWithRealMessages() {
     // After each step: one message, the sheet active again with the focus in the box, which
     // keeps the refused text, and nothing stored.
     const auto settled = [&](const char* step) {
+        RealMessageBoxes::Settle();
         QTRY_VERIFY2(
             QApplication::activeWindow() == &sheet && QApplication::focusWidget() == txtPrice,
             step);
-        QTest::qWait(300);  // time for a second message, were one queued
         QCOMPARE(QApplication::focusWidget(), txtPrice);
         QCOMPARE(messages.Take(), refused);
         QCOMPARE(txtPrice->text(), QStringLiteral("1.234"));

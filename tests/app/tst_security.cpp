@@ -654,7 +654,7 @@ void tst_Security::confirmationClosedByTitleBar() {
 // shorten a longer text but not lengthen it.
 void tst_Security::passcodeBoxTyping_data() {
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("typed");  // "<" is Backspace
+    QTest::addColumn<QString>("typed");  // "<" is Backspace, "v" pastes seven digits, "V" six
     QTest::addColumn<QString>("after");
     QTest::newRow("seven typed") << ""
                                  << "1234567"

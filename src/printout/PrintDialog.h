@@ -38,12 +38,23 @@ void SetPrintDialog(IPrintDialog* instance);  // nullptr restores the Qt print d
 
 // The report's font: the system's fixed-pitch font at 8.5 points.
 QFont ReportFont();
-// The distance of the tab stops for a font on a paint device: eight character widths.
+// The report's tab stops fall every eight character columns.
+inline constexpr int kReportTabColumns = 8;
+// The distance of the report's tab stops in the preview, a widget on the screen: eight
+// character widths of the font there.
 double ReportTabDistance(const QFont& font, const QPaintDevice* device);
+// The report text with every TAB turned into the blanks that reach the next tab stop, so each
+// value starts in the character column the preview gives it, whatever the printer's resolution.
+QString ExpandReportTabs(const QString& text);
 
-// The text laid out for the printer's page, with the report's font and tab stops.
+// The distance to give Qt's text layout for tab stops `inches` apart. The layout takes tab
+// distances in pixels of the application's default resolution (the primary screen's) and
+// scales them to the paint device it lays out for, so one distance holds on the screen and on
+// any printer.
+double TabStopDistanceForInches(double inches);
+
+// The text laid out for the printer's page, with the report's font, its tabs expanded.
 std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printer);
-int PrintPageCount(const QString& text, QPrinter& printer);
 
 // The pages, numbered from 1 in printing order, of a laid-out text of `pageCount` pages that the
 // printer's range asks for: every page, unless the dialog returned a page range; then only the

@@ -26,6 +26,27 @@ class QtPrintDialog : public IPrintDialog {
 
 IPrintDialog* g_printDialog = nullptr;
 
+// The report's tab stops fall every eight character columns.
+constexpr int kReportTabColumns = 8;
+
+// The text with every TAB turned into the blanks that reach the next of the report's tab stops.
+QString ExpandReportTabs(const QString& text) {
+    QString expanded;
+    expanded.reserve(text.size());
+    qsizetype column = 0;
+    for (const QChar c : text) {
+        if (c == u'\t') {
+            const qsizetype stop = (column / kReportTabColumns + 1) * kReportTabColumns;
+            expanded += QString(stop - column, u' ');
+            column = stop;
+        } else {
+            expanded += c;
+            column = c == u'\n' || c == u'\r' ? 0 : column + 1;
+        }
+    }
+    return expanded;
+}
+
 }  // namespace
 
 QAbstractPrintDialog::PrintDialogOptions PrintDialogChoices(bool offerSelection) {
@@ -64,23 +85,6 @@ QFont ReportFont() {
 double ReportTabDistance(const QFont& font, const QPaintDevice* device) {
     const QFontMetricsF metrics(font, device);
     return kReportTabColumns * metrics.horizontalAdvance(QLatin1Char(' '));
-}
-
-QString ExpandReportTabs(const QString& text) {
-    QString expanded;
-    expanded.reserve(text.size());
-    qsizetype column = 0;
-    for (const QChar c : text) {
-        if (c == u'\t') {
-            const qsizetype stop = (column / kReportTabColumns + 1) * kReportTabColumns;
-            expanded += QString(stop - column, u' ');
-            column = stop;
-        } else {
-            expanded += c;
-            column = c == u'\n' || c == u'\r' ? 0 : column + 1;
-        }
-    }
-    return expanded;
 }
 
 double TabStopDistanceForInches(double inches) {

@@ -38,14 +38,9 @@ void SetPrintDialog(IPrintDialog* instance);  // nullptr restores the Qt print d
 
 // The report's font: the system's fixed-pitch font at 8.5 points.
 QFont ReportFont();
-// The report's tab stops fall every eight character columns.
-inline constexpr int kReportTabColumns = 8;
 // The distance of the report's tab stops in the preview, a widget on the screen: eight
 // character widths of the font there.
 double ReportTabDistance(const QFont& font, const QPaintDevice* device);
-// The report text with every TAB turned into the blanks that reach the next tab stop, so each
-// value starts in the character column the preview gives it, whatever the printer's resolution.
-QString ExpandReportTabs(const QString& text);
 
 // The distance to give Qt's text layout for tab stops `inches` apart. The layout takes tab
 // distances in pixels of the application's default resolution (the primary screen's) and
@@ -53,7 +48,9 @@ QString ExpandReportTabs(const QString& text);
 // any printer.
 double TabStopDistanceForInches(double inches);
 
-// The text laid out for the printer's page, with the report's font, its tabs expanded.
+// The text laid out for the printer's page, with the report's font; every TAB becomes the blanks
+// up to the next tab stop of the preview, so a value starts in the character column the preview
+// gives it whatever the printer's resolution.
 std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printer);
 
 // The pages, numbered from 1 in printing order, of a laid-out text of `pageCount` pages that the

@@ -3,10 +3,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -23,6 +25,27 @@ class QtPrintDialog : public IPrintDialog {
 };
 
 IPrintDialog* g_printDialog = nullptr;
+
+// The report's tab stops fall every eight character columns.
+constexpr int kReportTabColumns = 8;
+
+// The text with every TAB turned into the blanks that reach the next of the report's tab stops.
+QString ExpandReportTabs(const QString& text) {
+    QString expanded;
+    expanded.reserve(text.size());
+    qsizetype column = 0;
+    for (const QChar c : text) {
+        if (c == u'\t') {
+            const qsizetype stop = (column / kReportTabColumns + 1) * kReportTabColumns;
+            expanded += QString(stop - column, u' ');
+            column = stop;
+        } else {
+            expanded += c;
+            column = c == u'\n' || c == u'\r' ? 0 : column + 1;
+        }
+    }
+    return expanded;
+}
 
 }  // namespace
 
@@ -61,27 +84,27 @@ QFont ReportFont() {
 
 double ReportTabDistance(const QFont& font, const QPaintDevice* device) {
     const QFontMetricsF metrics(font, device);
-    return 8.0 * metrics.horizontalAdvance(QLatin1Char(' '));
+    return kReportTabColumns * metrics.horizontalAdvance(QLatin1Char(' '));
+}
+
+double TabStopDistanceForInches(double inches) {
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi)) return inches * 96;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return inches * (screen ? qRound(screen->logicalDotsPerInchY()) : 100);
 }
 
 std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printer) {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(&printer);
-    const QFont font = ReportFont();
-    document->setDefaultFont(font);
+    document->setDefaultFont(ReportFont());
     QTextOption option = document->defaultTextOption();
-    option.setTabStopDistance(ReportTabDistance(font, &printer));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    document->setPlainText(plain);
+    document->setPlainText(ExpandReportTabs(plain));
     document->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     return document;
-}
-
-int PrintPageCount(const QString& text, QPrinter& printer) {
-    return PrintLayout(text, printer)->pageCount();
 }
 
 QList<int> PagesToPrint(const QPrinter& printer, int pageCount) {

@@ -38,12 +38,20 @@ void SetPrintDialog(IPrintDialog* instance);  // nullptr restores the Qt print d
 
 // The report's font: the system's fixed-pitch font at 8.5 points.
 QFont ReportFont();
-// The distance of the tab stops for a font on a paint device: eight character widths.
+// The distance of the report's tab stops in the preview, a widget on the screen: eight
+// character widths of the font there.
 double ReportTabDistance(const QFont& font, const QPaintDevice* device);
 
-// The text laid out for the printer's page, with the report's font and tab stops.
+// The distance to give Qt's text layout for tab stops `inches` apart. The layout takes tab
+// distances in pixels of the application's default resolution (the primary screen's) and
+// scales them to the paint device it lays out for, so one distance holds on the screen and on
+// any printer.
+double TabStopDistanceForInches(double inches);
+
+// The text laid out for the printer's page, with the report's font; every TAB becomes the blanks
+// up to the next tab stop of the preview, so a value starts in the character column the preview
+// gives it whatever the printer's resolution.
 std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printer);
-int PrintPageCount(const QString& text, QPrinter& printer);
 
 // The pages, numbered from 1 in printing order, of a laid-out text of `pageCount` pages that the
 // printer's range asks for: every page, unless the dialog returned a page range; then only the

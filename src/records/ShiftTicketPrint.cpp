@@ -18,15 +18,10 @@ QFont ShiftTicketFont() {
     return font;
 }
 
-double ShiftTicketTabDistance(const QPaintDevice* device) {
-    const int dpi = device ? device->logicalDpiX() : 96;
-    return dpi * 0.5;
-}
-
-void LayOutShiftTicket(QTextDocument& document, const QString& text, const QPaintDevice* device) {
+void LayOutShiftTicket(QTextDocument& document, const QString& text) {
     document.setDefaultFont(ShiftTicketFont());
     QTextOption option = document.defaultTextOption();
-    option.setTabStopDistance(ShiftTicketTabDistance(device));
+    option.setTabStopDistance(TabStopDistanceForInches(0.5));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(option);
     QString plain = text;
@@ -34,24 +29,15 @@ void LayOutShiftTicket(QTextDocument& document, const QString& text, const QPain
     document.setPlainText(plain);
 }
 
-namespace {
-
-// The ticket laid out on the printer's pages.
-std::unique_ptr<QTextDocument> PrinterLayout(const QString& text, QPrinter& printer) {
+std::unique_ptr<QTextDocument> ShiftTicketLayout(const QString& text, QPrinter& printer) {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(&printer);
-    LayOutShiftTicket(*document, text, &printer);
+    LayOutShiftTicket(*document, text);
     document->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     return document;
 }
 
-}  // namespace
-
-int ShiftTicketPageCount(const QString& text, QPrinter& printer) {
-    return PrinterLayout(text, printer)->pageCount();
-}
-
 bool PrintShiftTicket(const QString& text, QPrinter& printer) {
     if (!printer.isValid()) return false;
-    return PrintDocumentPages(*PrinterLayout(text, printer), printer, nullptr);
+    return PrintDocumentPages(*ShiftTicketLayout(text, printer), printer, nullptr);
 }

@@ -156,7 +156,7 @@ void frmShiftReport::cmdPrint_Click() {
     if (IsBusy() || !m_rules.ShiftHasProducts()) return;
     if (optPCPrinter->isChecked()) {
         const QString ticket = m_rules.PcTicket();
-        LayOutShiftTicket(*rtbPrint->document(), ticket, rtbPrint);
+        LayOutShiftTicket(*rtbPrint->document(), ticket);
         QPrinter printer;
         if (!PrintDialog().Exec(printer, PrintDialogChoices(false), this)) return;
         if (!PrintShiftTicket(ticket, printer))

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "FakePrintDialog.h"
+#include "LaidOutPages.h"
 #include "PdfText.h"
 #include "TestSupport.h"
 #include "model/UnitObjectSet.h"
@@ -32,11 +33,18 @@ int PdfPageCount(const QString& path) {
     return static_cast<int>(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
-int LayoutPageCount(const QString& text) {
+// The text each page of a printout of `text` should show, as the print's layout paginates it on
+// the PDF printer that Print uses (the printer's drawing plays no part).
+QStringList ExpectedPages(const QString& text) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("layout-only.pdf")));
-    return PrintPageCount(text, printer);
+    return LaidOutPages(*PrintLayout(text, printer));
+}
+
+QStringList WithoutBlanks(QStringList pages) {
+    for (QString& page : pages) page = PdfText::WithoutBlanks(page);
+    return pages;
 }
 
 }  // namespace
@@ -148,26 +156,16 @@ void FrmPrintTest::printChoices() {
     QVERIFY(!dialog.offered.testFlag(QAbstractPrintDialog::PrintCurrentPage));
     QCOMPARE(dialog.selectionOffered, selectedLines > 0);
 
-    const QStringList pages = PdfText::Pages(dialog.pdfPath);
-    if (fromPage > 0) {
-        // The pages chosen of the whole report's layout, as printing it all draws them.
-        QPrinter whole(QPrinter::HighResolution);
-        whole.setOutputFormat(QPrinter::PdfFormat);
-        whole.setOutputFileName(QDir(m_platform->folder()).filePath("whole.pdf"));
-        QVERIFY(PrintReportText(expected, whole, nullptr));
-        const QStringList all = PdfText::Pages(whole.outputFileName());
-        QVERIFY(all.size() > 3 && all.size() < 998);
-        const QStringList chosen = all.mid(fromPage - 1, toPage - fromPage + 1);
-        QCOMPARE(QFile::exists(dialog.pdfPath), !chosen.isEmpty());
-        QCOMPARE(pages, chosen);
-        if (!chosen.isEmpty()) QCOMPARE(PdfPageCount(dialog.pdfPath), chosen.size());
-        return;
-    }
-    // Every page of the printed text's layout is drawn, and only that text.
-    QCOMPARE(PdfPageCount(dialog.pdfPath), LayoutPageCount(expected));
-    QCOMPARE(pages.size(), LayoutPageCount(expected));
-    if (selectedLines == 0 || !chooseSelection) QVERIFY(pages.size() > 1);
-    QCOMPARE(PdfText::WithoutBlanks(pages.join(QString())), PdfText::WithoutBlanks(expected));
+    // The printed pages hold the lines of the printed text that the layout puts on them: all
+    // pages, or the pages chosen.
+    const QStringList all = ExpectedPages(expected);
+    QCOMPARE(PdfText::WithoutBlanks(all.join(QString())), PdfText::WithoutBlanks(expected));
+    if (selectedLines == 0 || !chooseSelection) QVERIFY(all.size() > 3 && all.size() < 998);
+    const QStringList chosen = fromPage > 0 ? all.mid(fromPage - 1, toPage - fromPage + 1) : all;
+    QCOMPARE(QFile::exists(dialog.pdfPath), !chosen.isEmpty());
+    if (chosen.isEmpty()) return;
+    QCOMPARE(PdfPageCount(dialog.pdfPath), chosen.size());
+    QCOMPARE(WithoutBlanks(PdfText::Pages(dialog.pdfPath)), WithoutBlanks(chosen));
 }
 
 void FrmPrintTest::qtDialogOffersPageRange_data() {
@@ -266,15 +264,11 @@ void FrmPrintTest::realDialogPrintsChosenPages() {
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(m_platform->messages.shown.isEmpty());
 
-    QPrinter whole(QPrinter::HighResolution);
-    whole.setOutputFormat(QPrinter::PdfFormat);
-    whole.setOutputFileName(QDir(m_platform->folder()).filePath("whole.pdf"));
-    const QString report = form->findChild<QPlainTextEdit*>("rtbPrintPreview")->toPlainText();
-    QVERIFY(PrintReportText(report, whole, nullptr));
-    const QStringList all = PdfText::Pages(whole.outputFileName());
+    const QStringList all =
+        ExpectedPages(form->findChild<QPlainTextEdit*>("rtbPrintPreview")->toPlainText());
     QVERIFY(all.size() > 2);
     QCOMPARE(PdfPageCount(pdf), 1);
-    QCOMPARE(PdfText::Pages(pdf), all.mid(1, 1));
+    QCOMPARE(WithoutBlanks(PdfText::Pages(pdf)), WithoutBlanks(all.mid(1, 1)));
 }
 
 void FrmPrintTest::cancelPrintsNothing() {

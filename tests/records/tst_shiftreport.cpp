@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "FakePrintDialog.h"
+#include "LaidOutPages.h"
 #include "PdfText.h"
 #include "RecordReplyBuilder.h"
 #include "RecordTestSupport.h"
@@ -534,25 +535,24 @@ void tst_ShiftReport::pcPrint() {
         QVERIFY(content.startsWith("%PDF"));
         const qsizetype pageCount = content.count("/Type /Page\n") +
                                     content.count("/Type /Page\r") + content.count("/Type /Page ");
+        // The printed pages hold the ticket's lines that its layout on the sheet's printer puts
+        // on them: all pages, or the page chosen.
         QPrinter layoutPrinter;
         layoutPrinter.setOutputFormat(QPrinter::PdfFormat);
         layoutPrinter.setOutputFileName(QDir(f.platform.folder()).filePath("layout.pdf"));
-        if (onlyPage > 0) {
-            // The chosen page alone, as printing the whole ticket draws it.
-            QVERIFY(PrintShiftTicket(composed, layoutPrinter));
-            const QStringList all = PdfText::Pages(layoutPrinter.outputFileName());
-            QVERIFY(all.size() > onlyPage);
-            QCOMPARE(pageCount, 1);
-            QCOMPARE(PdfText::Pages(dialog.pdfPath), all.mid(onlyPage - 1, 1));
-        } else {
-            // Every page of the ticket's layout is drawn, and the whole ticket with nothing else.
-            QCOMPARE(pageCount, qsizetype(ShiftTicketPageCount(composed, layoutPrinter)));
-            QVERIFY(longTicket ? pageCount > 1 : pageCount == 1);
-            const QStringList pages = PdfText::Pages(dialog.pdfPath);
-            QCOMPARE(pages.size(), pageCount);
-            QCOMPARE(PdfText::WithoutBlanks(pages.join(QString())),
-                     PdfText::WithoutBlanks(composed));
+        QStringList expected = LaidOutPages(*ShiftTicketLayout(composed, layoutPrinter));
+        QCOMPARE(PdfText::WithoutBlanks(expected.join(QString())),
+                 PdfText::WithoutBlanks(composed));
+        QVERIFY(longTicket ? expected.size() > qMax(onlyPage, 1) : expected.size() == 1);
+        if (onlyPage > 0) expected = expected.mid(onlyPage - 1, 1);
+        QStringList pages = PdfText::Pages(dialog.pdfPath);
+        QCOMPARE(pageCount, expected.size());
+        QCOMPARE(pages.size(), expected.size());
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            pages[page] = PdfText::WithoutBlanks(pages[page]);
+            expected[page] = PdfText::WithoutBlanks(expected[page]);
         }
+        QCOMPARE(pages, expected);
     }
     const QStringList firstLines{"", "LABEL 16" + QString(16, u' ') + "\t\tPRODUCT 1",
                                  "LABEL 50" + QString(16, u' ') + "\t\t1234.5",

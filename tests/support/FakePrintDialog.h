@@ -1,7 +1,8 @@
 #pragma once
 // A printer dialog that answers as scripted: it cancels, or chooses a PDF printer writing to a
 // file, with the whole text, the pages from `fromPage` to `toPage` or the selection as its range
-// (each when offered). It records what it was offered.
+// (each when offered), at `resolution` dots per inch when one is given. It records what it was
+// offered.
 
 #include <QPrinter>
 #include <QString>
@@ -23,6 +24,7 @@ class FakePrintDialog : public IPrintDialog {
         if (cancel) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath);
+        if (resolution > 0) printer.setResolution(resolution);
         printer.setPrintRange(selection && selectionOffered ? QPrinter::Selection
                                                             : QPrinter::AllPages);
         if (fromPage > 0 && choices.testFlag(QAbstractPrintDialog::PrintPageRange)) {
@@ -36,6 +38,7 @@ class FakePrintDialog : public IPrintDialog {
     bool selection = false;
     int fromPage = 0;  // 0: no page range chosen
     int toPage = 0;
+    int resolution = 0;  // 0: the printer's own
     QString pdfPath;
     int shown = 0;
     bool selectionOffered = false;

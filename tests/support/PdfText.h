@@ -3,14 +3,17 @@
 // what a printout put on paper. Each page's content streams are inflated and their glyph runs
 // (hex strings shown with Tj) are turned back into characters through the fonts' ToUnicode maps.
 // Blanks and tabs are drawn as glyph moves or as a shared glyph, so compare with
-// PdfText::WithoutBlanks on both sides.
+// PdfText::WithoutBlanks on both sides. Where a word stands on the page comes from pdftotext
+// (poppler-utils): PdfText::Lines.
 
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 namespace PdfText {
 
@@ -192,6 +195,76 @@ inline QStringList Pages(const QString& path) {
 inline QString WithoutBlanks(QString text) {
     text.removeIf([](QChar c) { return c.isSpace(); });
     return text;
+}
+
+// A word as pdftotext finds it: its box in points from the page's top left corner.
+struct Word {
+    QString text;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+};
+
+// A printed line: the words of one page that share a top edge, left to right.
+struct Line {
+    int page = 0;  // from 1
+    double top = 0;
+    QList<Word> words;
+    QString Text() const {
+        QStringList texts;
+        for (const Word& word : words) texts << word.text;
+        return texts.join(u' ');
+    }
+};
+
+// The printed lines of a PDF, page by page, top to bottom, read with `pdftotext -bbox`. Empty,
+// with `error` set, when the tool cannot read the file.
+inline QList<Line> Lines(const QString& path, QString* error) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0) {
+        *error = QStringLiteral("pdftotext -bbox failed on %1: %2%3")
+                     .arg(path, tool.errorString(), QString::fromUtf8(tool.readAllStandardError()));
+        return {};
+    }
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+                       "yMax=\"[-\\d.]+\">([^<]*)</word>"));
+    QList<Line> lines;
+    int page = 0;
+    auto it = tag.globalMatch(QString::fromUtf8(tool.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        Word word;
+        word.left = m.captured(1).toDouble();
+        word.top = m.captured(2).toDouble();
+        word.right = m.captured(3).toDouble();
+        word.text = m.captured(4)
+                        .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+                        .replace(QLatin1String("&apos;"), QLatin1String("'"))
+                        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        qsizetype at = lines.size() - 1;
+        while (at >= 0 && lines[at].page == page && qAbs(lines[at].top - word.top) >= 0.5) --at;
+        if (at < 0 || lines[at].page != page) {
+            lines << Line{page, word.top, {}};
+            at = lines.size() - 1;
+        }
+        lines[at].words << word;
+    }
+    for (Line& line : lines)
+        std::sort(line.words.begin(), line.words.end(),
+                  [](const Word& a, const Word& b) { return a.left < b.left; });
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return a.page != b.page ? a.page < b.page : a.top < b.top;
+    });
+    return lines;
 }
 
 }  // namespace PdfText

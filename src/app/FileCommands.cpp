@@ -41,8 +41,7 @@ void clsFileCommands::mnuOpen_Click() {
         return;
     }
     const bool loaded = m_store.LoadDocument(path);
-    // The dialog lists "B.XML" too, but only a name ending in ".xml", in small letters, opens.
-    if (!loaded || !path.endsWith(QStringLiteral(".xml"), Qt::CaseSensitive)) {
+    if (!loaded || !IsUnitFileName(path)) {
         ShowUserMessage(11);
         gstrUnitFilePath.clear();
         return;
@@ -135,9 +134,9 @@ void clsFileCommands::mnuSave_Click() {
 
 void clsFileCommands::mnuSaveAs_Click() {
     if (!IsUnitFileOpen()) return;
-    QString path = m_dialog.GetSaveFileName(ProgramFolder());
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) path += QStringLiteral(".xml");
+    const QString chosen = m_dialog.GetSaveFileName(ProgramFolder());
+    if (chosen.isEmpty()) return;
+    const QString path = WithUnitFileExtension(chosen);
     if (IsReservedUnitFilePath(path)) {
         ShowUserMessage(8);
         return;
@@ -161,8 +160,7 @@ NewFileResult clsFileCommands::CreateNewFile(const QString& fileName, const QStr
                             MsgIcon::None);
         return NewFileResult::FocusName;
     }
-    QString path = QDir(location).filePath(name);
-    if (!name.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) path += QStringLiteral(".xml");
+    const QString path = WithUnitFileExtension(QDir(location).filePath(name));
     if (IsReservedUnitFilePath(path)) {
         MessageBoxes().Show(GetLabelText(QStringLiteral("00000063")), MsgButtons::OK,
                             MsgIcon::None);

@@ -33,3 +33,11 @@ bool IsReservedUnitFilePath(const QString& path) {
 QString UnitFileFilter() {
     return QStringLiteral("QDT Unit Files(*.xml)");
 }
+
+bool IsUnitFileName(const QString& path) {
+    return path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
+}
+
+QString WithUnitFileExtension(const QString& path) {
+    return IsUnitFileName(path) ? path : path + QStringLiteral(".xml");
+}

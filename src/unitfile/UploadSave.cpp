@@ -53,10 +53,9 @@ void ShowLabel(const char* labelId) {
 // The name the user chose, refusals answered; empty when the user cancelled.
 QString ChooseNewFile(const UploadSaveHooks& hooks) {
     while (true) {
-        QString path = hooks.askSaveName ? hooks.askSaveName(ProgramFolder()) : QString();
-        if (path.trimmed().isEmpty()) return QString();
-        if (!path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
-            path += QStringLiteral(".xml");
+        const QString chosen = hooks.askSaveName ? hooks.askSaveName(ProgramFolder()) : QString();
+        if (chosen.trimmed().isEmpty()) return QString();
+        const QString path = WithUnitFileExtension(chosen);
         if (IsReservedUnitFilePath(path)) {
             ShowLabel("00000063");
             continue;
@@ -80,7 +79,7 @@ bool Reopen(const QString& path, const UploadSaveHooks& hooks) {
     QFile file(path);
     const bool parsed =
         file.open(QIODevice::ReadOnly) && ParseUnitFileText(file.readAll(), document);
-    if (!parsed || !path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) {
+    if (!parsed || !IsUnitFileName(path)) {
         ShowOpenFileError();
         gstrUnitFilePath.clear();
         if (hooks.showNoFile) hooks.showNoFile();

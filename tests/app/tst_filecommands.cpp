@@ -1,6 +1,7 @@
 // The file commands through the real main window, with the unit-file layer and the file dialog
 // faked: the states they move the menus through, the title and status text, the refusals and
-// failed writes, and the New dialog's name rules.
+// failed writes, and the New dialog's name rules. The names the commands write and Open accepts
+// go through the real unit-file layer and the real file dialog.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../transfer/UnitFingerprint.h"
 #include "AppFixtures.h"
 #include "FakeUnitFiles.h"
 #include "ModalAnswer.h"
@@ -25,6 +27,7 @@
 #include "app/MainMenuTable.h"
 #include "app/NewFileRules.h"
 #include "app/UnitFileDialog.h"
+#include "app/UnitFileStore.h"
 #include "app/frmBrowse.h"
 #include "app/frmMain.h"
 #include "app/frmNew.h"
@@ -36,7 +39,9 @@
 #include "model/clsPricing.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsVersionNumber.h"
+#include "transfer/clsCommunicationProxy.h"
 #include "unitfile/UnitFileSave.h"
+#include "unitfile/UploadSave.h"
 #include "unitfile/clsObjectController.h"
 
 class tst_FileCommands : public QObject {
@@ -51,6 +56,8 @@ class tst_FileCommands : public QObject {
     void reservedRefusedEverywhere();
     void openRefusals_data();
     void openRefusals();
+    void unitFileNamesOpenAgain_data();
+    void unitFileNamesOpenAgain();
     void unitFileDialogFilter_data();
     void unitFileDialogFilter();
     void newRefusals_data();
@@ -233,7 +240,6 @@ void tst_FileCommands::openRefusals_data() {
     QTest::newRow("missing") << "absent.xml" << QByteArray() << "Message 00000062";
     QTest::newRow("not xml") << "plain.xml" << QByteArray("just text") << "Message 00000015";
     QTest::newRow("txt") << "x.txt" << QByteArray("<QDT4/>") << "Message 00000015";
-    QTest::newRow("capital extension") << "unit.XML" << QByteArray("<QDT4/>") << "Message 00000015";
 }
 
 void tst_FileCommands::openRefusals() {
@@ -251,6 +257,126 @@ void tst_FileCommands::openRefusals() {
     QCOMPARE(m_platform->messages.shown[0].text, message);
     QVERIFY(m_store.calls.filter(QStringLiteral("read")).isEmpty());
     CheckState(false);
+}
+
+namespace {
+
+// Answers the next unit-file dialog as a user does: the name typed into its name box, then Enter
+// (a second Enter when the first only closed the completion list).
+void TypeIntoFileDialog(const QString& name) {
+    AnswerDialog<QFileDialog>([name](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit) {
+            dialog->reject();
+            return;
+        }
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        for (int i = 0; i < 3 && dialog->isVisible(); ++i) QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+    });
+}
+
+}  // namespace
+
+void tst_FileCommands::unitFileNamesOpenAgain_data() {
+    QTest::addColumn<QString>("command");  // what writes the file; "open": the test puts it there
+    QTest::addColumn<QString>("typed");    // the name typed in the command's dialog
+    QTest::addColumn<QString>("file");     // the one file written, then given to Open
+    QTest::addColumn<QString>("refusal");  // Open's message, or "" when the file opens
+    for (const char* command : {"new", "save as", "upload"}) {
+        for (const char* typed : {"Site.xml", "Site.XML", "Site.Xml", "Site"}) {
+            const QString file = QString::fromLatin1(typed).contains('.')
+                                     ? QString::fromLatin1(typed)
+                                     : QStringLiteral("Site.xml");
+            QTest::addRow("%s %s", command, typed) << command << typed << file << "";
+        }
+    }
+    QTest::newRow("open capital extension") << "open"
+                                            << "Site.XML"
+                                            << "Site.XML"
+                                            << "";
+    QTest::newRow("open mixed case") << "open"
+                                     << "Site.Xml"
+                                     << "Site.Xml"
+                                     << "";
+    QTest::newRow("open no extension") << "open"
+                                       << "Site"
+                                       << "Site"
+                                       << "Message 00000015";
+    QTest::newRow("open capital extension, not XML") << "open text"
+                                                     << "Site.XML"
+                                                     << "Site.XML"
+                                                     << "Message 00000015";
+}
+
+// New, Save As and the saving of an upload write a name typed with ".xml" in any letter case as
+// typed, and add ".xml" to a name without it; File > Open takes every file they wrote, through
+// the real file dialog and the real unit-file layer. Open still refuses a name without ".xml"
+// and a file that is not XML.
+void tst_FileCommands::unitFileNamesOpenAgain() {
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QFETCH(QString, refusal);
+    for (const char* name :
+         {"Default.xml", "Settings.ini", "ShiftReportLabels.txt", "DeliveryReportLabels.txt"})
+        QVERIFY(m_platform->CopyDataFile(QString::fromLatin1(name)));
+    m_main->SetUnitFileStore(nullptr);
+    m_main->SetUnitFileDialog(nullptr);
+    clsFileCommands& commands = m_main->FileCommandsObject();
+    commands.closeWaitMs = 0;
+    commands.showValueReview = nullptr;
+    const QString folder = m_platform->folder();
+
+    if (command == "new") {
+        frmNew dialog(commands, m_main.get());
+        dialog.show();
+        QTest::keyClicks(dialog.txtFileName, typed);
+        dialog.cmdOK->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(gstrUnitFilePath, PathIn(file));
+        RunMenuCommand(QStringLiteral("mnuSave"));
+    } else if (command == "save as" || command == "upload") {
+        QCOMPARE(commands.CreateNewFile(QStringLiteral("Open"), folder), NewFileResult::Created);
+        TypeIntoFileDialog(typed);
+        if (command == "save as") {
+            RunMenuCommand(QStringLiteral("mnuSaveAs"));
+        } else {
+            const UnitObjectSet upload = gobjCommunicationProxy->UploadSet();
+            FillFromImage(upload, MakeF09Unit(), true);
+            upload.LanguageLabels->SetLanguage(0);
+            m_platform->messages.answers = {MsgResult::No};  // the open file closed unsaved
+            QVERIFY(SaveUploadAsUnitFile(FileCommandUploadSaveHooks(commands, commands.Dialog())));
+            QCOMPARE(gstrUnitFilePath, PathIn(file));  // reopened in its place
+            CheckState(true);
+        }
+    } else {
+        QFile put(PathIn(file));
+        QVERIFY(put.open(QIODevice::WriteOnly));
+        put.write(command == "open"
+                      ? AppFixtures::ReadFile(QStringLiteral(QDT_DATA_DIR "/Default.xml"))
+                      : QByteArray("just text"));
+    }
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("Site*")}, QDir::Files), QStringList{file});
+    if (IsUnitFileOpen()) {
+        m_platform->messages.answers = {MsgResult::No};
+        QVERIFY(m_main->mnuClose_Click());
+    }
+
+    m_platform->messages.shown.clear();
+    TypeIntoFileDialog(file);
+    RunMenuCommand(QStringLiteral("mnuOpen"));
+    QStringList shown;
+    for (const ShownMessage& m : m_platform->messages.shown) shown << m.text;
+    QCOMPARE(shown, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    CheckState(refusal.isEmpty());
+    if (refusal.isEmpty()) {
+        QCOMPARE(gstrUnitFilePath, PathIn(file));
+        QCOMPARE(m_main->windowTitle(), PathIn(file));
+        m_platform->messages.answers = {MsgResult::No};
+        QVERIFY(m_main->mnuClose_Click());
+    }
 }
 
 void tst_FileCommands::unitFileDialogFilter_data() {

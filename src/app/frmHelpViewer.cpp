@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 
 #include "core/modServices.h"
+#include "core/widgets/WindowPlacement.h"
 
 QVariant clsHelpBrowser::loadResource(int type, const QUrl& name) {
     if (helpFile.isEmpty() || !name.isRelative()) return QTextBrowser::loadResource(type, name);
@@ -25,17 +24,7 @@ QVariant clsHelpBrowser::loadResource(int type, const QUrl& name) {
 
 QRect HelpViewerStartGeometry(const QRect& available, const QMargins& frame, const QRect& over,
                               const QSize& designSize) {
-    const int width =
-        std::max(1, std::min(designSize.width(), available.width() - frame.left() - frame.right()));
-    const int height = std::max(
-        1, std::min(designSize.height(), available.height() - frame.top() - frame.bottom()));
-    QRect outer(0, 0, width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
-    outer.moveCenter(over.isValid() ? over.center() : available.center());
-    outer.moveLeft(
-        std::max(available.left(), std::min(outer.left(), available.right() + 1 - outer.width())));
-    outer.moveTop(
-        std::max(available.top(), std::min(outer.top(), available.bottom() + 1 - outer.height())));
-    return outer.marginsRemoved(frame);
+    return FittedWindowGeometry(available, frame, over, designSize);
 }
 
 frmHelpViewer::frmHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -67,19 +56,7 @@ void frmHelpViewer::PlaceFirstTime() {
     QWidget* over = QApplication::activeModalWidget();
     if (!over || over == this) over = QApplication::activeWindow();
     if (over == this) over = nullptr;
-    QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    // The window manager's frame is known only once the window is shown; the frame of the
-    // window it helps with is the same kind.
-    QMargins frame;
-    QRect overFrame;
-    if (over) {
-        overFrame = over->frameGeometry();
-        const QRect inner = over->geometry();
-        frame = QMargins(inner.left() - overFrame.left(), inner.top() - overFrame.top(),
-                         overFrame.right() - inner.right(), overFrame.bottom() - inner.bottom());
-    }
-    setGeometry(HelpViewerStartGeometry(screen->availableGeometry(), frame, overFrame));
+    PlaceWindowFirstTime(*this, over, kDesignSize);
     m_placed = true;
 }
 

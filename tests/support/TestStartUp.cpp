@@ -1,5 +1,8 @@
 // Runs in every test program as soon as its application object exists (QTEST_MAIN or a main of
-// its own), as the program's main does: the C library's numeric locale becomes "C".
+// its own), with the same start-up function as the program's main: the C library's numeric
+// locale becomes "C" and Qt's own texts follow the process's language. Under a C or English
+// locale Qt's texts stay English; a test run under LC_ALL=fr_FR.UTF-8 sees French standard
+// buttons and dialogs, as a user on such a PC does.
 //
 // A test registered to run under a named process locale (qdt_add_locale_test sets
 // QDT_TEST_LOCALE beside LC_ALL) first checks that the application object really took that
@@ -10,7 +13,7 @@
 #include <QLocale>
 #include <clocale>
 
-#include "core/NumericLocale.h"
+#include "core/ProcessLocale.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ void StartTestApplication() {
                 "generate it, as tools/bootstrap does.",
                 wanted.constData(), taken ? taken : "nothing");
     }
-    UseCNumericLocale();
+    SetUpProcessLocale();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The program: installs the desktop's message boxes and help viewer, starts up and runs until
-// the main window closes.
+// The program: takes the PC's language for Qt's own texts and the "C" number conventions,
+// installs the desktop's message boxes and help viewer, starts up and runs until the main window
+// closes.
 
 #include <QApplication>
 
@@ -8,12 +9,12 @@
 #include "app/StartUp.h"
 #include "app/frmHelpViewer.h"
 #include "app/frmMain.h"
-#include "core/NumericLocale.h"
 #include "core/Platform.h"
+#include "core/ProcessLocale.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    UseCNumericLocale();  // after the application object, which took the C locale from the PC
+    SetUpProcessLocale();  // after the application object, which took the C locale from the PC
     QApplication::setApplicationName(QStringLiteral("QDT4Tarvo"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -18,6 +18,7 @@
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
 #include "core/widgets/FocusKeys.h"
+#include "core/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void frmReportFormat::BuildControls() {
     layout->addLayout(top);
     layout->addLayout(grids, 1);
     layout->addLayout(bottom);
-    resize(1100, 620);
+    resize(kDesignSize);
 
     flxRight->installEventFilter(this);
     flxLeft->viewport()->installEventFilter(this);
@@ -215,6 +216,15 @@ void frmReportFormat::Refresh() {
         chkNewReport->setChecked(m_designer.NewReport());
     }
     rbtPreview->setPlainText(m_designer.PreviewText());
+}
+
+void frmReportFormat::setVisible(bool visible) {
+    if (visible && !m_placed) {
+        PlaceWindowFirstTime(*this, parentWidget() ? parentWidget()->window() : nullptr,
+                             kDesignSize);
+        m_placed = true;
+    }
+    QDialog::setVisible(visible);
 }
 
 void frmReportFormat::resizeEvent(QResizeEvent* event) {

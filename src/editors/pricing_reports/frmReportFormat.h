@@ -4,6 +4,7 @@
 // policy.
 
 #include <QDialog>
+#include <QSize>
 
 #include "editors/pricing_reports/ReportFormatDesigner.h"
 
@@ -23,6 +24,13 @@ class frmReportFormat : public QDialog {
 
     const ReportFormatDesigner& Designer() const { return m_designer; }
 
+    // The window's size where the screen has room for it.
+    static constexpr QSize kDesignSize{1100, 620};
+
+    // The first showing places the window over the one it belongs to, fitted into the screen's
+    // available area.
+    void setVisible(bool visible) override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,6 +44,7 @@ class frmReportFormat : public QDialog {
     int SelectedRow(QTableWidget* grid) const;  // 1-based, 0 when none
 
     ReportFormatDesigner m_designer;
+    bool m_placed = false;
 
     QTableWidget* flxLeft = nullptr;
     QTableWidget* flxRight = nullptr;

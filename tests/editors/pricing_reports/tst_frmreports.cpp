@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
+#include <memory>
 
 #include "ReportFixture.h"
 #include "core/MenuCommands.h"
@@ -39,6 +41,8 @@ class TestFrmReports : public QObject {
     void keyboard();
     void menuCommands();
     void layoutFits();
+    void fitsScreen_data();
+    void fitsScreen();
 };
 
 void TestFrmReports::deliveryDesigner() {
@@ -235,6 +239,65 @@ void TestFrmReports::layoutFits() {
                                         QStringLiteral(".png")));
         window->hide();
     }
+}
+
+// Each designer opened over a window of the program, in either language: the window with
+// its frame, each of its buttons and the preview lie within the screen's available area; where
+// the screen has room, the window keeps its size of 1100 x 620. Run on 1024 x 768 and
+// 1280 x 800 screens.
+void TestFrmReports::fitsScreen_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("language");
+    QTest::newRow("delivery, English") << int(ReportKind::Delivery) << 0;
+    QTest::newRow("delivery, French") << int(ReportKind::Delivery) << 1;
+    QTest::newRow("shift, English") << int(ReportKind::Shift) << 0;
+    QTest::newRow("shift, French") << int(ReportKind::Shift) << 1;
+}
+
+void TestFrmReports::fitsScreen() {
+    QFETCH(int, kind);
+    QFETCH(int, language);
+    ReportFixture f;
+    if (language == 1)
+        QVERIFY(f.platform.CopyDataFile(QStringLiteral("French.txt")) && LoadLabelStore(1));
+    const auto lines = CheckReportItemList(ReportKind(kind));
+    QVERIFY(lines);
+    QWidget owner;
+    owner.resize(800, 500);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    std::unique_ptr<frmReportFormat> sheet;
+    if (ReportKind(kind) == ReportKind::Delivery)
+        sheet = std::make_unique<frmDeliveryTicketFormat>(*lines, &owner);
+    else
+        sheet = std::make_unique<frmShiftReportFormat>(*lines, &owner);
+    sheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
+    QTest::qWait(200);  // the window manager's frame
+
+    const QRect available = sheet->screen()->availableGeometry();
+    const auto where = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(available.contains(sheet->frameGeometry()), qPrintable(where(sheet->frameGeometry())));
+    QList<QWidget*> parts{Child<QTextEdit>(*sheet, "rbtPreview")};
+    for (QPushButton* button : sheet->findChildren<QPushButton*>()) parts << button;
+    for (QWidget* part : parts) {
+        const QRect onScreen(part->mapToGlobal(QPoint(0, 0)), part->size());
+        QVERIFY2(part->isVisible() && available.contains(onScreen),
+                 qPrintable(part->objectName() + QLatin1Char(' ') + where(onScreen)));
+    }
+    const QSize frame = sheet->frameGeometry().size() - sheet->size();
+    if (available.width() >= 1100 + frame.width() && available.height() >= 620 + frame.height())
+        QCOMPARE(sheet->size(), QSize(1100, 620));
+
+    const QString folder = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(sheet->screen()->grabWindow(0).save(
+            QStringLiteral("%1/%2-%3-%4x%5.png")
+                .arg(folder, sheet->objectName(), language == 1 ? "fr" : "en")
+                .arg(available.width())
+                .arg(available.height())));
 }
 
 QTEST_MAIN(TestFrmReports)

@@ -743,13 +743,15 @@ void tst_Security::pastedBackspaceIsNoPasscode() {
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
-    QVERIFY2(box->text() == QStringLiteral("12345"), "the box holds more than the five digits");
+    const bool fiveDigits = box->text() == QStringLiteral("12345");
     sheet.txtUser[size_t(user % 3)]->setFocus();
-    QTRY_COMPARE(f.MessageIds(), QStringList{"00000057"});
-    QCOMPARE(asked, 0);
+    QCoreApplication::processEvents();
     sheet.cmdOK->click();
     VERIFY_SAME_PASSCODE(gobjUser1->GetPasscode(), QStringLiteral("111111"));
     VERIFY_SAME_PASSCODE(gobjUser2->GetPasscode(), QStringLiteral("222222"));
+    QCOMPARE(f.MessageIds(), QStringList{"00000057"});
+    QCOMPARE(asked, 0);
+    QVERIFY2(fiveDigits, "the box held more than the five digits");
 }
 
 QTEST_MAIN(tst_Security)

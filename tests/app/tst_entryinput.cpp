@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QtTest>
 #include <functional>
@@ -57,6 +58,7 @@ enum class Path {
     InputMethod,  // an input method's commit
     CtrlV,
     ShiftInsert,
+    ContextMenu,  // the box's context menu, Paste
     MiddleClick,  // the X11 selection
     Drop,
 };
@@ -85,6 +87,8 @@ const char* NameOf(Path path) {
             return "Ctrl+V";
         case Path::ShiftInsert:
             return "Shift+Insert";
+        case Path::ContextMenu:
+            return "context menu";
         case Path::MiddleClick:
             return "middle-click";
         case Path::Drop:
@@ -145,6 +149,25 @@ void Put(QLineEdit* box, Path path, const QString& text) {
             clipboard->setText(text);
             QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
             return;
+        case Path::ContextMenu: {
+            clipboard->setText(text);
+            // Paste is chosen once the menu is up; the menu closes either way.
+            QTimer choose;
+            QObject::connect(&choose, &QTimer::timeout, [&choose] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                choose.stop();
+                const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+                for (QAction* action : menu->actions())
+                    if (action->text().startsWith(paste)) action->trigger();
+                menu->close();
+            });
+            choose.start(5);
+            const QPoint at = box->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+            QApplication::sendEvent(box, &menu);
+            return;
+        }
         case Path::MiddleClick:
             clipboard->setText(text, QClipboard::Selection);
             QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
@@ -349,30 +372,38 @@ void tst_EntryInput::controlCharactersReachNoBox_data() {
     row("Transaction retrieval", [] { return Make<frmTransactionRetrival>(); });
 }
 
-// Each box starts empty and takes a "1" with a control character by every path; whatever the box
-// makes of the "1", the control character never gets in.
+// Each box, emptied, takes a "1" followed by a control character by every path: it ends up as a
+// typed "1" leaves it (nothing where it takes no drops), without the control character.
 void tst_EntryInput::controlCharactersReachNoBox() {
     QFETCH(SheetMaker, make);
     SheetFixture f;
     const Sheet s = make();
     const QList<QLineEdit*> boxes = Boxes(s.window);
     QVERIFY(!boxes.isEmpty());
-    QList<Path> paths{Path::OneKey, Path::InputMethod, Path::CtrlV, Path::ShiftInsert, Path::Drop};
+    QList<Path> paths{Path::OneKey,      Path::InputMethod, Path::CtrlV,
+                      Path::ShiftInsert, Path::ContextMenu, Path::Drop};
     if (HasSelection()) paths << Path::MiddleClick;
-    QStringList reached;
+    QStringList wrong;
     for (QLineEdit* box : boxes) {
+        box->setText(QString());
+        QTest::keyClick(box, Qt::Key_1);
+        const QString typedOne = box->text();
         for (Path path : paths) {
+            if (path == Path::ContextMenu && box->contextMenuPolicy() != Qt::DefaultContextMenu)
+                continue;
+            const QString expected = path == Path::Drop && !box->acceptDrops() ? "" : typedOne;
             for (const char16_t control : {u'\x08', u'\t', u'\n', u'\x7f', u'\x85'}) {
                 box->setText(QString());
                 Put(box, path, QStringLiteral("1") + QChar(control));
-                if (HoldsControlChar(box->text()))
-                    reached << QStringLiteral("%1 by %2 (%3)")
-                                   .arg(box->objectName(), QLatin1String(NameOf(path)))
-                                   .arg(int(control));
+                if (box->text() != expected || HoldsControlChar(box->text()))
+                    wrong << QStringLiteral("%1 by %2 (%3): \"%4\"")
+                                 .arg(box->objectName(), QLatin1String(NameOf(path)))
+                                 .arg(int(control))
+                                 .arg(box->text());
             }
         }
     }
-    QVERIFY2(reached.isEmpty(), qPrintable(reached.join(QStringLiteral(", "))));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(tst_EntryInput)

@@ -115,8 +115,11 @@ class EntryInput : public QObject {
     bool ContextMenu(QContextMenuEvent* event) {
         if (m_box->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
         QMenu* menu = m_box->createStandardContextMenu();
+        // The line edit's own Paste, known by its text (the actions have no names), in the
+        // language Qt shows it in.
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
         for (QAction* action : menu->actions()) {
-            if (action->objectName() != QLatin1String("edit-paste")) continue;
+            if (!action->text().startsWith(paste)) continue;
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this,
                     [this] { Paste(QGuiApplication::clipboard()->text()); });

@@ -22,8 +22,8 @@ struct EntryInputRoutes {
     // filters of the box and of its sheet see it as they see any typed key; a key of one
     // character without those modifiers goes its way untouched.
     std::function<void(const QString& character)> type;
-    // A paste or a drop, the selection already replaced by the caret where it lands. None:
-    // QLineEdit::insert, through the box's validator and maximum length.
+    // A paste or a drop, in place of the selection (a drop has put the caret where it lands).
+    // None: QLineEdit::insert, through the box's validator and maximum length.
     std::function<void(const QString& pasted)> paste;
 };
 

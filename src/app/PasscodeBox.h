@@ -1,13 +1,13 @@
 #pragma once
 // The passcode text box of the passcode dialogs: "*" for each character, digits only (a typed
 // letter is discarded, a paste holding one is refused whole). At most six characters can be
-// typed; a longer passcode the program puts into the box is shown whole.
+// typed or pasted, by any key, modifiers included, or an input method; a longer passcode the
+// program puts into the box is shown whole and may be shortened.
 
 class QEvent;
 class QLineEdit;
-class QObject;
 
-QLineEdit* NewPasscodeBox(const char* objectName, QObject* validatorParent);
+QLineEdit* NewPasscodeBox(const char* objectName);
 
 // True when `event` takes the focus from a box to another control of the same window
 // (IsUserFocusMove); the window losing the focus, a popup or the menu bar does not count. A press

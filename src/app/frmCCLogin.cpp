@@ -14,6 +14,7 @@
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
+#include "core/widgets/EntryInput.h"
 #include "model/clsCCLoginInfo.h"
 
 namespace {
@@ -44,6 +45,7 @@ frmCCLogin::frmCCLogin(QWidget* parent) : QDialog(parent) {
     txtPasscode->setObjectName(QStringLiteral("txtPasscode"));
     txtPasscode->setEchoMode(QLineEdit::Password);
     txtPasscode->setMaxLength(6);
+    RouteEntryInput(txtPasscode);
     lblPasscode->setBuddy(txtPasscode);
     cmdOK = new QPushButton(QStringLiteral("OK"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

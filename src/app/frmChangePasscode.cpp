@@ -33,9 +33,9 @@ frmChangePasscode::frmChangePasscode(QWidget* parent) : QDialog(parent) {
     lblNewPasscode->setObjectName(QStringLiteral("lblNewPasscode"));
     lblConfirmPasscode = new QLabel(QStringLiteral("Confirm Passcode : "));
     lblConfirmPasscode->setObjectName(QStringLiteral("lblConfirmPasscode"));
-    txtOldPasscode = NewPasscodeBox("txtOldPasscode", this);
-    txtNewPasscode = NewPasscodeBox("txtNewPasscode", this);
-    txtConfirmPasscode = NewPasscodeBox("txtConfirmPasscode", this);
+    txtOldPasscode = NewPasscodeBox("txtOldPasscode");
+    txtNewPasscode = NewPasscodeBox("txtNewPasscode");
+    txtConfirmPasscode = NewPasscodeBox("txtConfirmPasscode");
     lblOldPasscode->setBuddy(txtOldPasscode);
     lblNewPasscode->setBuddy(txtNewPasscode);
     lblConfirmPasscode->setBuddy(txtConfirmPasscode);

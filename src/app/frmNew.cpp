@@ -15,6 +15,7 @@
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
+#include "core/widgets/EntryInput.h"
 #include "model/FileState.h"
 
 frmNew::frmNew(clsFileCommands& commands, QWidget* parent)
@@ -25,6 +26,7 @@ frmNew::frmNew(clsFileCommands& commands, QWidget* parent)
     txtFileName = new QLineEdit(this);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
     txtFileName->setMaxLength(kNewFileNameMaxLength);
+    RouteEntryInput(txtFileName);
     lblLocation = new QLabel(QStringLiteral("Location:"), this);
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
     txtLocation = new QLineEdit(this);

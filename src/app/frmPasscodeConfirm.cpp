@@ -18,7 +18,7 @@ frmPasscodeConfirm::frmPasscodeConfirm(QWidget* parent) : QDialog(parent) {
 
     lblHeading = new QLabel;
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
-    txtPasscode = NewPasscodeBox("txtPasscode", this);
+    txtPasscode = NewPasscodeBox("txtPasscode");
     cmdOK = new QPushButton(QStringLiteral("OK"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);

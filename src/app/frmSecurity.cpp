@@ -46,7 +46,7 @@ frmSecurity::frmSecurity(QWidget* parent) : QDialog(parent) {
         lblUser[i] = new QLabel;
         lblUser[i]->setObjectName(QStringLiteral("lblUser%1").arg(i + 1));
         const QByteArray name = QStringLiteral("txtUser%1").arg(i + 1).toLatin1();
-        txtUser[i] = NewPasscodeBox(name.constData(), this);
+        txtUser[i] = NewPasscodeBox(name.constData());
         txtUser[i]->installEventFilter(this);
         lblUser[i]->setBuddy(txtUser[i]);
         passcodes->addWidget(lblUser[i], i, 0);

@@ -13,6 +13,7 @@
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
+#include "core/widgets/EntryInput.h"
 #include "model/clsSetUpLoginInfo.h"
 
 frmSetupLogin::frmSetupLogin(QWidget* parent) : QDialog(parent) {
@@ -32,6 +33,7 @@ frmSetupLogin::frmSetupLogin(QWidget* parent) : QDialog(parent) {
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setMaxLength(6);
+    RouteEntryInput(txtPassword);
     lblUser->setBuddy(cboUser);
     lblPassCode->setBuddy(txtPassword);
     cmdOK = new QPushButton(QStringLiteral("OK"));

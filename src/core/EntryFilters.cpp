@@ -8,10 +8,6 @@ namespace {
 
 const QString kRefusedDeviceChars = QStringLiteral("!(),.:;@[]{|}~");
 
-bool IsControl(QChar c) {
-    return c.unicode() < 32 || c.unicode() == 127;
-}
-
 QChar ToCapital(QChar c) {
     if (c >= u'a' && c <= u'z') {
         return QChar(c.unicode() - u'a' + u'A');
@@ -25,7 +21,7 @@ bool IsAsciiDigit(QChar c) {
 
 // One character of a text box's insertion: its capital, or a null QChar when refused.
 QChar FilterTextChar(EntryKind kind, QChar c) {
-    if (IsControl(c)) {
+    if (IsControlChar(c)) {
         return {};
     }
     if (kind == EntryKind::DeviceText && !IsDeviceTextChar(c)) {
@@ -49,12 +45,22 @@ EntryRule DecimalRule(QChar decimalSymbol, bool allowMinus, bool pastedMinus) {
     return {EntryKind::DecimalNumber, decimalSymbol, allowMinus, pastedMinus};
 }
 
+bool IsControlChar(QChar c) {
+    return c.category() == QChar::Other_Control;
+}
+
+QString WithoutControlChars(const QString& text) {
+    QString kept = text;
+    kept.removeIf(IsControlChar);
+    return kept;
+}
+
 QChar UnitDecimalChar() {
     return gstrDecimalSymbol.isEmpty() ? QChar(u'.') : gstrDecimalSymbol.at(0);
 }
 
 bool IsDeviceTextChar(QChar c) {
-    return c.unicode() < 128 && !IsControl(c) && !kRefusedDeviceChars.contains(c);
+    return c.unicode() < 128 && !IsControlChar(c) && !kRefusedDeviceChars.contains(c);
 }
 
 QChar FilterKey(const EntryRule& rule, QChar key, const QString& text) {
@@ -126,6 +132,20 @@ QString PasteNumber(const QString& text, int selectionStart, int selectionLength
 
 bool WithinTypingLimit(const QString& before, const QString& after, int maxLength) {
     return maxLength < 0 || after.size() <= std::max<qsizetype>(maxLength, before.size());
+}
+
+QString TypeIntoBox(const QString& text, int selectionStart, int selectionLength,
+                    const QString& inserted, const BoxKeyFilter& filter, int maxLength) {
+    QString after = text;
+    after.remove(selectionStart, selectionLength);
+    int at = selectionStart;
+    for (const QChar c : inserted) {
+        const QChar taken = IsControlChar(c) ? QChar() : filter ? filter(after, c) : c;
+        if (taken.isNull() || IsControlChar(taken)) return QString();
+        after.insert(at++, taken);
+    }
+    if (!WithinTypingLimit(text, after, maxLength)) return QString();
+    return after.isNull() ? QStringLiteral("") : after;
 }
 
 EntryEdit ApplyEntryRule(const EntryRule& rule, const QString& before, const QString& after) {

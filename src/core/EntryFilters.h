@@ -8,7 +8,8 @@
 // - Digits: "0" to "9" only.
 // - DecimalNumber: "0" to "9"; the unit's decimal symbol once; a minus sign once where the rule
 //   allows one. The other symbol, blanks and letters are refused.
-// Backspace passes every filter.
+// Backspace passes every filter as a key; no control character ever becomes part of a box's text
+// (IsControlChar).
 //
 // A box applies its rule to every change of its text. A single inserted character is a typed
 // key and goes through the key filter, which looks at the box's whole text before the key (so a
@@ -23,6 +24,7 @@
 
 #include <QChar>
 #include <QString>
+#include <functional>
 
 enum class EntryKind { DeviceText, UpperCase, Digits, DecimalNumber };
 
@@ -49,6 +51,12 @@ QChar UnitDecimalChar();
 // Backspace, the one control key the filters let through.
 inline constexpr char16_t kBackspace = 8;
 
+// A control character (codes 0 to 31 and 127 to 159). Typed, it is a key (Backspace deletes,
+// Enter presses a button); inside a pasted, dropped or committed text it is dropped, so it never
+// becomes part of a box's text.
+bool IsControlChar(QChar c);
+QString WithoutControlChars(const QString& text);
+
 // A typed key: the character the box takes (a capital where the rule upper-cases), or a null
 // QChar when the key is refused. `text` is the box's whole text before the key.
 QChar FilterKey(const EntryRule& rule, QChar key, const QString& text);
@@ -73,6 +81,18 @@ QString PasteNumber(const QString& text, int selectionStart, int selectionLength
 // True when an edit from `before` to `after` keeps within the typing limit `maxLength`
 // (negative: none): `after` is no longer than the limit, or no longer than `before`.
 bool WithinTypingLimit(const QString& before, const QString& after, int maxLength);
+
+// A box whose rule is a key filter and a typing limit: the filter is given the box's text without
+// the selection the key replaces, and returns the character the box takes, or a null QChar.
+using BoxKeyFilter = std::function<QChar(const QString& text, QChar key)>;
+
+// Characters typed or pasted into such a box: `text` with `inserted` in place of the selection
+// (`selectionStart`, `selectionLength`), each character passing `filter` in turn as if typed
+// there. A null QString when a character is refused (a control character always is) or the
+// result breaks the typing limit `maxLength` (WithinTypingLimit): a paste is taken whole or not
+// at all.
+QString TypeIntoBox(const QString& text, int selectionStart, int selectionLength,
+                    const QString& inserted, const BoxKeyFilter& filter, int maxLength);
 
 // The outcome of one change of a box's text.
 struct EntryEdit {

@@ -16,6 +16,7 @@
 #include "core/Platform.h"
 #include "core/ValueTexts.h"
 #include "core/clsAllLabels.h"
+#include "core/widgets/EntryInput.h"
 
 using Box = ShiftOperationsRules::Box;
 
@@ -29,36 +30,15 @@ constexpr QRgb kTimeBoxGrey = 0xE0E0E0;
 // ---- Entry box ----
 
 ShiftEntryBox::ShiftEntryBox(QWidget* parent) : QLineEdit(parent) {
-    // Only typed keys reach the box: no paste by menu. The typing limit holds for typed keys;
-    // a text the sheet puts into the box is shown whole.
+    // Typed keys, pastes, drops and input method commits alike pass the key filter and the typing
+    // limit; a text the sheet puts into the box is shown whole. No paste by menu.
+    RouteEntryInput(this, KeyFilterRoutes(
+                              this,
+                              [this](const QString& text, QChar key) {
+                                  return keyFilter ? keyFilter(text, key) : key;
+                              },
+                              kEntryLength));
     setContextMenuPolicy(Qt::NoContextMenu);
-}
-
-void ShiftEntryBox::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste)) {
-        event->accept();
-        return;
-    }
-    const QString typed = event->text();
-    const bool printable = typed.size() == 1 && typed.at(0).unicode() >= 32 &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable && keyFilter) {
-        const QString before = text();
-        QString remaining = before;
-        if (hasSelectedText()) remaining.remove(selectionStart(), selectedText().size());
-        const QChar taken = keyFilter(remaining, typed.at(0));
-        const int at = hasSelectedText() ? selectionStart() : cursorPosition();
-        if (taken.isNull() ||
-            !WithinTypingLimit(before, QString(remaining).insert(at, taken), kEntryLength)) {
-            event->accept();
-            return;
-        }
-        insert(QString(taken));
-        if (text() != before) emit textEdited(text());
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
 }
 
 void ShiftEntryBox::focusInEvent(QFocusEvent* event) {

@@ -13,8 +13,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// An entry box whose typed keys pass a filter and a typing limit of 8 characters, and which
-// reports getting the focus and losing it to another control of its window.
+// An entry box whose typed keys, pastes and drops pass a filter and a typing limit of 8
+// characters, and which reports getting the focus and losing it to another control of its window.
 class ShiftEntryBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -24,7 +24,6 @@ class ShiftEntryBox : public QLineEdit {
     std::function<void()> onFocusOut;
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };

@@ -19,6 +19,7 @@
 #include "core/Platform.h"
 #include "core/Twips.h"
 #include "core/clsAllLabels.h"
+#include "core/widgets/EntryInput.h"
 #include "records/RecordExportDialog.h"
 #include "records/RecordTransfer.h"
 
@@ -31,23 +32,24 @@ QString Label(const char* id) {
     return GetLabelText(QString::fromLatin1(id));
 }
 
-// A two-character number box: typed characters other than digits are discarded (Backspace and
-// shortcuts pass); pastes are taken as they come and checked when the box is left.
+// A two-character number box: typed characters other than digits are discarded, whatever the
+// modifiers (Backspace and shortcuts pass); pastes are taken as they come, without control
+// characters, and checked when the box is left.
 class NumberBox : public QLineEdit {
   public:
-    explicit NumberBox(QWidget* parent) : QLineEdit(parent) { setMaxLength(2); }
+    explicit NumberBox(QWidget* parent) : QLineEdit(parent) {
+        setMaxLength(2);
+        const auto digit = [](const QString& text, QChar key) {
+            return FilterKey(DigitsRule(), key, text);
+        };
+        RouteEntryInput(this, {[this, digit](const QString& typed) {
+                                   TypeIntoLineEdit(this, typed, digit, -1);
+                               },
+                               {}});
+    }
     std::function<void()> onLeft;
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const QString text = event->text();
-        if (text.size() == 1 && text[0] >= QLatin1Char(' ') && text[0] != QChar(kBackspace) &&
-            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !text[0].isDigit()) {
-            event->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-    }
     void focusOutEvent(QFocusEvent* event) override {
         QLineEdit::focusOutEvent(event);
         // Only a move to another control of the window counts as leaving the box.

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -124,6 +125,8 @@ class tst_Security : public QObject {
     void confirmationClosedByTitleBar();
     void passcodeBoxTyping_data();
     void passcodeBoxTyping();
+    void pastedBackspaceIsNoPasscode_data();
+    void pastedBackspaceIsNoPasscode();
 };
 
 void tst_Security::opening_data() {
@@ -684,7 +687,7 @@ void tst_Security::passcodeBoxTyping() {
     QFETCH(QString, typed);
     QFETCH(QString, after);
     QWidget window;
-    QLineEdit* box = NewPasscodeBox("txtUser1", &window);
+    QLineEdit* box = NewPasscodeBox("txtUser1");
     box->setParent(&window);
     box->setText(shown);
     box->end(false);
@@ -699,6 +702,56 @@ void tst_Security::passcodeBoxTyping() {
         }
     }
     QCOMPARE(box->text(), after);
+}
+
+// Five digits and a Backspace character, pasted or committed by an input method: the box takes
+// the five digits only, so leaving it refuses them (00000057), no confirmation is asked for and
+// OK writes no passcode.
+void tst_Security::pastedBackspaceIsNoPasscode_data() {
+    QTest::addColumn<int>("user");
+    QTest::addColumn<bool>("inputMethod");  // else Ctrl+V
+    for (int user : {1, 2}) {
+        QTest::addRow("user %d, Ctrl+V", user) << user << false;
+        QTest::addRow("user %d, input method", user) << user << true;
+    }
+}
+
+void tst_Security::pastedBackspaceIsNoPasscode() {
+    QFETCH(int, user);
+    QFETCH(bool, inputMethod);
+    const QString pasted = QStringLiteral("12345") + QChar(8);
+    SecurityFixture f(1);
+    frmSecurity sheet;
+    int asked = 0;
+    // Asked, the user would paste the same text again.
+    sheet.confirm = [&asked, pasted]() -> std::optional<QString> {
+        ++asked;
+        return pasted;
+    };
+    sheet.Load();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QLineEdit* box = sheet.txtUser[size_t(user - 1)];
+    box->setFocus();
+    box->selectAll();
+    if (inputMethod) {
+        QInputMethodEvent commit;
+        commit.setCommitString(pasted);
+        QApplication::sendEvent(box, &commit);
+    } else {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    const bool fiveDigits = box->text() == QStringLiteral("12345");
+    sheet.txtUser[size_t(user % 3)]->setFocus();
+    QCoreApplication::processEvents();
+    sheet.cmdOK->click();
+    VERIFY_SAME_PASSCODE(gobjUser1->GetPasscode(), QStringLiteral("111111"));
+    VERIFY_SAME_PASSCODE(gobjUser2->GetPasscode(), QStringLiteral("222222"));
+    QCOMPARE(f.MessageIds(), QStringList{"00000057"});
+    QCOMPARE(asked, 0);
+    QVERIFY2(fiveDigits, "the box held more than the five digits");
 }
 
 QTEST_MAIN(tst_Security)

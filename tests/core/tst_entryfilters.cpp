@@ -11,6 +11,10 @@ class TestEntryFilters : public QObject {
     void typingLimit_data();
     void typingLimit();
     void backspacePassesEveryFilter();
+    void controlCharacters_data();
+    void controlCharacters();
+    void typeIntoBox_data();
+    void typeIntoBox();
     void unitDecimalChar();
 };
 
@@ -176,6 +180,78 @@ void TestEntryFilters::backspacePassesEveryFilter() {
         QCOMPARE(FilterKey(rule, QChar(kBackspace), "1"), QChar(kBackspace));
         QVERIFY(FilterKey(rule, QChar(u'\r'), "1").isNull());
     }
+}
+
+// Control characters, C0 and C1, are dropped from any text; every other character stays, format
+// characters and the no-break space included.
+void TestEntryFilters::controlCharacters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("backspace after digits") << QStringLiteral("12345\x08") << "12345";
+    QTest::newRow("C0 and DEL") << QChar(1) + QStringLiteral("a\tb\r\nc\x1b\x1f\x7f") << "abc";
+    QTest::newRow("C1") << QString(QChar(0x80)) + "1" + QChar(0x9F) << "1";
+    QTest::newRow("others stay") << QString(QChar(0xA0)) + QChar(0x200D) + QChar(0xE9) + " ~"
+                                 << QString(QChar(0xA0)) + QChar(0x200D) + QChar(0xE9) + " ~";
+}
+
+void TestEntryFilters::controlCharacters() {
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QCOMPARE(WithoutControlChars(text), kept);
+    for (const QChar c : text) QCOMPARE(IsControlChar(c), !kept.contains(c));
+}
+
+// A box whose rule is a key filter and a typing limit (the passcode boxes: digits, six; the
+// shift boxes: a decimal number, eight): a typed character and a paste alike pass the filter
+// character by character, a paste is taken whole or not at all, and the limit holds for both.
+void TestEntryFilters::typeIntoBox_data() {
+    QTest::addColumn<bool>("digits");  // else a decimal number under ".", minus allowed
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");  // null: refused
+    const QString refused;
+    auto row = [](const char* name, bool digits, int limit, const QString& text, int start,
+                  int length, const QString& inserted, const QString& after) {
+        QTest::newRow(name) << digits << limit << text << start << length << inserted << after;
+    };
+    row("digit typed", true, 6, "12", 1, 0, "7", "172");
+    row("seventh digit typed", true, 6, "123456", 6, 0, "7", refused);
+    row("letter typed", true, 6, "12", 2, 0, "a", refused);
+    row("six pasted", true, 6, "", 0, 0, "123456", "123456");
+    row("seven pasted", true, 6, "", 0, 0, "1234567", refused);
+    row("paste holding a letter", true, 6, "", 0, 0, "12a4", refused);
+    row("five and a backspace pasted", true, 6, "", 0, 0, "12345\x08", refused);
+    row("backspace typed", true, 6, "12", 2, 0, "\x08", refused);
+    row("paste over the selection", true, 6, "123456", 0, 6, "654321", "654321");
+    row("paste over a part at the limit", true, 6, "123456", 2, 2, "99", "129956");
+    row("longer shown text edited in place", true, 6, "7654321", 6, 1, "9", "7654329");
+    row("longer shown text lengthened", true, 6, "7654321", 7, 0, "9", refused);
+    row("number pasted", false, 8, "", 0, 0, "-1234.5", "-1234.5");
+    row("second symbol pasted", false, 8, "1.5", 3, 0, "2.5", refused);
+    row("other symbol pasted", false, 8, "", 0, 0, "1,5", refused);
+    row("minus typed anywhere", false, 8, "12", 2, 0, "-", "12-");
+    row("nine pasted", false, 8, "", 0, 0, "123456789", refused);
+    row("eight pasted", false, 8, "", 0, 0, "12345678", "12345678");
+    row("nothing pasted", false, 8, "", 0, 0, "", "");
+}
+
+void TestEntryFilters::typeIntoBox() {
+    QFETCH(bool, digits);
+    QFETCH(int, limit);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+    const EntryRule rule = digits ? kDigits : kPointMinus;
+    const QString result = TypeIntoBox(
+        text, start, length, inserted,
+        [&rule](const QString& t, QChar key) { return FilterKey(rule, key, t); }, limit);
+    QCOMPARE(result.isNull(), after.isNull());
+    QCOMPARE(result, after);
 }
 
 void TestEntryFilters::unitDecimalChar() {

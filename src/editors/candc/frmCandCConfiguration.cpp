@@ -26,6 +26,7 @@
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
+#include "core/widgets/EntryInput.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ void frmCandCConfiguration::Build() {
         // shown whole.
         auto* box = static_cast<QLineEdit*>(named(new QLineEdit(this), name));
         box->setAutoFillBackground(true);
+        RouteEntryInput(box);
         m_widgets.insert(name, box);
         return box;
     };

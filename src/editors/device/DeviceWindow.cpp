@@ -28,6 +28,7 @@
 #include "core/modDecimalThousand.h"
 #include "core/modDisplayPatterns.h"
 #include "core/modServices.h"
+#include "core/widgets/EntryInput.h"
 #include "editors/device/DeviceEntryRules.h"
 #include "editors/device/DeviceOkRules.h"
 #include "model/DisplayPatternBuilder.h"
@@ -218,6 +219,7 @@ frmDeviceSpecifics::frmDeviceSpecifics(QWidget* parent)
         box->setValidator(new NumberBoxValidator(
             box, kind == DeviceBoxKind::Preset || kind == DeviceBoxKind::Relay,
             DeviceTypingLimit(box->objectName())));
+        RouteEntryInput(box);
     }
 }
 

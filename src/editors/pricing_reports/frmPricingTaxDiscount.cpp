@@ -20,6 +20,7 @@
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
+#include "core/widgets/EntryInput.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void frmPricingTaxDiscount::BuildControls() {
     for (int i = 1; i <= 15; ++i) cboPriceCode->addItem(QString::number(i));
     txtPrice = new QLineEdit(page0);
     txtPrice->setObjectName(QStringLiteral("txtPrice"));
+    RouteEntryInput(txtPrice);
     cboTaxDiscountCode = new QComboBox(page0);
     cboTaxDiscountCode->setObjectName(QStringLiteral("cboTaxDiscountCode"));
     cboTaxDiscountCode->addItem(QString());
@@ -119,6 +121,7 @@ void frmPricingTaxDiscount::BuildControls() {
     cboTaxDiscountItem->setObjectName(QStringLiteral("cboTaxDiscountItem"));
     txtValue = new QLineEdit(page1);
     txtValue->setObjectName(QStringLiteral("txtValue"));
+    RouteEntryInput(txtValue);
     lstAssigntoLine = new QListWidget(page1);
     lstAssigntoLine->setObjectName(QStringLiteral("lstAssigntoLine"));
     lstAssigntoLine->setSelectionMode(QAbstractItemView::MultiSelection);

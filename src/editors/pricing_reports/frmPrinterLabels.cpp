@@ -13,6 +13,7 @@
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
+#include "core/widgets/EntryInput.h"
 #include "core/widgets/FocusKeys.h"
 #include "transfer/clsCommunicationProxy.h"
 
@@ -42,6 +43,7 @@ frmPrinterLabels::frmPrinterLabels(const QString& familyId, QWidget* parent) : Q
     // The validator holds typing and pasting to the label width; a longer text the editor
     // puts into the box is shown whole.
     txtEdit->setValidator(new PrinterLabelValidator(txtEdit));
+    RouteEntryInput(txtEdit);
     const auto button = [this](const char* name) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));

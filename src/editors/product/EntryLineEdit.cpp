@@ -1,17 +1,17 @@
 #include "editors/product/EntryLineEdit.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QTimer>
 
 #include "core/EntryState.h"
+#include "core/widgets/EntryInput.h"
 
 EntryLineEdit::EntryLineEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
+    // Every typed character meets the key filter, every paste (keys, menu, middle-click) the
+    // paste filter, whatever the modifiers.
+    RouteEntryInput(this, {[this](const QString& typed) { TypeText(typed); },
+                           [this](const QString& pasted) { PasteText(pasted); }});
 }
 
 void EntryLineEdit::CheckOnFocusOut(bool* checking, std::function<bool()> check) {
@@ -43,6 +43,19 @@ void EntryLineEdit::PasteText(const QString& text) {
     emit textEdited(result);
 }
 
+void EntryLineEdit::TypeText(const QString& typed) {
+    QString taken = typed;
+    if (keyFilter) {
+        // A surrogate pair passes when the filter takes both its halves.
+        const int length = hasSelectedText() ? selectionLength() : 0;
+        for (QChar& c : taken) {
+            c = keyFilter(text(), length, c);
+            if (c.isNull()) return;
+        }
+    }
+    insert(taken);
+}
+
 void EntryLineEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (onEnter && onEnter()) {
@@ -50,25 +63,6 @@ void EntryLineEdit::keyPressEvent(QKeyEvent* event) {
             return;
         }
         event->ignore();
-        return;
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        PasteText(QGuiApplication::clipboard()->text());
-        event->accept();
-        return;
-    }
-    const QString typed = event->text();
-    if (keyFilter && typed.size() == 1 && typed[0].isPrint() &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const int length = hasSelectedText() ? int(selectedText().size()) : 0;
-        const QChar key = keyFilter(text(), length, typed[0]);
-        if (key.isNull()) {
-            event->accept();
-            return;
-        }
-        insert(QString(key));
-        emit textEdited(text());
-        event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -87,17 +81,4 @@ void EntryLineEdit::focusOutEvent(QFocusEvent* event) {
     m_focusOutReason = event->reason();
     if (!IsUserFocusMove(event->reason())) return;
     if (onFocusOut) onFocusOut();
-}
-
-void EntryLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this,
-                    [this] { PasteText(QGuiApplication::clipboard()->text()); });
-        }
-    }
-    menu->exec(event->globalPos());
-    delete menu;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A line edit whose typed keys and pastes pass the sheet's entry rules, and which reports
-// Enter, getting the focus from and losing it to another control of its window (a message box,
-// menu or other window taking the focus and giving it back is neither).
+// A line edit whose typed keys and pastes pass the sheet's entry rules, however they come
+// (RouteEntryInput), and which reports Enter, getting the focus from and losing it to another
+// control of its window (a message box, menu or other window taking the focus and giving it back is
+// neither).
 
 #include <QLineEdit>
 #include <functional>
@@ -31,15 +32,18 @@ class EntryLineEdit : public QLineEdit {
     // How the focus left the box the last time (Tab, a click, ...).
     Qt::FocusReason FocusOutReason() const { return m_focusOutReason; }
 
-    // Pastes `text` through the paste filter (what Ctrl+V and the context menu do).
+    // Pastes `text` through the paste filter (what the paste keys, the context menu and a
+    // middle-click do).
     void PasteText(const QString& text);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // A typed character through the key filter.
+    void TypeText(const QString& typed);
+
     Qt::FocusReason m_focusOutReason = Qt::OtherFocusReason;
 };

@@ -12,6 +12,7 @@
 #include <QValidator>
 
 #include "core/clsAllLabels.h"
+#include "core/widgets/EntryInput.h"
 
 using namespace manual_calibration;
 
@@ -82,8 +83,10 @@ frmFlowRateInput::frmFlowRateInput(QWidget* parent) : QDialog(parent) {
     txtFlowRate->setObjectName(QStringLiteral("txtFlowRate"));
     txtEncoderCounter = new QLineEdit(this);
     txtEncoderCounter->setObjectName(QStringLiteral("txtEncoderCounter"));
-    for (QLineEdit* edit : {txtFlowRate, txtEncoderCounter})
+    for (QLineEdit* edit : {txtFlowRate, txtEncoderCounter}) {
         edit->setValidator(new PointValidator(edit));
+        RouteEntryInput(edit);
+    }
     auto* current = new QGridLayout(Frame2);
     current->addWidget(MakeLabel(this, QStringLiteral("lblFR"), text("27060105")), 0, 0);
     current->addWidget(txtFlowRate, 0, 1);

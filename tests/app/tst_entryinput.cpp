@@ -1,0 +1,410 @@
+// Every way text reaches an entry box: keys (plain, with Ctrl+Alt, Alt, AltGr or Meta, or one key
+// carrying several characters), an input method's commit, the paste keys, a middle-click paste of
+// the X11 selection (on a real X screen only: offscreen has no selection) and a drop (a real
+// QDropEvent with its QMimeData).
+//  - The passcode boxes hold digits only, six at most; the shift operating sheet's boxes keep
+//    their key filter and typing limit of eight. A paste is taken whole or not at all; a longer
+//    text the program put into a box is never lengthened.
+//  - No control character pasted, dropped, committed or carried by a key reaches any entry box
+//    of any sheet.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "FakeUnitFiles.h"
+#include "TestSupport.h"
+#include "app/FileCommands.h"
+#include "app/frmCCLogin.h"
+#include "app/frmChangePasscode.h"
+#include "app/frmNew.h"
+#include "app/frmPasscodeConfirm.h"
+#include "app/frmSecurity.h"
+#include "app/frmSetupLogin.h"
+#include "core/clsAllLabels.h"
+#include "editors/candc/CandCConfigurationRules.h"
+#include "editors/candc/frmCandCConfiguration.h"
+#include "editors/device/DeviceWindow.h"
+#include "editors/pricing_reports/frmPricingTaxDiscount.h"
+#include "editors/pricing_reports/frmPrinterLabels.h"
+#include "editors/product/MeterCalibrationRules.h"
+#include "editors/product/ProductSetupRules.h"
+#include "editors/product/frmManualCalibration.h"
+#include "editors/product/frmMeterCalibration.h"
+#include "editors/product/frmProductSetup.h"
+#include "editors/product/frmTemperature.h"
+#include "model/UnitObjectSet.h"
+#include "model/clsSetUpLoginInfo.h"
+#include "model/clsUser1.h"
+#include "records/frmShiftOperations.h"
+#include "records/frmTransactionRetrival.h"
+
+namespace {
+
+enum class Path {
+    Keys,         // one plain key press per character
+    CtrlAltKeys,  // the same with Ctrl+Alt (AltGr on some keyboards)
+    AltKeys,
+    AltGrKeys,  // X11's AltGr: the group switch
+    MetaKeys,
+    OneKey,       // one key press carrying the whole text
+    InputMethod,  // an input method's commit
+    CtrlV,
+    ShiftInsert,
+    ContextMenu,  // the box's context menu, Paste
+    MiddleClick,  // the X11 selection
+    Drop,
+};
+
+const Path kTypedPaths[] = {Path::Keys,     Path::CtrlAltKeys, Path::AltKeys,    Path::AltGrKeys,
+                            Path::MetaKeys, Path::OneKey,      Path::InputMethod};
+const Path kPastedPaths[] = {Path::CtrlV, Path::ShiftInsert, Path::MiddleClick};
+
+const char* NameOf(Path path) {
+    switch (path) {
+        case Path::Keys:
+            return "keys";
+        case Path::CtrlAltKeys:
+            return "Ctrl+Alt keys";
+        case Path::AltKeys:
+            return "Alt keys";
+        case Path::AltGrKeys:
+            return "AltGr keys";
+        case Path::MetaKeys:
+            return "Meta keys";
+        case Path::OneKey:
+            return "one key";
+        case Path::InputMethod:
+            return "input method";
+        case Path::CtrlV:
+            return "Ctrl+V";
+        case Path::ShiftInsert:
+            return "Shift+Insert";
+        case Path::ContextMenu:
+            return "context menu";
+        case Path::MiddleClick:
+            return "middle-click";
+        case Path::Drop:
+            return "drop";
+    }
+    return "";
+}
+
+bool HoldsControlChar(const QString& text) {
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control) return true;
+    return false;
+}
+
+void SendKey(QWidget* box, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(box, &release);
+}
+
+// The middle-click needs the X11 selection: a real X screen.
+bool HasSelection() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Puts `text` into `box` the way `path` does.
+void Put(QLineEdit* box, Path path, const QString& text) {
+    static const std::map<Path, Qt::KeyboardModifiers> kModifiers{
+        {Path::Keys, Qt::NoModifier},
+        {Path::CtrlAltKeys, Qt::ControlModifier | Qt::AltModifier},
+        {Path::AltKeys, Qt::AltModifier},
+        {Path::AltGrKeys, Qt::GroupSwitchModifier},
+        {Path::MetaKeys, Qt::MetaModifier}};
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (path) {
+        case Path::Keys:
+        case Path::CtrlAltKeys:
+        case Path::AltKeys:
+        case Path::AltGrKeys:
+        case Path::MetaKeys:
+            for (const QChar c : text) SendKey(box, c.toUpper().unicode(), c, kModifiers.at(path));
+            return;
+        case Path::OneKey:
+            SendKey(box, Qt::Key_unknown, text, Qt::NoModifier);
+            return;
+        case Path::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(box, &commit);
+            return;
+        }
+        case Path::CtrlV:
+            clipboard->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            return;
+        case Path::ShiftInsert:
+            clipboard->setText(text);
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            return;
+        case Path::ContextMenu: {
+            clipboard->setText(text);
+            // Paste is chosen once the menu is up; the menu closes either way.
+            QTimer choose;
+            QObject::connect(&choose, &QTimer::timeout, [&choose] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                choose.stop();
+                const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+                for (QAction* action : menu->actions())
+                    if (action->text().startsWith(paste)) action->trigger();
+                menu->close();
+            });
+            choose.start(5);
+            const QPoint at = box->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+            QApplication::sendEvent(box, &menu);
+            return;
+        }
+        case Path::MiddleClick:
+            clipboard->setText(text, QClipboard::Selection);
+            QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
+            return;
+        case Path::Drop: {
+            // A drag enters the box, moves over it and is dropped: a drop reaches only the
+            // widget that took the drag in.
+            QMimeData mime;
+            mime.setText(text);
+            const QPoint at = box->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &move);
+            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+            return;
+        }
+    }
+}
+
+// The open file's objects, the English labels and setup user 1 logged in, as the sheets expect.
+struct SheetFixture {
+    SheetFixture() {
+        platform.CopyDataFile(QStringLiteral("English.txt"));
+        LoadLabelStore(0);
+        CreateGlobalUnitObjects();
+        gobjUser1->ChangePasscode(QStringLiteral("111111"));
+        gobjSetUpLoginInfo.reset();
+        GetSetUpLoginInfoObject()->VerifyUserAndUpdateLogin(1, QStringLiteral("111111"));
+    }
+    ~SheetFixture() {
+        ReleaseGlobalUnitObjects();
+        gobjSetUpLoginInfo.reset();
+    }
+    FakePlatform platform;
+};
+
+// A sheet and whatever it needs to live.
+struct Sheet {
+    std::shared_ptr<void> keep;
+    QWidget* window = nullptr;
+};
+using SheetMaker = std::function<Sheet()>;
+
+template <typename W, typename... Args>
+Sheet Make(Args&&... args) {
+    auto window = std::make_shared<W>(std::forward<Args>(args)...);
+    return {window, window.get()};
+}
+template <typename Rules, typename W>
+Sheet MakeWithRules() {
+    struct Both {
+        Rules rules;
+        W window{rules};
+    };
+    auto both = std::make_shared<Both>();
+    return {both, &both->window};
+}
+
+// The boxes a user can type into: enabled, writable, no part of a list or spin box.
+QList<QLineEdit*> Boxes(QWidget* sheet) {
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : sheet->findChildren<QLineEdit*>()) {
+        if (!box->isEnabledTo(sheet) || box->isReadOnly() || !box->parentWidget() ||
+            box->parentWidget()->inherits("QComboBox") ||
+            box->parentWidget()->inherits("QAbstractSpinBox"))
+            continue;
+        boxes << box;
+    }
+    return boxes;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Path)
+Q_DECLARE_METATYPE(SheetMaker)
+
+class tst_EntryInput : public QObject {
+    Q_OBJECT
+  private slots:
+    void passcodeAndShiftBoxes_data();
+    void passcodeAndShiftBoxes();
+    void controlCharactersReachNoBox_data();
+    void controlCharactersReachNoBox();
+};
+
+void tst_EntryInput::passcodeAndShiftBoxes_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("shown");  // the text the program put into the box
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+
+    struct Case {
+        const char* name;
+        const char* sheet;
+        const char* box;
+        QString shown;
+        QString text;
+        QString typed;    // after typing it, character by character
+        QString pasted;   // after pasting it
+        QString dropped;  // after dropping it
+    };
+    const QString five = QStringLiteral("12345");
+    const QString backspace(QChar(8));
+    const Case cases[] = {
+        {"seven digits", "frmSecurity", "txtUser1", "", "1234567", "123456", "", ""},
+        {"letters among digits", "frmSecurity", "txtUser1", "", "12a3", "123", "", ""},
+        {"six digits", "frmSecurity", "txtUser1", "", "654321", "654321", "654321", ""},
+        {"stored seven, one more", "frmSecurity", "txtUser1", "7654321", "8", "7654321", "7654321",
+         "7654321"},
+        {"five digits and a backspace", "frmSecurity", "txtUser1", "", five + backspace, five, five,
+         ""},
+        {"seven digits", "frmChangePasscode", "txtNewPasscode", "", "1234567", "123456", "", ""},
+        {"five digits and a backspace", "frmChangePasscode", "txtNewPasscode", "", five + backspace,
+         five, five, ""},
+        {"nine digits", "frmShiftOperations", "txtEnterLoad", "", "123456789", "12345678", "", ""},
+        {"a minus and two symbols", "frmShiftOperations", "txtEnterLoad", "", "-1.2.5", "1.25", "",
+         ""},
+        {"a number", "frmShiftOperations", "txtEnterLoad", "", "12.5", "12.5", "12.5", "12.5"},
+        {"letters", "frmShiftOperations", "txtRemainingVol", "", "1e5", "15", "", ""},
+        {"a number and a backspace", "frmShiftOperations", "txtRemainingVol", "",
+         "-12.5" + backspace, "-12.5", "-12.5", "-12.5"},
+        {"stored nine, one more", "frmShiftOperations", "txtRemainingVol", "150000.75", "1",
+         "150000.75", "150000.75", "150000.75"},
+    };
+    for (const Case& c : cases) {
+        const bool control = c.text.contains(backspace);
+        auto row = [&](Path path, const QString& after) {
+            QTest::addRow("%s %s, %s: %s", c.sheet, c.box, NameOf(path), c.name)
+                << c.sheet << c.box << path << c.shown << c.text << after;
+        };
+        for (Path path : kTypedPaths) {
+            // A key whose text is a control character is that key (Backspace), no text.
+            const bool oneCharacterPerKey = path != Path::OneKey && path != Path::InputMethod;
+            if (!control || !oneCharacterPerKey) row(path, c.typed);
+        }
+        for (Path path : kPastedPaths) row(path, c.pasted);
+        row(Path::Drop, c.dropped);
+    }
+}
+
+void tst_EntryInput::passcodeAndShiftBoxes() {
+    QFETCH(QString, sheet);
+    QFETCH(QString, box);
+    QFETCH(Path, path);
+    QFETCH(QString, shown);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    if (path == Path::MiddleClick && !HasSelection())
+        QSKIP("the X11 selection needs a real X screen (see the screen run)");
+    SheetFixture f;
+    const std::map<QString, SheetMaker> sheets{
+        {"frmSecurity", [] { return Make<frmSecurity>(); }},
+        {"frmChangePasscode", [] { return Make<frmChangePasscode>(); }},
+        {"frmShiftOperations", [] { return Make<frmShiftOperations>(); }},
+    };
+    const Sheet s = sheets.at(sheet)();
+    QLineEdit* edit = s.window->findChild<QLineEdit*>(box);
+    QVERIFY(edit && edit->isEnabled());
+    edit->setText(shown);
+    QCOMPARE(edit->text(), shown);
+    QSignalSpy edited(edit, &QLineEdit::textEdited);
+    Put(edit, path, text);
+    QCOMPARE(edit->text(), after);
+    // The sheet learns of every change the user made.
+    QCOMPARE(edited.isEmpty(), after == shown);
+}
+
+void tst_EntryInput::controlCharactersReachNoBox_data() {
+    QTest::addColumn<SheetMaker>("make");
+    auto row = [](const char* name, SheetMaker make) { QTest::newRow(name) << make; };
+    row("Device Specifics", [] { return Make<frmDeviceSpecifics>(); });
+    row("Basic Setup",
+        [] { return MakeWithRules<CandCConfigurationRules, frmCandCConfiguration>(); });
+    row("Product Setup", [] { return MakeWithRules<clsProductSetupRules, frmProductSetup>(); });
+    row("Temperature", [] { return Make<frmTemperature>(); });
+    row("Meter Calibration", [] {
+        return MakeWithRules<meter_calibration::clsMeterCalibrationRules, frmMeterCalibration>();
+    });
+    row("Manual Calibration point", [] { return Make<frmFlowRateInput>(); });
+    row("Pricing", [] { return Make<frmPricingTaxDiscount>(); });
+    row("Printer Labels", [] { return Make<frmPrinterLabels>(QStringLiteral("F0A")); });
+    row("Security", [] { return Make<frmSecurity>(); });
+    row("Passcode confirmation", [] { return Make<frmPasscodeConfirm>(); });
+    row("C and C login", [] { return Make<frmCCLogin>(); });
+    row("Change passcode", [] { return Make<frmChangePasscode>(); });
+    row("Setup login", [] { return Make<frmSetupLogin>(); });
+    row("New file", [] {
+        struct All {
+            FakeUnitFileStore store;
+            FakeUnitFileDialog dialog;
+            clsFileCommands commands{store, dialog};
+            frmNew window{commands};
+        };
+        auto all = std::make_shared<All>();
+        return Sheet{all, &all->window};
+    });
+    row("Shift operating sheet", [] { return Make<frmShiftOperations>(); });
+    row("Transaction retrieval", [] { return Make<frmTransactionRetrival>(); });
+}
+
+// Each box, emptied, takes a "1" followed by a control character by every path: it ends up as a
+// typed "1" leaves it (nothing where it takes no drops), without the control character.
+void tst_EntryInput::controlCharactersReachNoBox() {
+    QFETCH(SheetMaker, make);
+    SheetFixture f;
+    const Sheet s = make();
+    const QList<QLineEdit*> boxes = Boxes(s.window);
+    QVERIFY(!boxes.isEmpty());
+    QList<Path> paths{Path::OneKey,      Path::InputMethod, Path::CtrlV,
+                      Path::ShiftInsert, Path::ContextMenu, Path::Drop};
+    if (HasSelection()) paths << Path::MiddleClick;
+    QStringList wrong;
+    for (QLineEdit* box : boxes) {
+        box->setText(QString());
+        QTest::keyClick(box, Qt::Key_1);
+        const QString typedOne = box->text();
+        for (Path path : paths) {
+            if (path == Path::ContextMenu && box->contextMenuPolicy() != Qt::DefaultContextMenu)
+                continue;
+            const QString expected = path == Path::Drop && !box->acceptDrops() ? "" : typedOne;
+            for (const char16_t control : {u'\x08', u'\t', u'\n', u'\x7f', u'\x85'}) {
+                box->setText(QString());
+                Put(box, path, QStringLiteral("1") + QChar(control));
+                if (box->text() != expected || HoldsControlChar(box->text()))
+                    wrong << QStringLiteral("%1 by %2 (%3): \"%4\"")
+                                 .arg(box->objectName(), QLatin1String(NameOf(path)))
+                                 .arg(int(control))
+                                 .arg(box->text());
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(tst_EntryInput)
+#include "tst_entryinput.moc"

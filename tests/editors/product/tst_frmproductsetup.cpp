@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
 #include "RealMessageBoxes.h"
 #include "editors/product/EntryLineEdit.h"
@@ -22,6 +23,7 @@ class tst_FrmProductSetup : public QObject {
     void keyboard();
     void layoutFits();
     void realMessageBoxes();
+    void leaveRefusedEntry();
 };
 
 namespace {
@@ -224,6 +226,19 @@ void tst_FrmProductSetup::realMessageBoxes() {
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
     QCOMPARE(coefficient(), 0.001f);
     QCOMPARE(boxes.texts.size(), 3);
+}
+
+// A refused temperature left by Tab and by a click on the density box, which holds an entry its
+// own check refuses: one message each time, over the refused box.
+void tst_FrmProductSetup::leaveRefusedEntry() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen (tst_frmproductsetup_screen)");
+    ProductSheetFixture f(true, true);
+    clsProductSetupRules rules;
+    frmProductSetup sheet(rules);
+    QVERIFY(Show(sheet));
+    LeaveRefusedEntry(
+        {sheet.txtTemperature, "200", "Enter a value from 0 to 160", sheet.txtDensity, "12"});
 }
 
 QTEST_MAIN(tst_FrmProductSetup)

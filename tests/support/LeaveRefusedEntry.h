@@ -4,7 +4,8 @@
 // the other control. Each way shows exactly one message, with the refused box focused behind it;
 // the focus stays in the refused box after it; and the box that lost the focus to it is not
 // checked for that: where it is an entry box, it holds a text its own check refuses, typed into
-// it while it had no focus (so never checked), which would bring up a second message.
+// it while it had no focus (so never checked), which a check would answer with a second message
+// (on sheets whose check of a box just entered sees that text as the user's edit).
 
 #include <QApplication>
 #include <QLineEdit>

@@ -401,8 +401,7 @@ void tst_CandCUserPaths::leaveRefusedEntry() {
     sheet.window.Tabs()->setCurrentIndex(1);
     const QString range = m_rules.GetValidationMessage(3) + QStringLiteral(" 0 ") +
                           m_rules.GetValidationMessage(4) + QStringLiteral(" 999999");
-    LeaveRefusedEntry(
-        {sheet.Box("txtPreFlow"), "1000000", range, sheet.Box("txtPostFlow"), "2000000"});
+    LeaveRefusedEntry({sheet.Box("txtPreFlow"), "1000000", range, sheet.Box("txtAddr"), "33"});
 }
 
 QTEST_MAIN(tst_CandCUserPaths)

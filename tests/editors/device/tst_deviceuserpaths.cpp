@@ -413,20 +413,18 @@ void tst_DeviceUserPaths::realMessageBoxes() {
     QCOMPARE(StoredValue(box), corrected.toFloat());
 }
 
-// A refused preset left by Tab and by a click on the next preset box, which holds an entry its
-// own check refuses: one message each time, over the refused box.
+// A refused time delay left by Tab and by a click on the next delay box, which holds an entry
+// its own check refuses: one message each time, over the refused box.
 void tst_DeviceUserPaths::leaveRefusedEntry() {
     if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
     OpenedUnitFile file;
     QVERIFY(file.opened);
-    SetPresets({});
-    file.Refresh();
     frmDeviceSpecifics sheet;
     sheet.show();
     QVERIFY(QTest::qWaitForWindowActive(&sheet));
-    sheet.tabDeviceSpecific->setCurrentIndex(kTabPresets);
-    LeaveRefusedEntry({Box(sheet, "txtVol1"), "99999999", GetLabelText("00000080"),
-                       Box(sheet, "txtVol2"), "88888888"});
+    sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
+    LeaveRefusedEntry({Box(sheet, "txtTurnOff"), "5", DeviceRangeMessage("10", "999"),
+                       Box(sheet, "txtDisplay"), "6"});
 }
 
 QTEST_MAIN(tst_DeviceUserPaths)

@@ -204,7 +204,7 @@ void TestFrmPricing::leaveRefusedEntry() {
     sheet.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&sheet));
     LeaveRefusedEntry({Child<QLineEdit>(sheet, "txtPrice"), "1.234", GetLabelText("00000080"),
-                       Child<QTableWidget>(sheet, "flxPricing")});
+                       Child<QTableWidget>(sheet, "flxPricing"), QString()});
 }
 
 QTEST_MAIN(TestFrmPricing)

@@ -140,12 +140,12 @@ void TestTransactionSheet::boxesAsTyped() {
         QCOMPARE(sheet.txtNumRecords->text(), QStringLiteral("31"));  // letters discarded
         QVERIFY(sheet.cmdView->isEnabled());
         sheet.txtPrintRecord->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(sheet.txtNumRecords->hasFocus());
         QCOMPARE(bench.platform.messages.shown.size(), 1);
         QCOMPARE(bench.platform.messages.shown[0].text,
                  stored == 0 ? Label("00000072")
                              : Label("00000018") + " 1 " + Label("00000019") + " 30");
         QCOMPARE(sheet.txtNumRecords->text(), QString::number(stored));
-        QVERIFY(sheet.txtNumRecords->hasFocus());
         // Leaving for Close skips the check.
         Type(sheet.txtNumRecords, QStringLiteral("45"));
         sheet.cmdClose->setFocus(Qt::MouseFocusReason);
@@ -153,6 +153,7 @@ void TestTransactionSheet::boxesAsTyped() {
         // The print box: 51 is out of its range and the box is emptied.
         Type(sheet.txtPrintRecord, QStringLiteral("51"));
         sheet.txtNumRecords->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(sheet.txtPrintRecord->hasFocus());
         QCOMPARE(bench.platform.messages.shown.size(), 2);
         QCOMPARE(sheet.txtPrintRecord->text(), QString());
     }

@@ -6,26 +6,17 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 
 #include "core/EntryState.h"
+#include "core/widgets/FocusTakeBack.h"
 
 EntryLineEdit::EntryLineEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
 }
 
-void EntryLineEdit::CheckOnFocusOut(bool* checking, std::function<bool()> check) {
-    onFocusOut = [this, checking, check = std::move(check)] {
-        if (*checking) return;
-        *checking = true;
-        if (check()) {
-            *checking = false;
-            return;
-        }
-        QTimer::singleShot(0, this, [this, checking] {
-            setFocus(Qt::OtherFocusReason);
-            *checking = false;
-        });
+void EntryLineEdit::CheckOnFocusOut(FocusTakeBack& takeBack, std::function<bool()> check) {
+    onFocusOut = [this, &takeBack, check = std::move(check)] {
+        if (takeBack.Leaves(m_focusOutReason)) takeBack.CheckLeaving(this, check);
     };
 }
 

@@ -94,8 +94,8 @@ void tst_FrmProductSetup::fullPath() {
         // A refused value keeps the focus and its text.
         Retype(sheet.txtTemperature, QStringLiteral("200"));
         sheet.txtMeterID->setFocus(Qt::TabFocusReason);
-        QCOMPARE(f.Messages().last(), QStringLiteral("Enter a value from -60 to 160"));
         QTRY_COMPARE(QApplication::focusWidget(), sheet.txtTemperature);
+        QCOMPARE(f.Messages().last(), QStringLiteral("Enter a value from -60 to 160"));
         QCOMPARE(sheet.txtTemperature->text(), QStringLiteral("200"));
         Retype(sheet.txtTemperature, QStringLiteral("12.37"));
         QTest::mouseClick(sheet.cmdOK, Qt::LeftButton);
@@ -155,8 +155,8 @@ void tst_FrmProductSetup::keyboard() {
 
     Retype(sheet.txtCoefficient, QStringLiteral("77"));
     QTest::keyClick(sheet.txtCoefficient, Qt::Key_Tab);
-    QCOMPARE(f.Messages().size(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), sheet.txtCoefficient);
+    QCOMPARE(f.Messages().size(), 1);
     QTest::keyClick(sheet.txtCoefficient, Qt::Key_Return);
     QCOMPARE(f.Messages().size(), 2);
     QVERIFY(sheet.isVisible());

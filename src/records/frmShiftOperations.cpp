@@ -147,12 +147,12 @@ frmShiftOperations::frmShiftOperations(QWidget* parent)
         Refresh();
     });
     connect(cmdStart, &QPushButton::clicked, this, [this] {
-        if (m_checking) return;
+        if (m_takeBack.Busy()) return;
         m_rules.Start();
         Refresh();
     });
     connect(cmdEnd, &QPushButton::clicked, this, [this] {
-        if (m_checking) return;
+        if (m_takeBack.Busy()) return;
         m_rules.End();
         Refresh();
     });
@@ -197,17 +197,18 @@ void frmShiftOperations::SetUpBox(ShiftEntryBox* box, Box which) {
     connect(box, &QLineEdit::textEdited, this,
             [this, which](const QString& text) { m_rules.SetBoxText(which, text); });
     box->onFocusIn = [this, which, box] {
-        if (m_checking) return;
+        // The focus coming back to a refused box is no new entry.
+        if (m_takeBack.Busy()) return;
         m_rules.BoxGotFocus(which);
         box->setText(m_rules.BoxText(which));
     };
     box->onFocusOut = [this, which, box] {
-        if (m_checking || m_rules.IsSending()) return;
-        m_checking = true;
-        const bool accepted = m_rules.BoxLostFocus(which);
-        box->setText(m_rules.BoxText(which));
-        if (!accepted) box->setFocus(Qt::OtherFocusReason);
-        m_checking = false;
+        if (m_takeBack.Busy() || m_rules.IsSending()) return;
+        m_takeBack.CheckLeaving(box, [this, which, box] {
+            const bool accepted = m_rules.BoxLostFocus(which);
+            box->setText(m_rules.BoxText(which));
+            return accepted;
+        });
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "core/widgets/FocusTakeBack.h"
 #include "records/RecordSheet.h"
 #include "records/ShiftOperationsRules.h"
 
@@ -65,5 +66,5 @@ class frmShiftOperations : public RecordSheet {
     QPushButton* cmdEnd;
     QPushButton* cmdClose;
     ShiftOperationsRules m_rules;
-    bool m_checking = false;
+    FocusTakeBack m_takeBack{this};  // a refused box getting the focus back
 };

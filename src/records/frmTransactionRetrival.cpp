@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/EntryFilters.h"
@@ -231,27 +230,25 @@ void frmTransactionRetrival::ShowGrid() {
 
 void frmTransactionRetrival::Apply(QLineEdit* box, const NumberBoxOutcome& outcome) {
     if (outcome.replaceText) box->setText(outcome.text);
-    if (outcome.refocus) {
-        // The box taking the focus back does not count as leaving the other box: two boxes
-        // that both fail their checks would hand the focus back and forth for ever.
-        m_refocusing = true;
-        box->setFocus(Qt::OtherFocusReason);
-        m_refocusing = false;
-        // The click that moved the focus away must not act on the button it landed on.
-        m_refuseNextPress = true;
-        QTimer::singleShot(0, this, [this] { m_refuseNextPress = false; });
-    }
+    if (outcome.refocus) m_takeBack.GiveBack(box);
 }
 
 void frmTransactionRetrival::BoxLeft(QLineEdit* box) {
-    if (!isVisible() || m_refocusing) return;
+    if (!isVisible() || m_takeBack.Busy()) return;
     const bool leftForClose = QApplication::focusWidget() == cmdClose;
-    Apply(box, box == txtNumRecords ? m_rules.LeaveNumRecords(box->text(), leftForClose)
-                                    : m_rules.LeavePrintRecord(box->text(), leftForClose));
+    m_takeBack.CheckLeaving(box, [&] {
+        const NumberBoxOutcome outcome = box == txtNumRecords
+                                             ? m_rules.LeaveNumRecords(box->text(), leftForClose)
+                                             : m_rules.LeavePrintRecord(box->text(), leftForClose);
+        if (outcome.replaceText) box->setText(outcome.text);
+        return !outcome.refocus;
+    });
 }
 
 bool frmTransactionRetrival::eventFilter(QObject* watched, QEvent* event) {
-    if (m_refuseNextPress &&
+    // The click that moved the focus away from a refused box does not act on the button it
+    // landed on.
+    if (m_takeBack.Busy() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
         return true;
     return QDialog::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/widgets/FocusTakeBack.h"
 #include "records/RecordSheet.h"
 #include "records/TransactionRetrievalRules.h"
 
@@ -62,6 +63,5 @@ class frmTransactionRetrival : public RecordSheet {
     std::unique_ptr<Progress> m_progress;
     std::unique_ptr<QtExportFileDialog> m_qtDialog;
     IExportFileDialog* m_dialog = nullptr;
-    bool m_refocusing = false;       // a box is taking the focus back after a failed check
-    bool m_refuseNextPress = false;  // a box's check just failed: the click that left it is void
+    FocusTakeBack m_takeBack{this};  // a refused box getting the focus back
 };

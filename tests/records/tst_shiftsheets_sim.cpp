@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "../transfer/TransferBench.h"
+#include "LeaveRefusedEntry.h"
 #include "RealMessageBoxes.h"
 #include "RecordReplyBuilder.h"
 #include "ShiftSheetSupport.h"
@@ -89,6 +90,7 @@ class tst_ShiftSheetsSim : public QObject {
     void operatingSheetShowsStoredTexts_data();
     void operatingSheetShowsStoredTexts();
     void refusedEntryWithRealMessages();
+    void leaveRefusedEntry();
     void reportSheet();
     void menuSheets();
     void reportRefusals_data();
@@ -373,6 +375,20 @@ void tst_ShiftSheetsSim::refusedEntryWithRealMessages() {
     QCOMPARE(s.Sets().size(), 1);
     QCOMPARE(s.Sets().at(0).mid(2 + 7 + 8, 8), Double(150.2));
     QCOMPARE(messages.Take(), QStringList{kEnded});
+    Child<QPushButton>(sheet, "cmdClose")->click();
+}
+
+// A refused load left by Tab and by a click on the start volume box, which holds a volume its
+// own check refuses: one message each time, over the refused box.
+void tst_ShiftSheetsSim::leaveRefusedEntry() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs window activation: run on a real screen");
+    ShiftBench s(ShiftStartEndReply(7, 5, 15, 45, {{1, 10.0, 11.0}, {4, 40.0, 44.0}}));
+    frmShiftOperations sheet;
+    QVERIFY(sheet.prepare());
+    QVERIFY(ShowActive(sheet));
+    LeaveRefusedEntry({Child<QLineEdit>(sheet, "txtEnterLoad"), "100000",
+                       GetLabelText("00000018") + " 0 " + GetLabelText("00000019") + " 99999.9",
+                       Child<QLineEdit>(sheet, "txtRemainingVolume"), "200000"});
     Child<QPushButton>(sheet, "cmdClose")->click();
 }
 

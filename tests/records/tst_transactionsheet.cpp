@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "../transfer/TransferBench.h"
+#include "LeaveRefusedEntry.h"
 #include "RecordReplyBuilder.h"
 #include "RecordTestSupport.h"
 #include "core/MenuCommands.h"
@@ -93,6 +94,7 @@ class TestTransactionSheet : public QObject {
     void saveBothKinds();
     void menuCommand();
     void help();
+    void leaveRefusedEntry();
 };
 
 void TestTransactionSheet::init() {
@@ -138,12 +140,12 @@ void TestTransactionSheet::boxesAsTyped() {
         QCOMPARE(sheet.txtNumRecords->text(), QStringLiteral("31"));  // letters discarded
         QVERIFY(sheet.cmdView->isEnabled());
         sheet.txtPrintRecord->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(sheet.txtNumRecords->hasFocus());
         QCOMPARE(bench.platform.messages.shown.size(), 1);
         QCOMPARE(bench.platform.messages.shown[0].text,
                  stored == 0 ? Label("00000072")
                              : Label("00000018") + " 1 " + Label("00000019") + " 30");
         QCOMPARE(sheet.txtNumRecords->text(), QString::number(stored));
-        QVERIFY(sheet.txtNumRecords->hasFocus());
         // Leaving for Close skips the check.
         Type(sheet.txtNumRecords, QStringLiteral("45"));
         sheet.cmdClose->setFocus(Qt::MouseFocusReason);
@@ -151,6 +153,7 @@ void TestTransactionSheet::boxesAsTyped() {
         // The print box: 51 is out of its range and the box is emptied.
         Type(sheet.txtPrintRecord, QStringLiteral("51"));
         sheet.txtNumRecords->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(sheet.txtPrintRecord->hasFocus());
         QCOMPARE(bench.platform.messages.shown.size(), 2);
         QCOMPARE(sheet.txtPrintRecord->text(), QString());
     }
@@ -357,6 +360,18 @@ void TestTransactionSheet::help() {
     QCOMPARE(viewer.topics, QStringList{QStringLiteral("Retrieve_records.htm")});
     QVERIFY(viewer.pages[0].contains("<h1>Transaction Retrieval</h1>"));
     QVERIFY(bench.platform.messages.shown.isEmpty());
+}
+
+// A refused record count left by Tab and by a click on the print box, which holds a number its
+// own check refuses: one message each time, over the refused box.
+void TestTransactionSheet::leaveRefusedEntry() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs window activation: run on a real screen");
+    TransferBench bench(UnitWithRecords(30));
+    frmTransactionRetrival sheet;
+    ShowActive(sheet);
+    LeaveRefusedEntry({sheet.txtNumRecords, "45",
+                       Label("00000018") + " 1 " + Label("00000019") + " 30", sheet.txtPrintRecord,
+                       "77"});
 }
 
 QTEST_MAIN(TestTransactionSheet)

@@ -605,16 +605,7 @@ QString CandCConfigurationRules::GetValidationMessage(int code) const {
 }
 
 void CandCConfigurationRules::ShowMessage(const QString& text) const {
-    if (m_holdMessages)
-        m_heldMessages << text;
-    else
-        MessageBoxes().Show(text, MsgButtons::OK, MsgIcon::None);
-}
-
-void CandCConfigurationRules::ShowHeldMessages() {
-    m_holdMessages = false;
-    const QStringList held = std::exchange(m_heldMessages, {});
-    for (const QString& text : held) ShowMessage(text);
+    MessageBoxes().Show(text, MsgButtons::OK, MsgIcon::None);
 }
 
 void CandCConfigurationRules::ShowCode(int code) const {

@@ -116,10 +116,6 @@ class CandCConfigurationRules {
     QString BoxValue(const QString& name) const;
     // cmdCancel_MouseDown.
     void CancelPressed() { blnCancelPressed = true; }
-    // The window holds the messages of a check back while it gives the focus back to the box,
-    // then shows them, so a message comes up over the refused box.
-    void HoldMessages() { m_holdMessages = true; }
-    void ShowHeldMessages();
 
     // ---- Change detection -----------------------------------------------------------------
     bool IsDisplaySyntaxChanged() const;
@@ -184,8 +180,6 @@ class CandCConfigurationRules {
     // blanks), and whether its last check refused it.
     EntryStates m_entries;
     int m_loadedSource = -1;  // the display source as loaded
-    bool m_holdMessages = false;
-    mutable QStringList m_heldMessages;
     int m_tab = 0;
 };
 

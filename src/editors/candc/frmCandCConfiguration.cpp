@@ -610,35 +610,32 @@ void frmCandCConfiguration::Refresh() {
 
 void frmCandCConfiguration::AfterOutcome(const CandCOutcome& outcome) {
     Refresh();
+    // The box that loses the focus to the failed one is not checked for it, so two failing
+    // boxes cannot take the focus from each other for ever.
     if (!outcome.focus.isEmpty())
-        if (QWidget* w = m_widgets.value(outcome.focus)) {
-            // The box that loses the focus to the failed one is not checked for it, so two
-            // failing boxes cannot take the focus from each other for ever.
-            m_returningFocus = true;
-            w->setFocus(Qt::OtherFocusReason);
-            m_returningFocus = false;
-        }
+        if (QWidget* w = m_widgets.value(outcome.focus)) m_takeBack.GiveBack(w);
 }
 
 bool frmCandCConfiguration::CheckOnLeaving(const QString& name, Qt::FocusReason reason,
                                            bool forOk) {
-    m_rules.HoldMessages();
-    const CandCOutcome outcome = m_rules.LostFocus(name);
-    if (!outcome.passed) {
-        m_checkFailed = true;
-        // Refused on the way to OK: the box's tab comes to the front with it.
-        if (forOk)
-            if (const CandCBoxInfo* box = Rules::Box(name)) m_rules.ShowTab(box->tab);
-    }
-    AfterOutcome(outcome);
+    // Refused, the focus goes back to the box, then its message comes up over it.
+    const bool passed = m_takeBack.Check(m_widgets.value(name), [this, &name, forOk] {
+        const CandCOutcome outcome = m_rules.LostFocus(name);
+        if (!outcome.passed) {
+            m_checkFailed = true;
+            // Refused on the way to OK: the box's tab comes to the front with it.
+            if (forOk)
+                if (const CandCBoxInfo* box = Rules::Box(name)) m_rules.ShowTab(box->tab);
+        }
+        Refresh();
+        return outcome.passed;
+    });
     // Tab out of the address box, after a check that passed, goes to OK; a failed check keeps
     // the focus in the box.
-    if (outcome.passed && !forOk && name == QLatin1String("txtAddr") &&
+    if (passed && !forOk && name == QLatin1String("txtAddr") &&
         (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
         m_ok->setFocus(Qt::TabFocusReason);
-    // The focus is back in a refused box: its message comes up over it.
-    m_rules.ShowHeldMessages();
-    return outcome.passed;
+    return passed;
 }
 
 bool frmCandCConfiguration::eventFilter(QObject* watched, QEvent* event) {
@@ -674,7 +671,7 @@ bool frmCandCConfiguration::eventFilter(QObject* watched, QEvent* event) {
         } else if (name == QLatin1String("chkRemdisp")) {
             if (tab && m_rules.Value(name) == 0) m_ok->setFocus(Qt::TabFocusReason);
         } else if (m_widgets.contains(name) && qobject_cast<QLineEdit*>(watched) &&
-                   !m_returningFocus) {
+                   !m_takeBack.Busy()) {
             // Checked once the focus change is over, so a message box cannot start a loop; OK
             // runs the check at once when it comes first.
             m_pendingChecks.Queue(static_cast<QWidget*>(watched), reason);

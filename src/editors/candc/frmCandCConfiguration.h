@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 
+#include "core/widgets/FocusTakeBack.h"
 #include "core/widgets/PendingChecks.h"
 #include "editors/candc/CandCConfigurationRules.h"
 
@@ -56,9 +57,9 @@ class frmCandCConfiguration : public QDialog {
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     bool m_syncing = false;
-    bool m_checkFailed = false;     // a check on leaving a box failed since OK was pressed
-    bool m_returningFocus = false;  // a failed check is giving the focus back to its box
-    PendingChecks m_pendingChecks;  // boxes left, not checked yet
+    bool m_checkFailed = false;      // a check on leaving a box failed since OK was pressed
+    FocusTakeBack m_takeBack{this};  // a box whose check failed getting the focus back
+    PendingChecks m_pendingChecks;   // boxes left, not checked yet
 };
 
 // C and C > Basic Setup: loads the sheet of this run and shows it modally.

@@ -203,8 +203,10 @@ W* frmDeviceSpecifics::Make(const QString& name, const QString& layoutCaption) {
 frmDeviceSpecifics::frmDeviceSpecifics(QWidget* parent)
     : QDialog(parent),
       m_pendingChecks(this, [this](QWidget* box, Qt::FocusReason reason, bool forOk) {
-          return CheckBox(static_cast<QLineEdit*>(box), reason == Qt::TabFocusReason,
-                          reason == Qt::BacktabFocusReason, !forOk);
+          return m_takeBack.Check(box, [this, box, reason, forOk] {
+              return CheckBox(static_cast<QLineEdit*>(box), reason == Qt::TabFocusReason,
+                              reason == Qt::BacktabFocusReason, !forOk);
+          });
       }) {
     setObjectName(QStringLiteral("frmDeviceSpecifics"));
     setWindowTitle(QStringLiteral("Device Specifics Sheet"));
@@ -876,7 +878,7 @@ void frmDeviceSpecifics::RouteFocus(QWidget* target, int waitMs) {
 
 void frmDeviceSpecifics::ShowTabAndFocus(int tab, QWidget* box) {
     if (tab >= 0) tabDeviceSpecific->setCurrentIndex(tab);
-    if (box) box->setFocus(Qt::OtherFocusReason);
+    if (box) m_takeBack.GiveBack(box);
 }
 
 void frmDeviceSpecifics::OnGotFocus(QWidget* widget) {
@@ -950,12 +952,10 @@ bool frmDeviceSpecifics::CheckBox(QLineEdit* box, bool tabWithoutShift, bool shi
     // its value as it is now; a refused text stays marked.
     if (verdict.tested && !state.IsRefused()) state.Show(box->text());
     if (verdict.refocus) {
-        // The focus goes back first, so the message comes up over the refused box. The box that
-        // loses the focus to it was not left by the user, and is not tested for it; that is all
-        // the skip mark guards against.
-        m_returningFocus = true;
-        ShowTabAndFocus(verdict.tab, box);
-        m_returningFocus = false;
+        // The message comes up once the focus is back in the box (m_takeBack runs this test).
+        // The box that loses the focus to it was not left by the user, and is not tested for
+        // it; that is all the skip mark guards against.
+        if (verdict.tab >= 0) tabDeviceSpecific->setCurrentIndex(verdict.tab);
         sheet.bytSkipNextCheck = 0;
         if (!verdict.message.isEmpty()) ShowMessage(verdict.message);
         return false;
@@ -981,8 +981,7 @@ bool frmDeviceSpecifics::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::FocusOut: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (IsUserFocusMove(reason) && !m_loading && !m_returningFocus)
-                OnLostFocus(widget, reason);
+            if (m_takeBack.Leaves(reason) && !m_loading) OnLostFocus(widget, reason);
             break;
         }
         case QEvent::KeyPress: {
@@ -1024,7 +1023,8 @@ void frmDeviceSpecifics::cmdOK_Click() {
     auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (focused && focused->window() == this &&
         DeviceBoxKindOf(focused->objectName()) != DeviceBoxKind::None &&
-        !CheckBox(focused, false, false, false)) {
+        !m_takeBack.Check(focused,
+                          [this, focused] { return CheckBox(focused, false, false, false); })) {
         return;
     }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <array>
 
+#include "core/widgets/FocusTakeBack.h"
 #include "core/widgets/PendingChecks.h"
 #include "editors/device/DeviceSheet.h"
 
@@ -114,9 +115,9 @@ class frmDeviceSpecifics : public QDialog {
     // Focus ring and entry checks.
     void OnGotFocus(QWidget* widget);
     void OnLostFocus(QWidget* widget, Qt::FocusReason reason);
-    // The test of a box losing the focus, carried out on the window; False when it failed (the
-    // focus back in the box, then its one message). `route` applies the focus routing of a
-    // passed check.
+    // The test of a box losing the focus, carried out on the window; False when it failed (its
+    // tab in front and its one message, which comes up once the focus is back in the box).
+    // `route` applies the focus routing of a passed check.
     bool CheckBox(QLineEdit* box, bool tabWithoutShift, bool shiftDown, bool route);
     void RouteFocus(QWidget* target, int waitMs = 0);
     QWidget* FirstControlOfShownTab() const;
@@ -125,8 +126,8 @@ class frmDeviceSpecifics : public QDialog {
 
     QHash<QString, QWidget*> m_controls;
     bool m_loading = false;
-    bool m_returningFocus = false;  // a failed test is giving the focus back to its box
-    PendingChecks m_pendingChecks;  // boxes left whose test has not run yet
+    FocusTakeBack m_takeBack{this};  // a box whose test failed getting the focus back
+    PendingChecks m_pendingChecks;   // boxes left whose test has not run yet
 };
 
 // Setup > Device Specifics Sheet: shows the sheet modally.

@@ -323,22 +323,17 @@ bool frmPricingTaxDiscount::eventFilter(QObject* watched, QEvent* event) {
     if (!IsUserFocusMove(reason)) return QDialog::eventFilter(watched, event);
     const bool tab = reason == Qt::TabFocusReason;
     const bool toCancel = QApplication::focusWidget() == cmdCancel;
-    if ((watched == txtPrice || watched == txtValue) && !m_inCheck) {
+    if ((watched == txtPrice || watched == txtValue) && !m_takeBack.Busy()) {
+        // Refused, the focus comes back once the move under way has ended: one message, no
+        // hop. Until then no other leaving is checked and OK does nothing.
         auto* box = static_cast<QLineEdit*>(watched);
-        m_inCheck = true;
-        const auto result = CheckBox(box, toCancel, tab);
-        if (result == PricingTaxDiscountRules::BoxResult::Refused) {
-            // The focus comes back once the move under way has ended: one message, no hop.
-            // Until then no other leaving is checked and OK does nothing.
-            QTimer::singleShot(0, this, [this, box] {
-                box->setFocus(Qt::OtherFocusReason);
-                m_inCheck = false;
-            });
-        } else {
-            m_inCheck = false;
-            if (result == PricingTaxDiscountRules::BoxResult::StoredTabToOK)
-                cmdOK->setFocus(Qt::TabFocusReason);
-        }
+        auto result = PricingTaxDiscountRules::BoxResult::Refused;
+        m_takeBack.CheckLeaving(box, [&] {
+            result = CheckBox(box, toCancel, tab);
+            return result != PricingTaxDiscountRules::BoxResult::Refused;
+        });
+        if (result == PricingTaxDiscountRules::BoxResult::StoredTabToOK)
+            cmdOK->setFocus(Qt::TabFocusReason);
     } else if (watched == lstAssigntoLine) {
         QList<int> selected;
         for (int i = 0; i < lstAssigntoLine->count(); ++i)
@@ -370,7 +365,7 @@ void frmPricingTaxDiscount::keyPressEvent(QKeyEvent* event) {
 
 void frmPricingTaxDiscount::cmdOK_Click() {
     // The press on OK made a box refuse its entry: that message was the answer.
-    if (m_inCheck) return;
+    if (m_takeBack.Busy()) return;
     // A box that still has the focus (Enter) is checked first; a refused entry keeps the sheet.
     QWidget* focus = QApplication::focusWidget();
     if (focus == txtPrice || focus == txtValue) {

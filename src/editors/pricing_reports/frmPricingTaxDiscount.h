@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "core/widgets/FocusTakeBack.h"
 #include "editors/pricing_reports/PricingTaxDiscountRules.h"
 
 class QComboBox;
@@ -39,8 +40,8 @@ class frmPricingTaxDiscount : public QDialog {
     void cmdOK_Click();
 
     PricingTaxDiscountRules m_rules;
-    bool m_inCheck = false;  // a check runs, or its box is about to get the focus back
-    bool m_closing = false;  // Cancel or the close box: no more checks
+    FocusTakeBack m_takeBack{this};  // a refused box getting the focus back
+    bool m_closing = false;          // Cancel or the close box: no more checks
 
     QTabWidget* sst = nullptr;
     QComboBox* cboPriceCode = nullptr;

@@ -4,7 +4,7 @@
 // new entry (the box keeps the text being corrected); the same check can also run while the box
 // keeps the focus (OK or Enter with the focus in the box).
 
-#include <optional>
+#include "core/FocusBack.h"
 
 template <typename Box>
 class EntryBoxChecks {
@@ -14,7 +14,7 @@ class EntryBoxChecks {
     // The box's check while it keeps the focus: the focus never left, so none comes back.
     bool CheckBoxInPlace(Box box) {
         const bool ok = CheckEntry(box);
-        m_focusBack.reset();
+        m_focusBack.Forget();
         return ok;
     }
 
@@ -23,15 +23,11 @@ class EntryBoxChecks {
     virtual bool CheckEntry(Box box) = 0;
 
     // After a failed check on leaving: `box` gets the focus back.
-    void GiveFocusBack(Box box) { m_focusBack = box; }
+    void GiveFocusBack(Box box) { m_focusBack.GiveTo(box); }
     // True, once, when `box` is the box given the focus back after a failed check.
-    bool TakeFocusBack(Box box) {
-        if (m_focusBack != box) return false;
-        m_focusBack.reset();
-        return true;
-    }
-    void ForgetFocusBack() { m_focusBack.reset(); }
+    bool TakeFocusBack(Box box) { return m_focusBack.Arrived(box); }
+    void ForgetFocusBack() { m_focusBack.Forget(); }
 
   private:
-    std::optional<Box> m_focusBack;
+    FocusBack<Box> m_focusBack;
 };

@@ -1,10 +1,10 @@
 #include "editors/product/EntryLineEdit.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "core/EntryState.h"
 #include "core/widgets/EntryInput.h"
+#include "core/widgets/FocusTakeBack.h"
 
 EntryLineEdit::EntryLineEdit(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
@@ -14,18 +14,9 @@ EntryLineEdit::EntryLineEdit(QWidget* parent) : QLineEdit(parent) {
                            [this](const QString& pasted) { PasteText(pasted); }});
 }
 
-void EntryLineEdit::CheckOnFocusOut(bool* checking, std::function<bool()> check) {
-    onFocusOut = [this, checking, check = std::move(check)] {
-        if (*checking) return;
-        *checking = true;
-        if (check()) {
-            *checking = false;
-            return;
-        }
-        QTimer::singleShot(0, this, [this, checking] {
-            setFocus(Qt::OtherFocusReason);
-            *checking = false;
-        });
+void EntryLineEdit::CheckOnFocusOut(FocusTakeBack& takeBack, std::function<bool()> check) {
+    onFocusOut = [this, &takeBack, check = std::move(check)] {
+        if (takeBack.Leaves(m_focusOutReason)) takeBack.CheckLeaving(this, check);
     };
 }
 

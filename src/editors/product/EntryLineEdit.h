@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <functional>
 
+class FocusTakeBack;
+
 class EntryLineEdit : public QLineEdit {
     Q_OBJECT
   public:
@@ -24,10 +26,10 @@ class EntryLineEdit : public QLineEdit {
     // Leaving for another control of the window (not a window switch or a message box).
     std::function<void()> onFocusOut;
 
-    // Sets onFocusOut to run `check` (True: the text passed). After a failed check the box takes
-    // the focus back once the focus change under way has ended; `*checking` is True from the
-    // check until then, and no other leaving is checked meanwhile.
-    void CheckOnFocusOut(bool* checking, std::function<bool()> check);
+    // Sets onFocusOut to run `check` (True: the text passed) through the sheet's `takeBack`:
+    // after a failed check the box takes the focus back once the focus change under way has
+    // ended, then its message comes up; no other leaving is checked meanwhile.
+    void CheckOnFocusOut(FocusTakeBack& takeBack, std::function<bool()> check);
 
     // How the focus left the box the last time (Tab, a click, ...).
     Qt::FocusReason FocusOutReason() const { return m_focusOutReason; }

@@ -78,7 +78,7 @@ bool clsMeterCalibrationRules::Load() {
     txtCalb.fill(QString());
     ForgetVolumes();
     m_entries.Clear();
-    m_refocusBox = kVolumeBoxes;
+    m_focusBack.Forget();
     bool shown = false;
     ShowCalibrationValues(&shown);
     return shown;
@@ -241,10 +241,7 @@ QString clsMeterCalibrationRules::VolumeBoxName(int box) {
 }
 
 void clsMeterCalibrationRules::VolumeGotFocus(int box) {
-    if (box == m_refocusBox) {
-        m_refocusBox = kVolumeBoxes;  // back for correction: still the entry being made
-        return;
-    }
+    if (m_focusBack.Arrived(box)) return;  // back for correction: still the entry being made
     m_entries[VolumeBoxName(box)].FocusIn(
         box == kAutoVolume ? txtAutoVolume : txtCalb[size_t(std::clamp(box, 0, 7))]);
 }
@@ -260,7 +257,7 @@ bool clsMeterCalibrationRules::VolumeLostFocus(int box) {
     if (text.isEmpty()) {
         ShowCalibrationMessage(kMsgEmptyVolume);
         if (automatic) SelectTab(0);
-        m_refocusBox = box;
+        m_focusBack.GiveTo(box);
         return false;
     }
     bool ok = false;
@@ -268,7 +265,7 @@ bool clsMeterCalibrationRules::VolumeLostFocus(int box) {
     if (!ok || !IsValueInDisplayRange(0, text, QVariant(0))) {
         ShowCalibrationMessage(kMsgOutOfRange);
         SelectTab(automatic ? 0 : 1);
-        m_refocusBox = box;
+        m_focusBack.GiveTo(box);
         return false;
     }
     if (automatic) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/EntryState.h"
+#include "core/FocusBack.h"
 
 namespace meter_calibration {
 
@@ -133,7 +134,7 @@ class clsMeterCalibrationRules {
     // Per volume box, by its object name: its text when it got the focus (not given back after a
     // refusal), and the text it showed when its volume was accepted.
     EntryStates m_entries;
-    int m_refocusBox = kVolumeBoxes;  // the box given the focus back after a refusal
+    FocusBack<int> m_focusBack;  // the box given the focus back after a refusal
 };
 
 // Shows a message kind in a box with only an OK button and no icon.

@@ -250,18 +250,17 @@ void frmMeterCalibration::SetupVolumeBox(EntryLineEdit* edit, int box) {
         if (!m_refreshing) m_rules.VolumeGotFocus(box);
     };
     edit->onFocusOut = [this, box, edit] {
-        if (m_checking || m_refreshing) return;
-        const bool forward = edit->FocusOutReason() == Qt::TabFocusReason;
-        m_checking = true;
-        const bool ok = m_rules.VolumeLostFocus(box);
-        Refresh();
-        QTimer::singleShot(0, this, [this, ok, forward, edit] {
-            if (!ok)
-                edit->setFocus(Qt::OtherFocusReason);
-            else if (forward && cmdVolDisp->isEnabled())
-                cmdVolDisp->setFocus(Qt::TabFocusReason);
-            m_checking = false;
+        if (m_refreshing || !m_takeBack.Leaves(edit->FocusOutReason())) return;
+        const bool passed = m_takeBack.CheckLeaving(edit, [this, box] {
+            const bool ok = m_rules.VolumeLostFocus(box);
+            Refresh();
+            return ok;
         });
+        // Tab out of an accepted volume goes on to Volume Dispensed, once the move is over.
+        if (passed && edit->FocusOutReason() == Qt::TabFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (cmdVolDisp->isEnabled()) cmdVolDisp->setFocus(Qt::TabFocusReason);
+            });
     };
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "core/widgets/FocusTakeBack.h"
 #include "editors/product/MeterCalibrationRules.h"
 
 class EntryLineEdit;
@@ -60,7 +61,7 @@ class frmMeterCalibration : public QDialog {
     void CloseSheet();
 
     meter_calibration::clsMeterCalibrationRules& m_rules;
-    bool m_checking = false;
+    FocusTakeBack m_takeBack{this};  // a refused box getting the focus back
     bool m_refreshing = false;
 };
 

@@ -354,7 +354,7 @@ void frmProductSetup::SetupValueBox(EntryLineEdit* edit, Box box) {
         edit->setFocus();
         return true;
     };
-    edit->CheckOnFocusOut(&m_checking, [this, box] {
+    edit->CheckOnFocusOut(m_takeBack, [this, box] {
         const bool ok = m_rules.BoxLostFocus(box);
         Refresh();
         return ok;
@@ -409,7 +409,7 @@ void frmProductSetup::Refresh() {
 }
 
 void frmProductSetup::OnOK() {
-    if (m_checking) return;
+    if (m_takeBack.Busy()) return;
     const Box boxes[] = {Box::Temperature, Box::Density, Box::Coefficient};
     const Box* edited = nullptr;
     for (const Box& box : boxes)

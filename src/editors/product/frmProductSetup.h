@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "core/widgets/FocusTakeBack.h"
 #include "editors/product/ProductSetupRules.h"
 
 class EntryLineEdit;
@@ -57,7 +58,7 @@ class frmProductSetup : public QDialog {
 
     clsProductSetupRules& m_rules;
     QMap<QString, QWidget*> m_captioned;
-    bool m_checking = false;
+    FocusTakeBack m_takeBack{this};  // a refused box getting the focus back
 };
 
 // The sheet's command for the main window's menu.

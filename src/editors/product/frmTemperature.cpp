@@ -112,7 +112,7 @@ frmTemperature::frmTemperature(QWidget* parent) : QDialog(parent) {
     SetupBox(txtRefTemp, Box::RefTemp);
     SetupBox(txtCalbTemp, Box::CalbTemp);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
-        if (m_checking) return;
+        if (m_takeBack.Busy()) return;
         // A box that still has the focus is checked first; a refused entry keeps the dialog.
         for (auto [edit, box] :
              {std::pair{txtRefTemp, Box::RefTemp}, std::pair{txtCalbTemp, Box::CalbTemp}}) {
@@ -164,7 +164,7 @@ void frmTemperature::SetupBox(EntryLineEdit* edit, Box box) {
         m_rules.BoxGotFocus(box);
         Refresh();
     };
-    edit->CheckOnFocusOut(&m_checking, [this, box] {
+    edit->CheckOnFocusOut(m_takeBack, [this, box] {
         const bool ok = m_rules.BoxLostFocus(box);
         Refresh();
         return ok;

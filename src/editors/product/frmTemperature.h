@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "core/widgets/FocusTakeBack.h"
 #include "editors/product/TemperatureRules.h"
 
 class EntryLineEdit;
@@ -38,7 +39,7 @@ class frmTemperature : public QDialog {
     void Refresh();
     void SetupBox(EntryLineEdit* edit, temperature_dialog::Box box);
     temperature_dialog::clsTemperatureRules m_rules;
-    bool m_checking = false;
+    FocusTakeBack m_takeBack{this};  // a refused box getting the focus back
 };
 
 void ShowTemperatureSettings();

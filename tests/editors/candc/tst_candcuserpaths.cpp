@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "FocusBehindMessages.h"
+#include "LeaveRefusedEntry.h"
 #include "OpenedUnitFile.h"
 #include "RealMessageBoxes.h"
 #include "editors/candc/frmCandCConfiguration.h"
@@ -113,6 +114,7 @@ class tst_CandCUserPaths : public QObject {
     void refusedEntryRealMessageBoxes_data() { refusedEntry_data(); }
     void refusedEntryRealMessageBoxes();
     void programTextShownWhole();
+    void leaveRefusedEntry();
 
   private:
     void RefusedEntry(bool realMessageBoxes);
@@ -383,6 +385,23 @@ void tst_CandCUserPaths::programTextShownWhole() {
     QTest::keyClick(pulses, Qt::Key_1);
     QCOMPARE(pulses->text(), QStringLiteral("123456.1"));
     QVERIFY(pulses->maxLength() > 100);
+}
+
+// A refused pre-flow left by Tab and by a click on the post-flow box, which holds an entry its
+// own check refuses: one message each time, over the refused box.
+void tst_CandCUserPaths::leaveRefusedEntry() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    OpenedUnitFile file;
+    QVERIFY(file.opened);
+    SwitchOn(1500, 30, 12.5f, 1, 1);
+    file.Refresh();
+    QVERIFY(LogIn(file));
+    Sheet sheet(m_rules);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    sheet.window.Tabs()->setCurrentIndex(1);
+    const QString range = m_rules.GetValidationMessage(3) + QStringLiteral(" 0 ") +
+                          m_rules.GetValidationMessage(4) + QStringLiteral(" 999999");
+    LeaveRefusedEntry({sheet.Box("txtPreFlow"), "1000000", range, sheet.Box("txtAddr"), "33"});
 }
 
 QTEST_MAIN(tst_CandCUserPaths)

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "FocusBehindMessages.h"
+#include "LeaveRefusedEntry.h"
 #include "OpenedUnitFile.h"
 #include "RealMessageBoxes.h"
 #include "editors/device/DeviceEntryRules.h"
@@ -130,6 +131,7 @@ class tst_DeviceUserPaths : public QObject {
     void typingLimitIsForTypingOnly();
     void realMessageBoxes_data();
     void realMessageBoxes();
+    void leaveRefusedEntry();
 };
 
 void tst_DeviceUserPaths::untouchedBoxesAndOk_data() {
@@ -409,6 +411,20 @@ void tst_DeviceUserPaths::realMessageBoxes() {
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
     QCOMPARE(boxes.texts.size(), 3);
     QCOMPARE(StoredValue(box), corrected.toFloat());
+}
+
+// A refused time delay left by Tab and by a click on the next delay box, which holds an entry
+// its own check refuses: one message each time, over the refused box.
+void tst_DeviceUserPaths::leaveRefusedEntry() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    OpenedUnitFile file;
+    QVERIFY(file.opened);
+    frmDeviceSpecifics sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
+    LeaveRefusedEntry({Box(sheet, "txtTurnOff"), "5", DeviceRangeMessage("10", "999"),
+                       Box(sheet, "txtDisplay"), "6"});
 }
 
 QTEST_MAIN(tst_DeviceUserPaths)

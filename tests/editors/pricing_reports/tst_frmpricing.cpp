@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "LeaveRefusedEntry.h"
 #include "PricingFixture.h"
 #include "RealMessageBoxes.h"
 #include "core/MenuCommands.h"
@@ -39,6 +40,7 @@ class TestFrmPricing : public QObject {
     void menuCommandOpensTheSheet();
     void layoutFits();
     void refusedEntryWithRealMessages();
+    void leaveRefusedEntry();
 };
 
 void TestFrmPricing::editBothPagesAndOkThroughLogin() {
@@ -190,6 +192,19 @@ void TestFrmPricing::refusedEntryWithRealMessages() {
     QCOMPARE(messages.Take(), QStringList());
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
     QCOMPARE(gobjPricing->GetPriceCodeRecord(0).Price, 1.25f);
+}
+
+// A refused price left by Tab and by a click on the price grid: one message each time, over the
+// refused box.
+void TestFrmPricing::leaveRefusedEntry() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs window activation: run on a real screen");
+    PricingFixture f;
+    frmPricingTaxDiscount sheet;
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    LeaveRefusedEntry({Child<QLineEdit>(sheet, "txtPrice"), "1.234", GetLabelText("00000080"),
+                       Child<QTableWidget>(sheet, "flxPricing"), QString()});
 }
 
 QTEST_MAIN(TestFrmPricing)

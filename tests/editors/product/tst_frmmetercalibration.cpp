@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
 #include "core/MenuSheets.h"
 #include "editors/product/EntryLineEdit.h"
@@ -55,6 +56,7 @@ class tst_FrmMeterCalibration : public QObject {
   private slots:
     void fullPathWithACloseAttempt();
     void registeredBehindTheGate();
+    void leaveRefusedEntry();
 };
 
 void tst_FrmMeterCalibration::fullPathWithACloseAttempt() {
@@ -138,6 +140,25 @@ void tst_FrmMeterCalibration::registeredBehindTheGate() {
     QVERIFY(!sheet->Prepare());
     QCOMPARE(f.Messages(), QStringList{GetLabelText("00000119")});
     ClearMenuSheets();
+}
+
+// A refused volume left by Tab and by a click on the next volume box, which holds an entry its
+// own check refuses: one message each time, over the refused box.
+void tst_FrmMeterCalibration::leaveRefusedEntry() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen");
+    ProductSheetFixture f;
+    gobjDisplaySyntax = std::make_unique<clsDisplaySyntax>();
+    clsMeterCalibrationRules rules;
+    frmMeterCalibration sheet(rules);
+    QVERIFY(sheet.LoadSheet());
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    sheet.tabCalibrate->setCurrentIndex(1);
+    LeaveRefusedEntry(
+        {sheet.txtCalb[0], "1.555", GetLabelText("00000080"), sheet.txtCalb[1], "2.555"});
+    sheet.cmdCancel->click();
+    gobjDisplaySyntax.reset();
 }
 
 QTEST_MAIN(tst_FrmMeterCalibration)

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
 #include "RealMessageBoxes.h"
 #include "editors/product/EntryLineEdit.h"
@@ -22,6 +23,7 @@ class tst_FrmProductSetup : public QObject {
     void keyboard();
     void layoutFits();
     void realMessageBoxes();
+    void leaveRefusedEntry();
 };
 
 namespace {
@@ -92,8 +94,8 @@ void tst_FrmProductSetup::fullPath() {
         // A refused value keeps the focus and its text.
         Retype(sheet.txtTemperature, QStringLiteral("200"));
         sheet.txtMeterID->setFocus(Qt::TabFocusReason);
-        QCOMPARE(f.Messages().last(), QStringLiteral("Enter a value from -60 to 160"));
         QTRY_COMPARE(QApplication::focusWidget(), sheet.txtTemperature);
+        QCOMPARE(f.Messages().last(), QStringLiteral("Enter a value from -60 to 160"));
         QCOMPARE(sheet.txtTemperature->text(), QStringLiteral("200"));
         Retype(sheet.txtTemperature, QStringLiteral("12.37"));
         QTest::mouseClick(sheet.cmdOK, Qt::LeftButton);
@@ -153,8 +155,8 @@ void tst_FrmProductSetup::keyboard() {
 
     Retype(sheet.txtCoefficient, QStringLiteral("77"));
     QTest::keyClick(sheet.txtCoefficient, Qt::Key_Tab);
-    QCOMPARE(f.Messages().size(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), sheet.txtCoefficient);
+    QCOMPARE(f.Messages().size(), 1);
     QTest::keyClick(sheet.txtCoefficient, Qt::Key_Return);
     QCOMPARE(f.Messages().size(), 2);
     QVERIFY(sheet.isVisible());
@@ -224,6 +226,19 @@ void tst_FrmProductSetup::realMessageBoxes() {
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
     QCOMPARE(coefficient(), 0.001f);
     QCOMPARE(boxes.texts.size(), 3);
+}
+
+// A refused temperature left by Tab and by a click on the density box, which holds an entry its
+// own check refuses: one message each time, over the refused box.
+void tst_FrmProductSetup::leaveRefusedEntry() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen (tst_frmproductsetup_screen)");
+    ProductSheetFixture f(true, true);
+    clsProductSetupRules rules;
+    frmProductSetup sheet(rules);
+    QVERIFY(Show(sheet));
+    LeaveRefusedEntry(
+        {sheet.txtTemperature, "200", "Enter a value from 0 to 160", sheet.txtDensity, "12"});
 }
 
 QTEST_MAIN(tst_FrmProductSetup)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
 #include "RealMessageBoxes.h"
 #include "editors/product/EntryLineEdit.h"
@@ -34,6 +35,7 @@ class tst_TemperatureDialog : public QObject {
     void refusedEntryOutlivesAnotherWindow();
     void cancelAndCloseStoreNothing();
     void realMessageBoxes();
+    void leaveRefusedEntry();
 };
 
 namespace {
@@ -525,6 +527,21 @@ void tst_TemperatureDialog::realMessageBoxes() {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 25.0f);
     QCOMPARE(boxes.texts.size(), 3);
+}
+
+// A refused reference temperature left by Tab and by a click on the calibration temperature box,
+// which holds an entry its own check refuses: one message each time, over the refused box.
+void tst_TemperatureDialog::leaveRefusedEntry() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen (tst_temperaturedialog_screen)");
+    ProductSheetFixture f;
+    SetModel(false, 15.5f, 20.0f, 10.0f);
+    frmTemperature dialog;
+    dialog.LoadSheet();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    LeaveRefusedEntry({dialog.txtRefTemp, "1000000", "Enter a value from -9999.9 to 999999",
+                       dialog.txtCalbTemp, "2000000"});
 }
 
 QTEST_MAIN(tst_TemperatureDialog)

@@ -1,0 +1,88 @@
+#include "core/widgets/FocusTakeBack.h"
+
+#include <QList>
+#include <QTimer>
+
+#include "core/EntryState.h"
+#include "core/Platform.h"
+
+namespace {
+
+struct Message {
+    QString text;
+    MsgIcon icon = MsgIcon::None;
+    QString title;
+};
+
+// While it lives, the messages shown through MessageBoxes() wait in it. A question does not
+// wait: its answer is needed at once.
+class MessageHold : public IMessageBoxes {
+  public:
+    MessageHold() : m_boxes(&MessageBoxes()) { SetMessageBoxes(this); }
+    ~MessageHold() override { SetMessageBoxes(m_boxes); }
+    MessageHold(const MessageHold&) = delete;
+    MessageHold& operator=(const MessageHold&) = delete;
+
+    MsgResult Show(const QString& text, MsgButtons buttons, MsgIcon icon,
+                   const QString& title) override {
+        if (buttons != MsgButtons::OK) return m_boxes->Show(text, buttons, icon, title);
+        held.append({text, icon, title});
+        return MsgResult::OK;
+    }
+
+    QList<Message> held;
+
+  private:
+    IMessageBoxes* m_boxes;
+};
+
+void ShowMessages(const QList<Message>& messages) {
+    for (const Message& m : messages) MessageBoxes().Show(m.text, MsgButtons::OK, m.icon, m.title);
+}
+
+}  // namespace
+
+bool FocusTakeBack::Leaves(Qt::FocusReason reason) const {
+    return IsUserFocusMove(reason) && !Busy();
+}
+
+bool FocusTakeBack::Check(QWidget* box, const std::function<bool()>& check) {
+    return Run(box, check, false);
+}
+
+bool FocusTakeBack::CheckLeaving(QWidget* box, const std::function<bool()>& check) {
+    return Run(box, check, true);
+}
+
+void FocusTakeBack::GiveBack(QWidget* box) {
+    m_back.GiveTo(box);
+    box->setFocus(Qt::OtherFocusReason);
+    m_back.Forget();
+}
+
+bool FocusTakeBack::Run(QWidget* box, const std::function<bool()>& check, bool leaving) {
+    QList<Message> messages;
+    bool passed = false;
+    m_checking = true;
+    {
+        MessageHold hold;
+        passed = check();
+        messages = hold.held;
+    }
+    if (!passed) m_back.GiveTo(box);
+    m_checking = false;
+    if (passed) {
+        ShowMessages(messages);
+        return true;
+    }
+    const auto giveBack = [this, to = QPointer<QWidget>(box), messages] {
+        if (to) to->setFocus(Qt::OtherFocusReason);
+        m_back.Forget();
+        ShowMessages(messages);
+    };
+    if (leaving)
+        QTimer::singleShot(0, m_sheet, giveBack);
+    else
+        giveBack();
+    return false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What follows a failed check of an entry box the user left: the focus goes back to the box, the
+// control that loses the focus to it is not checked for that, and the messages of the check come
+// up once the focus is back in the box, over it. A check run from the box's focus-out gives the
+// focus back once that focus change is over; a check run outside a focus change (OK, Enter, a
+// check that waited for the change to end) gives it back at once.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "core/FocusBack.h"
+
+class FocusTakeBack {
+  public:
+    // `sheet` owns the boxes.
+    explicit FocusTakeBack(QWidget* sheet) : m_sheet(sheet) {}
+
+    // Runs `check` of `box` (True: the text passed) outside a focus change. The messages it
+    // shows wait until it is over; refused, the focus goes back to `box` first.
+    bool Check(QWidget* box, const std::function<bool()>& check);
+    // The same from the focus-out of `box`: refused, the focus goes back to it once the focus
+    // change under way is over.
+    bool CheckLeaving(QWidget* box, const std::function<bool()>& check);
+    // Gives the focus back to `box` at once; the control that loses it is not left by the user.
+    void GiveBack(QWidget* box);
+
+    // True from the start of a check until it passed or the focus is back in its box: the focus
+    // moves meanwhile are the sheet's own, and the sheet's buttons do nothing.
+    bool Busy() const { return m_checking || m_back.Pending(); }
+    // True when a focus-out with `reason` is the user leaving a box, so its check runs: a move
+    // between the window's controls (IsUserFocusMove) while the sheet moves no focus itself.
+    bool Leaves(Qt::FocusReason reason) const;
+
+  private:
+    bool Run(QWidget* box, const std::function<bool()>& check, bool leaving);
+
+    QWidget* m_sheet;
+    bool m_checking = false;
+    FocusBack<const QWidget*> m_back;
+};

@@ -1,0 +1,149 @@
+// The focus going back to a refused entry box: a small sheet of three boxes checked through the
+// helper when the user leaves them. A box holding "bad" is refused with a message; one holding
+// "ask" asks a question first. Each check and each message (with the box that has the focus
+// while it is shown) is recorded.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "core/widgets/FocusTakeBack.h"
+
+namespace {
+
+// Records each message with the object name of the control that has the focus meanwhile.
+class MessagesOverBoxes : public IMessageBoxes {
+  public:
+    MessagesOverBoxes() { SetMessageBoxes(this); }
+    ~MessagesOverBoxes() override { SetMessageBoxes(nullptr); }
+    MsgResult Show(const QString& text, MsgButtons, MsgIcon, const QString&) override {
+        const QWidget* focus = QApplication::focusWidget();
+        shown << text + u'@' + (focus ? focus->objectName() : QString());
+        return MsgResult::OK;
+    }
+    QStringList shown;
+};
+
+class Sheet : public QWidget {
+  public:
+    // `waits`: a box's check waits until the focus change that left it is over.
+    explicit Sheet(bool waits) : takeBack(this), m_waits(waits) {
+        auto* layout = new QVBoxLayout(this);
+        for (const char* name : {"a", "b", "c"}) {
+            auto* box = new QLineEdit(this);
+            box->setObjectName(QLatin1String(name));
+            layout->addWidget(box);
+            boxes << box;
+        }
+    }
+    void Watch() {
+        for (QLineEdit* box : boxes) box->installEventFilter(this);
+    }
+
+    FocusTakeBack takeBack;
+    QList<QLineEdit*> boxes;
+    QStringList checked;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut ||
+            !takeBack.Leaves(static_cast<QFocusEvent*>(event)->reason()))
+            return false;
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (m_waits)
+            QTimer::singleShot(0, this, [this, box] {
+                takeBack.Check(box, [this, box] { return BoxCheck(box); });
+            });
+        else
+            takeBack.CheckLeaving(box, [this, box] { return BoxCheck(box); });
+        return false;
+    }
+
+  private:
+    bool BoxCheck(QLineEdit* box) {
+        checked << box->objectName();
+        if (box->text() == QLatin1String("ask"))
+            MessageBoxes().Show(QStringLiteral("sure?"), MsgButtons::YesNo);
+        else if (box->text() != QLatin1String("bad"))
+            return true;
+        MessageBoxes().Show(box->objectName() + QStringLiteral(" refused"));
+        return false;
+    }
+
+    bool m_waits;
+};
+
+}  // namespace
+
+class tst_FocusTakeBack : public QObject {
+    Q_OBJECT
+  private slots:
+    void leaving_data();
+    void leaving();
+};
+
+void tst_FocusTakeBack::leaving_data() {
+    QTest::addColumn<bool>("waits");
+    QTest::addColumn<QString>("a");     // box a's text; the focus starts there
+    QTest::addColumn<QString>("move");  // "tab", "click" (to box b) or "give back" (b to a)
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QStringList>("messages");  // text@the box with the focus meanwhile
+    QTest::addColumn<QString>("focus");         // at the end
+    QTest::addColumn<bool>("busy");             // right after the move
+    const QStringList refusedA{"a refused@a"};
+    QTest::newRow("refused, Tab") << false << "bad"
+                                  << "tab" << QStringList{"a"} << refusedA << "a" << true;
+    QTest::newRow("refused, click") << false << "bad"
+                                    << "click" << QStringList{"a"} << refusedA << "a" << true;
+    QTest::newRow("refused, the check waits for the focus change")
+        << true << "bad"
+        << "tab" << QStringList{"a"} << refusedA << "a" << false;
+    QTest::newRow("refused after a question")
+        << false << "ask"
+        << "click" << QStringList{"a"} << QStringList{"sure?@b", "a refused@a"} << "a" << true;
+    QTest::newRow("passed") << false << "ok"
+                            << "tab" << QStringList{"a"} << QStringList() << "b" << false;
+    QTest::newRow("given back") << false << "bad"
+                                << "give back" << QStringList() << QStringList() << "a" << false;
+}
+
+// Box b always holds a text its own check refuses: it is never checked while the focus goes back.
+void tst_FocusTakeBack::leaving() {
+    QFETCH(bool, waits);
+    QFETCH(QString, a);
+    QFETCH(QString, move);
+    QFETCH(QStringList, checked);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, focus);
+    QFETCH(bool, busy);
+    MessagesOverBoxes shown;
+    Sheet sheet(waits);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QLineEdit* boxA = sheet.boxes[0];
+    QLineEdit* boxB = sheet.boxes[1];
+    (move == QLatin1String("give back") ? boxB : boxA)->setFocus(Qt::OtherFocusReason);
+    sheet.Watch();
+    boxA->setText(a);
+    boxB->setText(QStringLiteral("bad"));
+
+    if (move == QLatin1String("tab"))
+        QTest::keyClick(boxA, Qt::Key_Tab);
+    else if (move == QLatin1String("click"))
+        boxB->setFocus(Qt::MouseFocusReason);
+    else
+        sheet.takeBack.GiveBack(boxA);
+    QCOMPARE(sheet.takeBack.Busy(), busy);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
+    QTest::qWait(50);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(sheet.checked, checked);
+    QCOMPARE(shown.shown, messages);
+    QVERIFY(!sheet.takeBack.Busy());
+}
+
+QTEST_MAIN(tst_FocusTakeBack)
+#include "tst_focustakeback.moc"

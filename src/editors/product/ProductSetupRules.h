@@ -131,9 +131,9 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     bool BoxLostFocus(Box box);
     void ProductNameLostFocus();
 
-    void CancelMouseDown() { blnCancelPressed = true; }
-    // OK. `editedBox` is the value box that still has the focus, or null.
-    OkResult OK(const Box* editedBox = nullptr);
+    // OK checks every value box edited since its last check, also after a press on Cancel.
+    // `focusedBox` is the value box that has the focus, or null.
+    OkResult OK(const Box* focusedBox = nullptr);
     // F1.
     void ShowHelp() const;
 
@@ -149,7 +149,6 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     KeyedCollection colLabels;
     quint8 bytCurrentProduct = 0;
     quint8 bytGridRow = 0;
-    bool blnCancelPressed = false;
     bool blnFormLoaded = false;
     QString strTemperature, strDensity, strCoefficient;
     quint8 bytTemperatureType = 0;  // lives for the whole run: Load leaves it alone
@@ -164,8 +163,12 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     static QString ShownText(float value);
 
   protected:
-    // OK and Enter run the check of leaving the box in place.
-    bool CheckEntry(Box box) override { return BoxLostFocus(box); }
+    // The check of leaving the box, which OK and Enter also run, whatever a press on Cancel.
+    bool CheckEntry(Box box) override;
+    QList<Box> EntryBoxes() const override {
+        return {Box::Temperature, Box::Density, Box::Coefficient};
+    }
+    bool EditedSinceCheck(Box box) override;
 
   private:
     QString Label(const QString& id) const;

@@ -411,10 +411,17 @@ void frmProductSetup::Refresh() {
 void frmProductSetup::OnOK() {
     if (m_checking) return;
     const Box boxes[] = {Box::Temperature, Box::Density, Box::Coefficient};
-    const Box* edited = nullptr;
+    const Box* focused = nullptr;
     for (const Box& box : boxes)
-        if (focusWidget() == EditOf(box)) edited = &box;
-    const product_setup::OkResult result = m_rules.OK(edited);
+        if (focusWidget() == EditOf(box)) focused = &box;
+    // Every value edited since its last check is checked first; a refused one takes the focus,
+    // keeping its text for correction.
+    if (const std::optional<Box> refused = m_rules.CheckEditedBoxes(focused)) {
+        Refresh();
+        if (focusWidget() != EditOf(*refused)) EditOf(*refused)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const product_setup::OkResult result = m_rules.OK(focused);
     Refresh();
     if (result == product_setup::OkResult::Close) accept();
 }

@@ -389,6 +389,7 @@ void clsProductSetupRules::cboProdDscrpt_Click() {
     if (cal >= 0) {
         SetList(m_c.cboCalNumber, cal, &clsProductSetupRules::cboCalNumber_Click);
     } else if (!m_c.cboCalNumber.items.isEmpty()) {
+        if (onSlotShown) onSlotShown();
         MessageBoxes().Show(Label(QStringLiteral("17140138")) + QString::number(r.CalNumber + 1) +
                                 u' ' + Label(QStringLiteral("17140205")),
                             MsgButtons::OK, MsgIcon::Critical);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 #include "core/EntryFilters.h"
 #include "core/EntryState.h"
@@ -153,6 +154,9 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     QString strTemperature, strDensity, strCoefficient;
     quint8 bytTemperatureType = 0;  // lives for the whole run: Load leaves it alone
     int switchPauseMs = 50;         // the pause of a slot switch (no input is processed)
+    // Told when a slot switch has put the new slot's type, name, compensation and values into
+    // the controls and is about to show its calibration message, so the window shows them first.
+    std::function<void()> onSlotShown;
 
     // The unit's temperature-compensation option, read anew at each use.
     static bool SystemTC();

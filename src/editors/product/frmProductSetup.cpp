@@ -263,6 +263,12 @@ frmProductSetup::frmProductSetup(clsProductSetupRules& rules, QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { m_rules.ShowHelp(); });
+    // A slot switch's calibration message comes up over the new slot, not the one before.
+    m_rules.onSlotShown = [this] { Refresh(); };
+}
+
+frmProductSetup::~frmProductSetup() {
+    m_rules.onSlotShown = nullptr;
 }
 
 QTableWidget* frmProductSetup::MakeGrid(const QString& name) {

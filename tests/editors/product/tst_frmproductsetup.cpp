@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <functional>
 #include <optional>
 
 #include "ProductSheetFixture.h"
@@ -27,6 +29,7 @@ class tst_FrmProductSetup : public QObject {
     void editAfterCancelPress();
     void editAfterCancelPressRealMessageBoxes_data() { editAfterCancelPress_data(); }
     void editAfterCancelPressRealMessageBoxes();
+    void calibrationMessageOverTheNewSlot();
 
   private:
     void EditAfterCancelPress(bool realMessageBoxes);
@@ -47,6 +50,25 @@ bool Show(frmProductSetup& sheet) {
     sheet.show();
     return QTest::qWaitForWindowActive(&sheet);
 }
+
+// Records, as each message box comes up, what `shown` reads from the window behind it.
+class ShownBehindMessages : public QObject {
+  public:
+    explicit ShownBehindMessages(std::function<QString()> shown) : m_shown(std::move(shown)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShownBehindMessages() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) seen << m_shown();
+        return false;
+    }
+
+  private:
+    std::function<QString()> m_shown;
+};
 
 void Retype(QLineEdit* edit, const QString& text) {
     edit->setFocus(Qt::MouseFocusReason);
@@ -314,6 +336,32 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtDensity));
     QCOMPARE(sheet.txtDensity->text(), typed);
     if (boxes) QCOMPARE(boxes->inactive, 0);
+}
+
+// A slot whose calibration has no valid points: its message comes up over the new slot's type,
+// name and density, not over the slot shown before.
+void tst_FrmProductSetup::calibrationMessageOverTheNewSlot() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen (tst_frmproductsetup_screen)");
+    ProductSheetFixture f(true, true);
+    f.SetProduct(1, Product("PROPANE", 2, true, TwelveRows(500.0f, 0.001f), 3));
+    RealMessageBoxes boxes;
+    clsProductSetupRules rules;
+    frmProductSetup sheet(rules);
+    QVERIFY(Show(sheet));
+    ShownBehindMessages behind([&sheet] {
+        return QStringList{sheet.cboProductType->currentText(), sheet.txtProductName->text(),
+                           sheet.txtDensity->text()}
+            .join(QStringLiteral(" | "));
+    });
+    sheet.cboProdDscrpt->setFocus();
+    QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Down);
+    RealMessageBoxes::Settle();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts[0].startsWith(GetLabelText(QStringLiteral("17140138")) + u'4'));
+    QCOMPARE(behind.seen, QStringList{QStringLiteral("Propane (table) | PROPANE | 500")});
+    QCOMPARE(sheet.cboCalNumber->currentIndex(), 0);
+    QCOMPARE(boxes.inactive, 0);
 }
 
 QTEST_MAIN(tst_FrmProductSetup)

@@ -435,6 +435,9 @@ void frmCandCConfiguration::Build() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(frame1);
+    // A click on a blank part of the sheet (a page, a frame, a caption) leaves the focus in the
+    // control that has it: the pane that holds them all takes none.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

@@ -4,12 +4,34 @@
 // new entry (the box keeps the text being corrected); the same check can also run while the box
 // keeps the focus (OK or Enter with the focus in the box).
 
+// A press on Cancel turns the checks on leaving a box off until the sheet loads again, so the box
+// that loses the focus to Cancel is not checked for it. OK, Enter and Download still check every
+// box edited since its last check: an edit the box shows is stored, or refused with its message.
+
+#include <QList>
+#include <optional>
+
 #include "core/FocusBack.h"
 
 template <typename Box>
 class EntryBoxChecks {
   public:
     virtual ~EntryBoxChecks() = default;
+
+    void CancelMouseDown() { blnCancelPressed = true; }
+    // OK, Enter and Download: every box edited since its last check is checked now, whatever
+    // the press on Cancel. `focused` is the box that has the focus, or null. Answers the first
+    // box refused (its message was shown), or none; a refused box without the focus is to get
+    // it back, its text kept for correction.
+    std::optional<Box> CheckEditedBoxes(const Box* focused) {
+        for (Box box : EntryBoxes()) {
+            if (!EditedSinceCheck(box)) continue;
+            if (focused && *focused == box ? CheckBoxInPlace(box) : CheckEntry(box)) continue;
+            return box;
+        }
+        return std::nullopt;
+    }
+    bool blnCancelPressed = false;  // set by a press on Cancel, cleared by the sheet's load
 
     // The box's check while it keeps the focus: the focus never left, so none comes back.
     bool CheckBoxInPlace(Box box) {
@@ -21,6 +43,12 @@ class EntryBoxChecks {
   protected:
     // The check of the box's text as OK and Enter run it. False: its message was shown.
     virtual bool CheckEntry(Box box) = 0;
+    // The check on leaving the box: none after a press on Cancel.
+    bool CheckOnLeaving(Box box) { return blnCancelPressed || CheckEntry(box); }
+    // The sheet's entry boxes, in the order OK checks them.
+    virtual QList<Box> EntryBoxes() const = 0;
+    // True when the box's text was edited since the box got the focus or passed its check.
+    virtual bool EditedSinceCheck(Box box) = 0;
 
     // After a failed check on leaving: `box` gets the focus back.
     void GiveFocusBack(Box box) { m_focusBack.GiveTo(box); }

@@ -389,6 +389,7 @@ void clsProductSetupRules::cboProdDscrpt_Click() {
     if (cal >= 0) {
         SetList(m_c.cboCalNumber, cal, &clsProductSetupRules::cboCalNumber_Click);
     } else if (!m_c.cboCalNumber.items.isEmpty()) {
+        if (onSlotShown) onSlotShown();
         MessageBoxes().Show(Label(QStringLiteral("17140138")) + QString::number(r.CalNumber + 1) +
                                 u' ' + Label(QStringLiteral("17140205")),
                             MsgButtons::OK, MsgIcon::Critical);
@@ -850,8 +851,18 @@ bool clsProductSetupRules::BoxEnter(Box box) {
 
 bool clsProductSetupRules::BoxLostFocus(Box box) {
     const int t = m_c.cboProductType.position;
+    // Recorded also while a press on Cancel keeps the box from being checked.
     if (box == Box::Temperature && t >= 0) bytTemperatureType = quint8(t);
-    if (blnCancelPressed) return true;
+    return CheckOnLeaving(box);
+}
+
+bool clsProductSetupRules::EditedSinceCheck(Box box) {
+    return m_entries[BoxName(box)].EditedSinceFocusIn(BoxOf(box).text);
+}
+
+bool clsProductSetupRules::CheckEntry(Box box) {
+    const int t = m_c.cboProductType.position;
+    if (box == Box::Temperature && t >= 0) bytTemperatureType = quint8(t);
     TextBox& edit = BoxOf(box);
     QString& kept = KeptOf(box);
     EntryState& entry = m_entries[BoxName(box)];
@@ -901,6 +912,9 @@ bool clsProductSetupRules::BoxLostFocus(Box box) {
             row.Coeff = stored;
         }
     }
+    // The accepted text is the box's reference until it is edited again.
+    entry.FocusIn(edit.text);
+    m_entries[KeptName(box)].FocusIn(kept);
     if (blnFormLoaded) UpdateProductSummary();
     return true;
 }
@@ -940,9 +954,9 @@ bool clsProductSetupRules::IsChanged() const {
     return false;
 }
 
-OkResult clsProductSetupRules::OK(const Box* editedBox) {
-    // A check still pending in the focused box runs first; a refused text is never stored.
-    if (editedBox && !CheckBoxInPlace(*editedBox)) return OkResult::StayOpen;
+OkResult clsProductSetupRules::OK(const Box* focusedBox) {
+    // Every value the boxes show is checked before it is stored; a refused text never is.
+    if (CheckEditedBoxes(focusedBox)) return OkResult::StayOpen;
     SaveDisplayedProduct();
     if (!IsChanged()) return OkResult::Close;
     if (!GetCCLoginInfoObject()->GetCCLoginStatus()) {

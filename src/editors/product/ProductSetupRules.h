@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 #include "core/EntryFilters.h"
 #include "core/EntryState.h"
@@ -131,9 +132,9 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     bool BoxLostFocus(Box box);
     void ProductNameLostFocus();
 
-    void CancelMouseDown() { blnCancelPressed = true; }
-    // OK. `editedBox` is the value box that still has the focus, or null.
-    OkResult OK(const Box* editedBox = nullptr);
+    // OK checks every value box edited since its last check, also after a press on Cancel.
+    // `focusedBox` is the value box that has the focus, or null.
+    OkResult OK(const Box* focusedBox = nullptr);
     // F1.
     void ShowHelp() const;
 
@@ -149,11 +150,13 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     KeyedCollection colLabels;
     quint8 bytCurrentProduct = 0;
     quint8 bytGridRow = 0;
-    bool blnCancelPressed = false;
     bool blnFormLoaded = false;
     QString strTemperature, strDensity, strCoefficient;
     quint8 bytTemperatureType = 0;  // lives for the whole run: Load leaves it alone
     int switchPauseMs = 50;         // the pause of a slot switch (no input is processed)
+    // Told when a slot switch has put the new slot's type, name, compensation and values into
+    // the controls and is about to show its calibration message, so the window shows them first.
+    std::function<void()> onSlotShown;
 
     // The unit's temperature-compensation option, read anew at each use.
     static bool SystemTC();
@@ -164,8 +167,12 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     static QString ShownText(float value);
 
   protected:
-    // OK and Enter run the check of leaving the box in place.
-    bool CheckEntry(Box box) override { return BoxLostFocus(box); }
+    // The check of leaving the box, which OK and Enter also run, whatever a press on Cancel.
+    bool CheckEntry(Box box) override;
+    QList<Box> EntryBoxes() const override {
+        return {Box::Temperature, Box::Density, Box::Coefficient};
+    }
+    bool EditedSinceCheck(Box box) override;
 
   private:
     QString Label(const QString& id) const;

@@ -63,11 +63,6 @@ void clsTemperatureRules::ShowEntry(Box box) {
     m_entries[KeptName(box)].Show(Kept(box));
 }
 
-bool clsTemperatureRules::IsRefused(Box box) const {
-    const EntryState* entry = m_entries.Find(BoxName(box));
-    return entry && entry->IsRefused();
-}
-
 void clsTemperatureRules::Load() {
     m_busy = false;
     m_entries.Clear();
@@ -165,8 +160,11 @@ void clsTemperatureRules::BoxGotFocus(Box box) {
 }
 
 bool clsTemperatureRules::BoxLostFocus(Box box) {
-    if (blnCancelPressed) return true;
-    return CheckEntry(box);
+    return CheckOnLeaving(box);
+}
+
+bool clsTemperatureRules::EditedSinceCheck(Box box) {
+    return m_entries[BoxName(box)].EditedSinceFocusIn(Shown(box));
 }
 
 bool clsTemperatureRules::CheckEntry(Box box) {
@@ -259,10 +257,7 @@ void clsTemperatureRules::ShowCode(int code) const {
 
 Result clsTemperatureRules::OK() {
     if (m_busy) return Result::StayOpen;
-    for (Box box : {Box::RefTemp, Box::CalbTemp}) {
-        if (m_entries[BoxName(box)].EditedSinceFocusIn(Shown(box)) && !CheckEntry(box))
-            return Result::StayOpen;
-    }
+    if (CheckEditedBoxes(nullptr)) return Result::StayOpen;
     bool changed = false;
     if (LoginForChange(&changed)) {
         Store();
@@ -279,6 +274,9 @@ void clsTemperatureRules::SetBusy(bool busy) {
 
 void clsTemperatureRules::Download() {
     if (m_busy) return;
+    // What the boxes show is what the unit gets: an edit is checked and stored first, or
+    // refused and nothing is sent.
+    if (CheckEditedBoxes(nullptr)) return;
     bool changed = false;
     if (LoginForChange(&changed)) {
         Store();

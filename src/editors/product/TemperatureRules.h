@@ -52,14 +52,12 @@ class clsTemperatureRules : public EntryBoxChecks<Box> {
     // had when it got the focus passes unchecked and keeps its value. Off after a press on
     // Cancel.
     bool BoxLostFocus(Box box);
-    void CancelMouseDown() { blnCancelPressed = true; }
-    // True while the box holds a text whose check failed.
-    bool IsRefused(Box box) const;
 
     // OK checks every box edited since its last check (also after a press on Cancel turned the
-    // leave checks off) and stores what it accepts; StayOpen when a check failed (see
-    // IsRefused) or the login was not given.
+    // leave checks off) and stores what it accepts; StayOpen when a check failed (its message
+    // shown) or the login was not given.
     Result OK();
+    // Download checks the edited boxes as OK does and sends nothing when one is refused.
     void Download();
     void Upload();
     void ShowHelp() const;
@@ -78,11 +76,12 @@ class clsTemperatureRules : public EntryBoxChecks<Box> {
 
     QString strRefTemp, strCalbTemp, strProbeTemp;  // kept texts, the PC's plain form
     int bytUnits = 0;
-    bool blnCancelPressed = false;
 
   protected:
-    // The check of the box's text, run in place by OK also after a press on Cancel.
+    // The check of the box's text, run by OK and Download also after a press on Cancel.
     bool CheckEntry(Box box) override;
+    QList<Box> EntryBoxes() const override { return {Box::RefTemp, Box::CalbTemp}; }
+    bool EditedSinceCheck(Box box) override;
 
   private:
     void ShowTemperatureValues();

@@ -263,6 +263,12 @@ frmProductSetup::frmProductSetup(clsProductSetupRules& rules, QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { m_rules.ShowHelp(); });
+    // A slot switch's calibration message comes up over the new slot, not the one before.
+    m_rules.onSlotShown = [this] { Refresh(); };
+}
+
+frmProductSetup::~frmProductSetup() {
+    m_rules.onSlotShown = nullptr;
 }
 
 QTableWidget* frmProductSetup::MakeGrid(const QString& name) {
@@ -411,10 +417,17 @@ void frmProductSetup::Refresh() {
 void frmProductSetup::OnOK() {
     if (m_takeBack.Busy()) return;
     const Box boxes[] = {Box::Temperature, Box::Density, Box::Coefficient};
-    const Box* edited = nullptr;
+    const Box* focused = nullptr;
     for (const Box& box : boxes)
-        if (focusWidget() == EditOf(box)) edited = &box;
-    const product_setup::OkResult result = m_rules.OK(edited);
+        if (focusWidget() == EditOf(box)) focused = &box;
+    // Every value edited since its last check is checked first; a refused one takes the focus,
+    // keeping its text for correction.
+    if (const std::optional<Box> refused = m_rules.CheckEditedBoxes(focused)) {
+        Refresh();
+        if (focusWidget() != EditOf(*refused)) m_takeBack.GiveBack(EditOf(*refused));
+        return;
+    }
+    const product_setup::OkResult result = m_rules.OK(focused);
     Refresh();
     if (result == product_setup::OkResult::Close) accept();
 }

@@ -22,6 +22,7 @@ class frmProductSetup : public QDialog {
   public:
     // The rules object outlives the window: the sheet's run state stays between openings.
     explicit frmProductSetup(clsProductSetupRules& rules, QWidget* parent = nullptr);
+    ~frmProductSetup() override;
 
     // Form_Load: reads the open file's values into the sheet.
     void LoadSheet();

@@ -113,31 +113,16 @@ frmTemperature::frmTemperature(QWidget* parent) : QDialog(parent) {
     SetupBox(txtCalbTemp, Box::CalbTemp);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (m_takeBack.Busy()) return;
-        // A box that still has the focus is checked first; a refused entry keeps the dialog.
-        for (auto [edit, box] :
-             {std::pair{txtRefTemp, Box::RefTemp}, std::pair{txtCalbTemp, Box::CalbTemp}}) {
-            if (focusWidget() != edit) continue;
-            const bool ok = m_rules.CheckBoxInPlace(box);
-            Refresh();
-            if (!ok) return;
-        }
+        // Every box edited since its last check is checked first; a refused one keeps the dialog.
+        if (!CheckEditedBoxes()) return;
         const temperature_dialog::Result result = m_rules.OK();
         Refresh();
-        if (result == temperature_dialog::Result::Close) {
-            accept();
-            return;
-        }
-        // An edit that OK refused takes the focus, keeping its text for correction.
-        for (auto [edit, box] :
-             {std::pair{txtRefTemp, Box::RefTemp}, std::pair{txtCalbTemp, Box::CalbTemp}}) {
-            if (!m_rules.IsRefused(box)) continue;
-            if (focusWidget() != edit) edit->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+        if (result == temperature_dialog::Result::Close) accept();
     });
     connect(cmdCancel, &QPushButton::pressed, this, [this] { m_rules.CancelMouseDown(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdDownload, &QPushButton::clicked, this, [this] {
+        if (m_takeBack.Busy() || !CheckEditedBoxes()) return;
         m_rules.Download();
         Refresh();
     });
@@ -169,6 +154,19 @@ void frmTemperature::SetupBox(EntryLineEdit* edit, Box box) {
         Refresh();
         return ok;
     });
+}
+
+bool frmTemperature::CheckEditedBoxes() {
+    std::optional<Box> focused;
+    if (focusWidget() == txtRefTemp) focused = Box::RefTemp;
+    if (focusWidget() == txtCalbTemp) focused = Box::CalbTemp;
+    const std::optional<Box> refused = m_rules.CheckEditedBoxes(focused ? &*focused : nullptr);
+    Refresh();
+    if (!refused) return true;
+    // The refused box takes the focus, keeping its text for correction.
+    EntryLineEdit* edit = *refused == Box::RefTemp ? txtRefTemp : txtCalbTemp;
+    if (focusWidget() != edit) m_takeBack.GiveBack(edit);
+    return false;
 }
 
 void frmTemperature::LoadSheet() {

@@ -37,6 +37,9 @@ class frmTemperature : public QDialog {
 
   private:
     void Refresh();
+    // OK and Download: the boxes edited since their last check are checked; False when one was
+    // refused (it has the focus).
+    bool CheckEditedBoxes();
     void SetupBox(EntryLineEdit* edit, temperature_dialog::Box box);
     temperature_dialog::clsTemperatureRules m_rules;
     FocusTakeBack m_takeBack{this};  // a refused box getting the focus back

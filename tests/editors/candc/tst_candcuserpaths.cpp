@@ -7,10 +7,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
 
 #include "FocusBehindMessages.h"
 #include "LeaveRefusedEntry.h"
@@ -114,6 +118,8 @@ class tst_CandCUserPaths : public QObject {
     void refusedEntryRealMessageBoxes_data() { refusedEntry_data(); }
     void refusedEntryRealMessageBoxes();
     void programTextShownWhole();
+    void blankAreaClicks_data();
+    void blankAreaClicks();
     void leaveRefusedEntry();
 
   private:
@@ -385,6 +391,105 @@ void tst_CandCUserPaths::programTextShownWhole() {
     QTest::keyClick(pulses, Qt::Key_1);
     QCOMPARE(pulses->text(), QStringLiteral("123456.1"));
     QVERIFY(pulses->maxLength() > 100);
+}
+
+namespace {
+
+// A point of `area` where a click meets the area itself (no control, caption or frame inside
+// it) and that the sheet shows, or an invalid point.
+QPoint BlankPointOf(QWidget* area) {
+    QWidget* sheet = area->window();
+    const QWidget* pane = sheet->findChild<QScrollArea*>(QStringLiteral("VScroll1"))->viewport();
+    for (int y = 2; y < area->height() - 2; y += 4) {
+        for (int x = 2; x < area->width() - 2; x += 4) {
+            const QPoint inPane = area->mapTo(pane, QPoint(x, y));
+            if (pane->rect().contains(inPane) &&
+                sheet->childAt(area->mapTo(sheet, QPoint(x, y))) == area)
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+}  // namespace
+
+// A click on a blank part of the sheet (the page, a frame, a caption, the pane around the tabs
+// and buttons) leaves the focus in the control being edited: a refused box shows no message
+// again, a box that holds a valid entry keeps taking keys.
+void tst_CandCUserPaths::blankAreaClicks_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("typed");  // empty: a list
+    QTest::addColumn<bool>("refused");   // the typed value was refused on leaving
+    QTest::newRow("tab 0, a label box")
+        << CandCConfigurationRules::LabelBox(0) << 0 << "AB" << false;
+    QTest::newRow("tab 1, pre-flow") << "txtPreFlow" << 1 << "25" << false;
+    QTest::newRow("tab 1, pulses refused") << "txtSetpulvol" << 1 << "1234567" << true;
+    QTest::newRow("tab 2, decimal symbol") << "cboDecimal" << 2 << "" << false;
+    QTest::newRow("tab 3, tank ID") << "txtTankID" << 3 << "AB" << false;
+}
+
+void tst_CandCUserPaths::blankAreaClicks() {
+    QFETCH(QString, box);
+    QFETCH(int, tab);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    OpenedUnitFile file;
+    QVERIFY(file.opened);
+    SwitchOn(1500, 30, 12.5f, 1, 1);
+    SetDelivery(QStringLiteral("TankIDPINCtrlEnable"), 1);  // the tank ID box on
+    file.Refresh();
+    RealMessageBoxes real;
+    Sheet sheet(m_rules);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    sheet.window.Tabs()->setCurrentIndex(tab);
+    QWidget* control = sheet.window.ControlWidget(box);
+    QVERIFY(control && control->isEnabled());
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (edit) {
+        TypeInto(edit, typed);
+    } else {
+        QTest::mouseClick(control, Qt::LeftButton);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);  // the list closed
+    }
+    if (refused) {
+        QTest::keyClick(edit, Qt::Key_Tab);
+        RealMessageBoxes::Settle();
+        QCOMPARE(real.texts.size(), 1);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    const QStringList messages = real.texts;
+
+    QWidget* page = sheet.window.Tabs()->currentWidget();
+    QList<QPair<QWidget*, QPoint>> clicks;
+    QList<QWidget*> areas{page, sheet.window.findChild<QWidget*>(QStringLiteral("Frame1"))};
+    for (QGroupBox* frame : page->findChildren<QGroupBox*>())
+        if (frame->isVisible()) areas << frame;
+    for (QWidget* area : areas) {
+        const QPoint point = BlankPointOf(area);
+        QVERIFY2(point.x() >= 0, qPrintable(area->objectName()));
+        clicks.append({area, point});
+    }
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->isVisible()) clicks.append({label, label->rect().center()});
+    QStringList moved;
+    for (const auto& [area, point] : std::as_const(clicks)) {
+        QTest::mouseClick(area, Qt::LeftButton, {}, point);
+        Settle();
+        if (QApplication::focusWidget() != control)
+            moved << (area == page ? QStringLiteral("the page") : area->objectName());
+    }
+    RealMessageBoxes::Settle();
+    QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("took the focus: ") + moved.join(", ")));
+    QCOMPARE(real.texts, messages);
+    QCOMPARE(QApplication::focusWidget(), control);
+    if (edit && !refused) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QCOMPARE(edit->text(), typed + u'7');
+    }
+    QCOMPARE(real.inactive, 0);
 }
 
 // A refused pre-flow left by Tab and by a click on the post-flow box, which holds an entry its

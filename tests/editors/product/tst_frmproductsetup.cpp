@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <functional>
+#include <optional>
 
 #include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
@@ -23,7 +26,15 @@ class tst_FrmProductSetup : public QObject {
     void keyboard();
     void layoutFits();
     void realMessageBoxes();
+    void editAfterCancelPress_data();
+    void editAfterCancelPress();
+    void editAfterCancelPressRealMessageBoxes_data() { editAfterCancelPress_data(); }
+    void editAfterCancelPressRealMessageBoxes();
+    void calibrationMessageOverTheNewSlot();
     void leaveRefusedEntry();
+
+  private:
+    void EditAfterCancelPress(bool realMessageBoxes);
 };
 
 namespace {
@@ -41,6 +52,25 @@ bool Show(frmProductSetup& sheet) {
     sheet.show();
     return QTest::qWaitForWindowActive(&sheet);
 }
+
+// Records, as each message box comes up, what `shown` reads from the window behind it.
+class ShownBehindMessages : public QObject {
+  public:
+    explicit ShownBehindMessages(std::function<QString()> shown) : m_shown(std::move(shown)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShownBehindMessages() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) seen << m_shown();
+        return false;
+    }
+
+  private:
+    std::function<QString()> m_shown;
+};
 
 void Retype(QLineEdit* edit, const QString& text) {
     edit->setFocus(Qt::MouseFocusReason);
@@ -226,6 +256,114 @@ void tst_FrmProductSetup::realMessageBoxes() {
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
     QCOMPARE(coefficient(), 0.001f);
     QCOMPARE(boxes.texts.size(), 3);
+}
+
+// After a press on Cancel released beside it (Cancel does not fire) the boxes are no longer
+// checked on leaving, but OK still checks what the density box shows: stored, or refused with
+// one message and the focus back in the box. OK clicked with the focus in the box, after the box
+// was left with Tab, or pressed with Enter after Tab brought the focus to it.
+void tst_FrmProductSetup::editAfterCancelPress_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::addColumn<float>("stored");
+    const QString range = QStringLiteral("Enter a value from 600 to 770");
+    for (const char* way : {"OK", "Tab, OK", "Tab to OK, Enter"}) {
+        QTest::addRow("741, %s", way) << "741" << way << "" << 741.0f;
+        QTest::addRow("900, %s", way) << "900" << way << range << 740.5f;
+    }
+}
+
+void tst_FrmProductSetup::editAfterCancelPress() {
+    EditAfterCancelPress(false);
+}
+
+void tst_FrmProductSetup::editAfterCancelPressRealMessageBoxes() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen (tst_frmproductsetup_screen)");
+    EditAfterCancelPress(true);
+}
+
+void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
+    QFETCH(QString, typed);
+    QFETCH(QString, way);
+    QFETCH(QString, message);
+    QFETCH(float, stored);
+    ProductSheetFixture f(true, true);
+    f.platform.window.ccLoginAnswer = [] { return true; };
+    std::optional<RealMessageBoxes> boxes;
+    if (realMessageBoxes) boxes.emplace();
+    const auto settle = [realMessageBoxes] {
+        if (realMessageBoxes)
+            RealMessageBoxes::Settle();
+        else
+            QTest::qWait(50);
+    };
+    const auto shown = [&] { return boxes ? boxes->texts : f.Messages(); };
+    clsProductSetupRules rules;
+    frmProductSetup sheet(rules);
+    QVERIFY(Show(sheet));
+    QTest::mouseClick(sheet.txtDensity, Qt::LeftButton);
+    QTest::mousePress(sheet.cmdCancel, Qt::LeftButton);
+    QTest::mouseRelease(sheet.cmdCancel, Qt::LeftButton, {},
+                        QPoint(-20, sheet.cmdCancel->height() / 2));
+    settle();
+    QVERIFY(sheet.isVisible());
+    TypeInto(sheet.txtDensity, typed);
+    if (way != QLatin1String("OK")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        QCOMPARE(shown(), QStringList());  // no check on leaving after the press
+    }
+    if (way == QLatin1String("Tab to OK, Enter")) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != sheet.cmdOK; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cmdOK));
+        QCOMPARE(shown(), QStringList());
+        QTest::keyClick(sheet.cmdOK, Qt::Key_Return);
+    } else {
+        ClickSlowly(sheet.cmdOK);
+    }
+    if (message.isEmpty()) {
+        QTRY_VERIFY(!sheet.isVisible());
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+        QCOMPARE(shown(), QStringList());
+        QCOMPARE(f.Stored(0).TempTable[0].Density, stored);
+        return;
+    }
+    settle();
+    QCOMPARE(shown(), QStringList{message});
+    QCOMPARE(f.Stored(0).TempTable[0].Density, stored);
+    QVERIFY(sheet.isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtDensity));
+    QCOMPARE(sheet.txtDensity->text(), typed);
+    if (boxes) QCOMPARE(boxes->inactive, 0);
+}
+
+// A slot whose calibration has no valid points: its message comes up over the new slot's type,
+// name and density, not over the slot shown before.
+void tst_FrmProductSetup::calibrationMessageOverTheNewSlot() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen (tst_frmproductsetup_screen)");
+    ProductSheetFixture f(true, true);
+    f.SetProduct(1, Product("PROPANE", 2, true, TwelveRows(500.0f, 0.001f), 3));
+    RealMessageBoxes boxes;
+    clsProductSetupRules rules;
+    frmProductSetup sheet(rules);
+    QVERIFY(Show(sheet));
+    ShownBehindMessages behind([&sheet] {
+        return QStringList{sheet.cboProductType->currentText(), sheet.txtProductName->text(),
+                           sheet.txtDensity->text()}
+            .join(QStringLiteral(" | "));
+    });
+    sheet.cboProdDscrpt->setFocus();
+    QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Down);
+    RealMessageBoxes::Settle();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts[0].startsWith(GetLabelText(QStringLiteral("17140138")) + u'4'));
+    QCOMPARE(behind.seen, QStringList{QStringLiteral("Propane (table) | PROPANE | 500")});
+    QCOMPARE(sheet.cboCalNumber->currentIndex(), 0);
+    QCOMPARE(boxes.inactive, 0);
 }
 
 // A refused temperature left by Tab and by a click on the density box, which holds an entry its

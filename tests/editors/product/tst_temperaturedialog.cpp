@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QtEndian>
 #include <QtTest>
+#include <optional>
 
 #include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
 #include "RealMessageBoxes.h"
+#include "TransferBench.h"
+#include "app/AppUnitOperations.h"
 #include "editors/product/EntryLineEdit.h"
 #include "editors/product/TemperatureRules.h"
 #include "editors/product/frmTemperature.h"
@@ -35,7 +39,14 @@ class tst_TemperatureDialog : public QObject {
     void refusedEntryOutlivesAnotherWindow();
     void cancelAndCloseStoreNothing();
     void realMessageBoxes();
+    void editAfterCancelPress_data();
+    void editAfterCancelPress();
+    void editAfterCancelPressRealMessageBoxes_data() { editAfterCancelPress_data(); }
+    void editAfterCancelPressRealMessageBoxes();
     void leaveRefusedEntry();
+
+  private:
+    void EditAfterCancelPress(bool realMessageBoxes);
 };
 
 namespace {
@@ -527,6 +538,112 @@ void tst_TemperatureDialog::realMessageBoxes() {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 25.0f);
     QCOMPARE(boxes.texts.size(), 3);
+}
+
+// After a press on Cancel released beside it (Cancel does not fire) the boxes are no longer
+// checked on leaving, but OK, Enter and Download still check what the calibration box shows:
+// stored, and sent to the simulated unit by Download, or refused with one message, the focus
+// back in the box, nothing stored and nothing sent.
+void tst_TemperatureDialog::editAfterCancelPress_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("message");    // empty: accepted
+    QTest::addColumn<float>("stored");       // the model's calibration temperature (Celsius)
+    QTest::addColumn<QList<float>>("sent");  // the unit's, in Fahrenheit
+    const QString range = QStringLiteral("Enter a value from -9999.9 to 999999");
+    for (const char* way : {"OK", "Tab, OK", "Enter", "Download"}) {
+        const bool download = QByteArray(way).endsWith("Download");
+        QTest::addRow("30, %s", way)
+            << "30" << way << "" << 30.0f << (download ? QList<float>{86.0f} : QList<float>{});
+        QTest::addRow("1000000, %s", way) << "1000000" << way << range << 20.0f << QList<float>{};
+    }
+}
+
+void tst_TemperatureDialog::editAfterCancelPress() {
+    EditAfterCancelPress(false);
+}
+
+void tst_TemperatureDialog::editAfterCancelPressRealMessageBoxes() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen (tst_temperaturedialog_screen)");
+    EditAfterCancelPress(true);
+}
+
+void tst_TemperatureDialog::EditAfterCancelPress(bool realMessageBoxes) {
+    QFETCH(QString, typed);
+    QFETCH(QString, way);
+    QFETCH(QString, message);
+    QFETCH(float, stored);
+    QFETCH(QList<float>, sent);
+    // The dialog's unit operations through the application's transfer, on the simulated unit.
+    TransferBench bench(MakeF0AUnit());
+    QVERIFY(bench.started);
+    InstallAppUnitOperations();
+    gobjCommunicationProxy = std::move(bench.proxy);
+    const auto release = qScopeGuard([] {
+        gobjCommunicationProxy.reset();
+        SetTemperatureUnitOperations(nullptr);
+        gblnLoginCancel = false;
+    });
+    gobjTemperature->SetTemperatureValues(TemperatureValues(false, true, 15.5f, 20.0f, 0.0f));
+    bench.window.ccLoginAnswer = [] { return true; };
+    std::optional<RealMessageBoxes> boxes;
+    if (realMessageBoxes) boxes.emplace();
+    const auto settle = [realMessageBoxes] {
+        if (realMessageBoxes)
+            RealMessageBoxes::Settle();
+        else
+            QTest::qWait(50);
+    };
+    const auto shown = [&] {
+        QStringList texts;
+        for (const ShownMessage& m : bench.platform.messages.shown) texts << m.text;
+        return boxes ? boxes->texts : texts;
+    };
+    // The calibration temperatures the unit received.
+    const auto received = [&bench] {
+        QList<float> temperatures;
+        for (const QByteArray& command : bench.Commands())
+            if (command.startsWith("D\x1A") && command.size() >= 12)
+                temperatures << qFromLittleEndian<float>(command.constData() + 8);
+        return temperatures;
+    };
+
+    frmTemperature dialog;
+    dialog.LoadSheet();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(dialog.cmdDownload->isEnabled());
+    QTest::mouseClick(dialog.txtCalbTemp, Qt::LeftButton);
+    QTest::mousePress(dialog.cmdCancel, Qt::LeftButton);
+    QTest::mouseRelease(dialog.cmdCancel, Qt::LeftButton, {},
+                        QPoint(-20, dialog.cmdCancel->height() / 2));
+    settle();
+    QVERIFY(dialog.isVisible());
+    TypeInto(dialog.txtCalbTemp, typed);
+    if (way.startsWith(QLatin1String("Tab"))) {
+        QTest::keyClick(dialog.txtCalbTemp, Qt::Key_Tab);
+        settle();
+        QCOMPARE(shown(), QStringList());  // no check on leaving after the press
+    }
+    if (way == QLatin1String("Enter"))
+        QTest::keyClick(dialog.txtCalbTemp, Qt::Key_Return);
+    else
+        ClickSlowly(way.endsWith(QLatin1String("Download")) ? dialog.cmdDownload : dialog.cmdOK);
+    const bool closes = message.isEmpty() && !way.endsWith(QLatin1String("Download"));
+    if (closes)
+        QTRY_VERIFY(!dialog.isVisible());  // no window left to wait for
+    else
+        settle();
+    QCOMPARE(shown(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(gobjTemperature->GetTemperatureValues().Item("CalbTemp").toFloat(), stored);
+    QCOMPARE(received(), sent);
+    QCOMPARE(dialog.isVisible(), !closes);
+    if (!message.isEmpty()) {
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.txtCalbTemp));
+        QCOMPARE(dialog.txtCalbTemp->text(), typed);
+    }
+    if (boxes) QCOMPARE(boxes->inactive, 0);
 }
 
 // A refused reference temperature left by Tab and by a click on the calibration temperature box,

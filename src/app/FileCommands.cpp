@@ -153,13 +153,15 @@ void clsFileCommands::mnuSaveAs_Click() {
     gstrUnitFilePath = path;
 }
 
+bool clsFileCommands::NewFileNamed(const QString& fileName, const QString& location) {
+    if (!fileName.trimmed().isEmpty() && !location.isEmpty()) return true;
+    MessageBoxes().Show(GetLabelText(QStringLiteral("00000023")), MsgButtons::OK, MsgIcon::None);
+    return false;
+}
+
 NewFileResult clsFileCommands::CreateNewFile(const QString& fileName, const QString& location) {
+    if (!NewFileNamed(fileName, location)) return NewFileResult::FocusName;
     const QString name = fileName.trimmed();
-    if (name.isEmpty() || location.isEmpty()) {
-        MessageBoxes().Show(GetLabelText(QStringLiteral("00000023")), MsgButtons::OK,
-                            MsgIcon::None);
-        return NewFileResult::FocusName;
-    }
     const QString path = WithUnitFileExtension(QDir(location).filePath(name));
     if (IsReservedUnitFilePath(path)) {
         MessageBoxes().Show(GetLabelText(QStringLiteral("00000063")), MsgButtons::OK,

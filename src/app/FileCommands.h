@@ -59,6 +59,9 @@ class clsFileCommands {
     // New's OK with the typed name and the chosen folder. The dialog stays open unless the
     // answer is Created.
     NewFileResult CreateNewFile(const QString& fileName, const QString& location);
+    // The first test of New's OK: False, with message 00000023, when the name or the folder is
+    // missing (the answer FocusName of CreateNewFile).
+    static bool NewFileNamed(const QString& fileName, const QString& location);
 
     // The unit-file layer and the shared file dialog these commands use.
     IUnitFileStore& Store() const { return m_store; }

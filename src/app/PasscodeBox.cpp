@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "core/EntryFilters.h"
-#include "core/EntryState.h"
 #include "core/widgets/EntryInput.h"
+#include "core/widgets/FocusTakeBack.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ QLineEdit* NewPasscodeBox(const char* objectName) {
     return box;
 }
 
-bool LeavesBoxInsideWindow(const QEvent* event) {
+bool LeavesBoxInsideWindow(const QEvent* event, const FocusTakeBack& takeBack) {
     if (event->type() != QEvent::FocusOut) return false;
-    return IsUserFocusMove(static_cast<const QFocusEvent*>(event)->reason());
+    return takeBack.Leaves(static_cast<const QFocusEvent*>(event)->reason());
 }

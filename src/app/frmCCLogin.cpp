@@ -104,15 +104,17 @@ void frmCCLogin::LoadCurrentLabels() {
 }
 
 void frmCCLogin::cmdOK_Click() {
-    const PasscodeOutcome outcome = CCLoginRules::Ok(txtPasscode->text());
-    if (outcome.close) {
-        m_loggedIn = true;
-        accept();
-        return;
-    }
-    if (outcome.clearBox) txtPasscode->clear();
-    ShowLabelMessage(outcome.messageId);
-    txtPasscode->setFocus();
+    // Refused, the box takes the focus, then the message comes up.
+    const bool loggedIn = m_takeBack.Check(txtPasscode, [this] {
+        const PasscodeOutcome outcome = CCLoginRules::Ok(txtPasscode->text());
+        if (outcome.close) return true;
+        if (outcome.clearBox) txtPasscode->clear();
+        ShowLabelMessage(outcome.messageId);
+        return false;
+    });
+    if (!loggedIn) return;
+    m_loggedIn = true;
+    accept();
 }
 
 void frmCCLogin::cmdCancel_Click() {

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include "core/widgets/FocusTakeBack.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,7 +34,8 @@ class frmCCLogin : public QDialog {
 
   private:
     void LoadCurrentLabels();
-    bool m_loggedIn = false;  // this showing ended with a successful OK
+    bool m_loggedIn = false;         // this showing ended with a successful OK
+    FocusTakeBack m_takeBack{this};  // the passcode box taking the focus after a refusal
 };
 
 // Shows the C and C login modally; True when the C and C login holds afterwards.

@@ -96,19 +96,22 @@ void frmChangePasscode::LoadCurrentLabels() {
 }
 
 bool frmChangePasscode::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtNewPasscode && LeavesBoxInsideWindow(event))
+    if (watched == txtNewPasscode && LeavesBoxInsideWindow(event, m_takeBack))
         QTimer::singleShot(0, this, &frmChangePasscode::txtNewPasscode_LostFocus);
     return QDialog::eventFilter(watched, event);
 }
 
 void frmChangePasscode::txtNewPasscode_LostFocus() {
     if (!isVisible()) return;
-    const QString messageId =
-        ChangePasscodeRules::NewPasscodeLeft(txtNewPasscode->text(), m_cancelPressed);
-    if (messageId.isEmpty()) return;
-    ShowLabelMessage(messageId);
-    txtNewPasscode->clear();
-    txtNewPasscode->setFocus();
+    // Refused, the box is emptied and takes the focus back, then the message comes up.
+    m_takeBack.Check(txtNewPasscode, [this] {
+        const QString messageId =
+            ChangePasscodeRules::NewPasscodeLeft(txtNewPasscode->text(), m_cancelPressed);
+        if (messageId.isEmpty()) return true;
+        ShowLabelMessage(messageId);
+        txtNewPasscode->clear();
+        return false;
+    });
 }
 
 void frmChangePasscode::cmdOK_Click() {

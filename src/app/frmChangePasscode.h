@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "core/widgets/FocusTakeBack.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,4 +34,5 @@ class frmChangePasscode : public QDialog {
     void LoadCurrentLabels();
     void txtNewPasscode_LostFocus();
     bool m_cancelPressed = false;
+    FocusTakeBack m_takeBack{this};  // the refused new passcode box getting the focus back
 };

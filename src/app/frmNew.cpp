@@ -18,8 +18,7 @@
 #include "core/widgets/EntryInput.h"
 #include "model/FileState.h"
 
-frmNew::frmNew(clsFileCommands& commands, QWidget* parent)
-    : QDialog(parent), m_commands(commands) {
+frmNew::frmNew(clsFileCommands& commands, QWidget* parent) : QDialog(parent), m_commands(commands) {
     setObjectName(QStringLiteral("frmNew"));
     lblUnitFile = new QLabel(QStringLiteral("QDT Unit File Name"), this);
     lblUnitFile->setObjectName(QStringLiteral("lblUnitFile"));
@@ -90,6 +89,11 @@ void frmNew::LoadFormLabels() {
 }
 
 void frmNew::cmdOK_Click() {
+    // A missing name or folder: the name box takes the focus, then the message comes up.
+    if (!m_takeBack.Check(txtFileName, [this] {
+            return clsFileCommands::NewFileNamed(txtFileName->text(), txtLocation->text());
+        }))
+        return;
     // The dialog goes before the review of the new file is shown.
     m_commands.beforeReview = [this] {
         blnFileCreated = true;
@@ -99,11 +103,7 @@ void frmNew::cmdOK_Click() {
     };
     const NewFileResult result = m_commands.CreateNewFile(txtFileName->text(), txtLocation->text());
     m_commands.beforeReview = nullptr;
-    if (result == NewFileResult::Created) {
-        accept();
-        return;
-    }
-    if (result == NewFileResult::FocusName) txtFileName->setFocus();
+    if (result == NewFileResult::Created) accept();
 }
 
 void frmNew::cmdBrowse_Click() {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "core/widgets/FocusTakeBack.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,4 +38,5 @@ class frmNew : public QDialog {
     void LoadFormLabels();
     clsFileCommands& m_commands;
     bool blnFileCreated = false;
+    FocusTakeBack m_takeBack{this};  // the name box taking the focus after a refusal
 };

@@ -178,7 +178,7 @@ bool frmSecurity::IsSecurityModified() const {
 }
 
 bool frmSecurity::eventFilter(QObject* watched, QEvent* event) {
-    if (!m_loading && LeavesBoxInsideWindow(event)) {
+    if (!m_loading && LeavesBoxInsideWindow(event, m_takeBack)) {
         for (int user = 1; user <= 3; ++user) {
             if (watched != txtUser[user - 1]) continue;
             m_pendingCheck = user;
@@ -193,10 +193,13 @@ void frmSecurity::RunPasscodeCheck() {
     m_pendingCheck = 0;
     if (user == 0 || !isVisible()) return;
     QLineEdit* box = txtUser[user - 1];
-    const SecurityOutcome outcome = m_rules.PasscodeLeft(user, box->text(), confirm);
-    for (const QString& id : outcome.messages) ShowLabelMessage(id);
-    if (outcome.boxText) box->setText(*outcome.boxText);
-    if (outcome.focusBack) box->setFocus();
+    // Where the focus goes back to the box, its messages come up once it is there.
+    m_takeBack.Check(box, [&] {
+        const SecurityOutcome outcome = m_rules.PasscodeLeft(user, box->text(), confirm);
+        for (const QString& id : outcome.messages) ShowLabelMessage(id);
+        if (outcome.boxText) box->setText(*outcome.boxText);
+        return !outcome.focusBack;
+    });
 }
 
 void frmSecurity::cmdOK_Click() {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/SecurityRules.h"
+#include "core/widgets/FocusTakeBack.h"
 
 class QCheckBox;
 class QComboBox;
@@ -56,7 +57,8 @@ class frmSecurity : public QDialog {
     std::array<QString, 3> BoxTexts() const;
 
     SecurityRules m_rules;
-    int m_pendingCheck = 0;  // the user whose box lost the focus, checked on the next turn
+    FocusTakeBack m_takeBack{this};  // a refused passcode box getting the focus back
+    int m_pendingCheck = 0;          // the user whose box lost the focus, checked on the next turn
     bool m_loading = false;
 };
 

@@ -97,13 +97,14 @@ void frmSetupLogin::LoadCurrentLabels() {
 
 void frmSetupLogin::cmdOK_Click() {
     const auto user = static_cast<quint8>(cboUser->currentData().toUInt());
-    if (m_rules.Login(user, txtPassword->text())) {
-        accept();
-        return;
-    }
-    MessageBoxes().Show(GetLabelText(QStringLiteral("00000045")), MsgButtons::OK);
-    txtPassword->clear();
-    txtPassword->setFocus();
+    // Refused, the emptied box takes the focus, then the message comes up.
+    const bool loggedIn = m_takeBack.Check(txtPassword, [this, user] {
+        if (m_rules.Login(user, txtPassword->text())) return true;
+        MessageBoxes().Show(GetLabelText(QStringLiteral("00000045")), MsgButtons::OK);
+        txtPassword->clear();
+        return false;
+    });
+    if (loggedIn) accept();
 }
 
 void frmSetupLogin::done(int result) {

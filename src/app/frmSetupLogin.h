@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "app/SetupLoginRules.h"
+#include "core/widgets/FocusTakeBack.h"
 
 class QComboBox;
 class QLabel;
@@ -31,6 +32,7 @@ class frmSetupLogin : public QDialog {
     void LoadCurrentLabels();
     SetupLoginRules m_rules;
     bool m_closed = false;
+    FocusTakeBack m_takeBack{this};  // the passcode box taking the focus after a refusal
 };
 
 // Shows the setup login modally; True when a setup user is logged in afterwards.

@@ -169,13 +169,10 @@ void TransactionRetrievalRules::NumRecordsChanged(const QString& text) {
 NumberBoxOutcome TransactionRetrievalRules::CheckNumRecords(const QString& text, bool* passed) {
     *passed = false;
     const std::optional<double> number = BoxNumber(text);
-    if (!number) {
-        Tell(Label("00000026"));
-        return {true, QString(), true};
-    }
+    if (!number) return {true, QString(), true, Label("00000026")};
     if (*number < 1 || *number > UpperBound()) {
-        Tell(m_storedRecords == 0 ? Label("00000072") : RangeMessage(UpperBound()));
-        return {true, QString::number(UpperBound()), true};
+        return {true, QString::number(UpperBound()), true,
+                m_storedRecords == 0 ? Label("00000072") : RangeMessage(UpperBound())};
     }
     *passed = true;
     return {};
@@ -184,14 +181,9 @@ NumberBoxOutcome TransactionRetrievalRules::CheckNumRecords(const QString& text,
 NumberBoxOutcome TransactionRetrievalRules::CheckPrintRecord(const QString& text, bool* passed) {
     *passed = false;
     const std::optional<double> number = BoxNumber(text);
-    if (!number) {
-        Tell(Label("00000026"));
-        return {true, QString(), true};
-    }
-    if (*number < 1 || *number > kMostPrintNumber) {
-        Tell(RangeMessage(kMostPrintNumber));
-        return {true, QString(), true};
-    }
+    if (!number) return {true, QString(), true, Label("00000026")};
+    if (*number < 1 || *number > kMostPrintNumber)
+        return {true, QString(), true, RangeMessage(kMostPrintNumber)};
     *passed = true;
     return {};
 }

@@ -65,11 +65,13 @@ struct RetrievalButtons {
     bool operator==(const RetrievalButtons&) const = default;
 };
 
-// What leaving a number box does to it.
+// What leaving a number box does to it. A refused number keeps the focus in its box, and its
+// message is for the window to show once the focus is there.
 struct NumberBoxOutcome {
     bool replaceText = false;
     QString text;  // the box's new text when replaceText
     bool refocus = false;
+    QString message;  // the refusal's message, shown by the window
 };
 
 class TransactionRetrievalRules {
@@ -97,7 +99,7 @@ class TransactionRetrievalRules {
     NumberBoxOutcome LeavePrintRecord(const QString& text, bool leftForClose);
 
     // View with the number box's text. The outcome is what the number box needs when the text
-    // is refused before anything is read.
+    // is refused before anything is read (the other refusals show their messages here).
     NumberBoxOutcome View(const QString& numRecordsText);
     // Print with both boxes' texts.
     NumberBoxOutcome Print(const QString& printRecordText, const QString& numRecordsText);

@@ -228,20 +228,20 @@ void frmTransactionRetrival::ShowGrid() {
     }
 }
 
-void frmTransactionRetrival::Apply(QLineEdit* box, const NumberBoxOutcome& outcome) {
+// Run through m_takeBack: a refused number's message comes up once the focus is back in its box.
+bool frmTransactionRetrival::Apply(QLineEdit* box, const NumberBoxOutcome& outcome) {
     if (outcome.replaceText) box->setText(outcome.text);
-    if (outcome.refocus) m_takeBack.GiveBack(box);
+    if (!outcome.message.isEmpty()) MessageBoxes().Show(outcome.message, MsgButtons::OK);
+    return !outcome.refocus;
 }
 
 void frmTransactionRetrival::BoxLeft(QLineEdit* box) {
     if (!isVisible() || m_takeBack.Busy()) return;
     const bool leftForClose = QApplication::focusWidget() == cmdClose;
     m_takeBack.CheckLeaving(box, [&] {
-        const NumberBoxOutcome outcome = box == txtNumRecords
-                                             ? m_rules.LeaveNumRecords(box->text(), leftForClose)
-                                             : m_rules.LeavePrintRecord(box->text(), leftForClose);
-        if (outcome.replaceText) box->setText(outcome.text);
-        return !outcome.refocus;
+        return Apply(box, box == txtNumRecords
+                              ? m_rules.LeaveNumRecords(box->text(), leftForClose)
+                              : m_rules.LeavePrintRecord(box->text(), leftForClose));
     });
 }
 
@@ -255,9 +255,10 @@ bool frmTransactionRetrival::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmTransactionRetrival::cmdView_Click() {
-    Apply(txtNumRecords, m_rules.View(txtNumRecords->text()));
+    const NumberBoxOutcome outcome = m_rules.View(txtNumRecords->text());
     ShowGrid();
     ShowButtons();
+    m_takeBack.Check(txtNumRecords, [&] { return Apply(txtNumRecords, outcome); });
 }
 
 void frmTransactionRetrival::cmdSave_Click() {
@@ -265,6 +266,7 @@ void frmTransactionRetrival::cmdSave_Click() {
 }
 
 void frmTransactionRetrival::cmdPrint_Click() {
-    Apply(txtPrintRecord, m_rules.Print(txtPrintRecord->text(), txtNumRecords->text()));
+    const NumberBoxOutcome outcome = m_rules.Print(txtPrintRecord->text(), txtNumRecords->text());
     ShowButtons();
+    m_takeBack.Check(txtPrintRecord, [&] { return Apply(txtPrintRecord, outcome); });
 }

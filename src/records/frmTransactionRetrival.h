@@ -56,7 +56,7 @@ class frmTransactionRetrival : public RecordSheet {
     void LoadCurrentLabels();
     void ShowButtons();
     void ShowGrid();
-    void Apply(QLineEdit* box, const NumberBoxOutcome& outcome);
+    bool Apply(QLineEdit* box, const NumberBoxOutcome& outcome);
     void BoxLeft(QLineEdit* box);
 
     TransactionRetrievalRules m_rules;

@@ -19,6 +19,7 @@
 #include "../transfer/UnitFingerprint.h"
 #include "AppFixtures.h"
 #include "FakeUnitFiles.h"
+#include "LeaveRefusedEntry.h"
 #include "ModalAnswer.h"
 #include "SimPtyServer.h"
 #include "TestSupport.h"
@@ -71,6 +72,7 @@ class tst_FileCommands : public QObject {
     void newDialogNameRules_data();
     void newDialogNameRules();
     void newDialogThroughWidgets();
+    void newDialogOkRefusesEmptyName();
     void realUnitFilesRoundTrip();
     void closeShutsAnOpenPort();
 
@@ -641,6 +643,19 @@ void tst_FileCommands::closeShutsAnOpenPort() {
     CheckState(false);
     ShutdownCommPort();
     qunsetenv("QDT4_SERIAL_PORTS");
+}
+
+// The New dialog's OK with no name, pressed after Tab took the focus from the name box: the
+// focus is in the name box behind the message.
+void tst_FileCommands::newDialogOkRefusesEmptyName() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    frmNew dialog(m_main->FileCommandsObject(), m_main.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ButtonRefusesEntry({dialog.txtFileName, QString(), GetLabelText("00000023"),
+                        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+                        [&dialog] { ClickSlowly(dialog.cmdOK); }});
+    QVERIFY(!IsUnitFileOpen());
 }
 
 QTEST_MAIN(tst_FileCommands)

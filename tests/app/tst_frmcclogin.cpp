@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "AppFixtures.h"
+#include "LeaveRefusedEntry.h"
 #include "ModalAnswer.h"
 #include "TestSupport.h"
 #include "app/CCLoginRules.h"
@@ -84,6 +85,9 @@ class tst_FrmCCLogin : public QObject {
     void wrongPasscodeStaysOpen();
     void changeThroughTheLoginLeavesNoPasscodeInLogs();
     void newPasscodeBoxLosingFocus();
+    void okRefusesPasscodeFromAnotherControl_data();
+    void okRefusesPasscodeFromAnotherControl();
+    void leaveRefusedNewPasscode();
 };
 
 void tst_FrmCCLogin::loginRules_data() {
@@ -383,6 +387,43 @@ void tst_FrmCCLogin::newPasscodeBoxLosingFocus() {
     QTest::mouseRelease(change.cmdCancel, Qt::LeftButton);
     QVERIFY(!change.isVisible());
     QCOMPARE(fixture.FileContent(), QByteArray("123456\r\n"));
+}
+
+// A passcode left for OK with Tab and refused by a click on OK: the focus is in the box behind
+// the message.
+void tst_FrmCCLogin::okRefusesPasscodeFromAnotherControl_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("five digits") << "12345"
+                                 << "00000057";
+    QTest::newRow("wrong passcode") << "654321"
+                                    << "00000021";
+}
+
+void tst_FrmCCLogin::okRefusesPasscodeFromAnotherControl() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    CCFixture fixture;
+    frmCCLogin dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ButtonRefusesEntry({dialog.txtPasscode, typed, GetLabelText(message),
+                        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+                        [&dialog] { ClickSlowly(dialog.cmdOK); }});
+    QVERIFY(!gobjCCLoginInfo->GetCCLoginStatus());
+}
+
+// The empty new passcode left by Tab and by a click on the confirmation box: one message each
+// time, over the new passcode box.
+void tst_FrmCCLogin::leaveRefusedNewPasscode() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    CCFixture fixture;
+    frmChangePasscode change;
+    change.show();
+    QVERIFY(QTest::qWaitForWindowActive(&change));
+    LeaveRefusedEntry({change.txtNewPasscode, QString(), GetLabelText("00000026"),
+                       change.txtConfirmPasscode, QString()});
 }
 
 QTEST_MAIN(tst_FrmCCLogin)

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "LeaveRefusedEntry.h"
 #include "ModalAnswer.h"
 #include "SimPtyServer.h"
 #include "TestSupport.h"
@@ -68,6 +69,7 @@ class tst_FrmSetupLogin : public QObject {
     void closingWithoutLoginIsCancel_data();
     void closingWithoutLoginIsCancel();
     void linkRequestShowsTheLoginAndCancelDisconnects();
+    void okRefusesPasscodeFromAnotherControl();
 };
 
 void tst_FrmSetupLogin::offeredUsers() {
@@ -198,6 +200,21 @@ void tst_FrmSetupLogin::linkRequestShowsTheLoginAndCancelDisconnects() {
     server.Stop();
     qunsetenv("QDT4_SERIAL_PORTS");
     SetCommReplyTimeout(0);
+}
+
+// A wrong passcode left for OK with Tab and refused by a click on OK: the focus is in the
+// emptied box behind the message.
+void tst_FrmSetupLogin::okRefusesPasscodeFromAnotherControl() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    LoginFixture fixture;
+    frmSetupLogin dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ButtonRefusesEntry({dialog.txtPassword, "111112", GetLabelText("00000045"),
+                        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+                        [&dialog] { ClickSlowly(dialog.cmdOK); }});
+    QVERIFY(dialog.txtPassword->text().isEmpty());
+    QCOMPARE(gobjSetUpLoginInfo->GetCurrentUser(), quint8(0));
 }
 
 QTEST_MAIN(tst_FrmSetupLogin)

@@ -16,6 +16,7 @@
 
 #include <pugixml.hpp>
 
+#include "LeaveRefusedEntry.h"
 #include "ModalAnswer.h"
 #include "TestSupport.h"
 #include "UnitFixtures.h"
@@ -127,6 +128,7 @@ class tst_Security : public QObject {
     void passcodeBoxTyping();
     void pastedBackspaceIsNoPasscode_data();
     void pastedBackspaceIsNoPasscode();
+    void leaveRefusedEntry();
 };
 
 void tst_Security::opening_data() {
@@ -752,6 +754,22 @@ void tst_Security::pastedBackspaceIsNoPasscode() {
     QCOMPARE(f.MessageIds(), QStringList{"00000057"});
     QCOMPARE(asked, 0);
     QVERIFY2(fiveDigits, "the box held more than the five digits");
+}
+
+// Five digits for user 1 left by Tab and by a click on user 2's box, which holds three digits
+// its own check refuses: one message each time, over user 1's box.
+void tst_Security::leaveRefusedEntry() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    SecurityFixture f(1);
+    frmSecurity sheet;
+    int asked = 0;
+    sheet.confirm = Answer(QStringLiteral("-"), &asked);
+    sheet.Load();
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    LeaveRefusedEntry(
+        {sheet.txtUser[0], "12345", GetLabelText("00000057"), sheet.txtUser[1], "123"});
+    QCOMPARE(asked, 0);
 }
 
 QTEST_MAIN(tst_Security)

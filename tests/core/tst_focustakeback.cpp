@@ -43,6 +43,9 @@ class Sheet : public QWidget {
         for (QLineEdit* box : boxes) box->installEventFilter(this);
     }
 
+    // The check of a box: True when its text passed.
+    bool Checks(QLineEdit* box) { return BoxCheck(box); }
+
     FocusTakeBack takeBack;
     QList<QLineEdit*> boxes;
     QStringList checked;
@@ -87,8 +90,9 @@ class tst_FocusTakeBack : public QObject {
 
 void tst_FocusTakeBack::leaving_data() {
     QTest::addColumn<bool>("waits");
-    QTest::addColumn<QString>("a");     // box a's text; the focus starts there
-    QTest::addColumn<QString>("move");  // "tab", "click" (to box b) or "give back" (b to a)
+    QTest::addColumn<QString>("a");  // box a's text; the focus starts there
+    // "tab", "click" (to box b), "button" (a checked from b, as OK does) or "give back" (b to a)
+    QTest::addColumn<QString>("move");
     QTest::addColumn<QStringList>("checked");
     QTest::addColumn<QStringList>("messages");  // text@the box with the focus meanwhile
     QTest::addColumn<QString>("focus");         // at the end
@@ -106,6 +110,12 @@ void tst_FocusTakeBack::leaving_data() {
         << "click" << QStringList{"a"} << QStringList{"sure?@b", "a refused@a"} << "a" << true;
     QTest::newRow("passed") << false << "ok"
                             << "tab" << QStringList{"a"} << QStringList() << "b" << false;
+    QTest::newRow("refused by a button")
+        << false << "bad"
+        << "button" << QStringList{"a"} << refusedA << "a" << false;
+    QTest::newRow("passed for a button")
+        << false << "ok"
+        << "button" << QStringList{"a"} << QStringList() << "b" << false;
     QTest::newRow("given back") << false << "bad"
                                 << "give back" << QStringList() << QStringList() << "a" << false;
 }
@@ -125,7 +135,8 @@ void tst_FocusTakeBack::leaving() {
     QVERIFY(QTest::qWaitForWindowActive(&sheet));
     QLineEdit* boxA = sheet.boxes[0];
     QLineEdit* boxB = sheet.boxes[1];
-    (move == QLatin1String("give back") ? boxB : boxA)->setFocus(Qt::OtherFocusReason);
+    const bool fromB = move == QLatin1String("give back") || move == QLatin1String("button");
+    (fromB ? boxB : boxA)->setFocus(Qt::OtherFocusReason);
     sheet.Watch();
     boxA->setText(a);
     boxB->setText(QStringLiteral("bad"));
@@ -134,6 +145,9 @@ void tst_FocusTakeBack::leaving() {
         QTest::keyClick(boxA, Qt::Key_Tab);
     else if (move == QLatin1String("click"))
         boxB->setFocus(Qt::MouseFocusReason);
+    else if (move == QLatin1String("button"))
+        sheet.takeBack.CheckEntries(
+            [&]() -> QWidget* { return sheet.Checks(boxA) ? nullptr : boxA; });
     else
         sheet.takeBack.GiveBack(boxA);
     QCOMPARE(sheet.takeBack.Busy(), busy);

@@ -160,6 +160,13 @@ class TestTransactionRetrieval : public QObject {
     void saveUnderEverySymbolPair();
 
   private:
+    // The messages shown, then the refusal's message the window shows after the focus.
+    QStringList Told(const NumberBoxOutcome& outcome) const {
+        QStringList texts;
+        for (const ShownMessage& m : m_platform->messages.shown) texts << m.text;
+        if (!outcome.message.isEmpty()) texts << outcome.message;
+        return texts;
+    }
     std::unique_ptr<FakePlatform> m_platform;
 };
 
@@ -312,9 +319,9 @@ void TestTransactionRetrieval::numberBoxes() {
     QCOMPARE(rules.StoredRecords(), quint8(stored));
     const NumberBoxOutcome outcome = printBox ? rules.LeavePrintRecord(text, leftForClose)
                                               : rules.LeaveNumRecords(text, leftForClose);
-    const auto& shown = m_platform->messages.shown;
-    QCOMPARE(shown.isEmpty() ? QString() : shown.last().text, message);
-    QCOMPARE(shown.size(), message.isEmpty() ? 0 : 1);
+    // The refusal's message is the window's to show, once the focus is back in the box.
+    QCOMPARE(outcome.message, message);
+    QVERIFY(m_platform->messages.shown.isEmpty());
     QCOMPARE(outcome.replaceText, replaced);
     QCOMPARE(outcome.refocus, replaced);
     QCOMPARE(outcome.text, newText);
@@ -387,11 +394,10 @@ void TestTransactionRetrieval::viewOrder() {
     rules.Open();
     rules.NumRecordsChanged(text);
     const RetrievalButtons before = rules.Buttons();
-    rules.View(text);
+    const NumberBoxOutcome outcome = rules.View(text);
     QCOMPARE(m_platform->window.setupLoginShown, logins);
     QVERIFY(!gblnLoginCancel);
-    const auto& shown = m_platform->messages.shown;
-    QCOMPARE(shown.isEmpty() ? QString() : shown.first().text, message);
+    QCOMPARE(Told(outcome).value(0), message);
     QCOMPARE(unit.calls.filter("upload").join(','), read);
     if (!read.isEmpty())
         QCOMPARE(rules.Grid().ColumnCount(), 5);
@@ -468,9 +474,8 @@ void TestTransactionRetrieval::printChecks() {
     TransactionRetrievalRules rules;
     rules.Open();
     unit.calls.clear();
-    rules.Print(printText, numText);
-    const auto& shown = m_platform->messages.shown;
-    QCOMPARE(shown.isEmpty() ? QString() : shown.last().text, message);
+    const QStringList told = Told(rules.Print(printText, numText));
+    QCOMPARE(told.isEmpty() ? QString() : told.last(), message);
     QCOMPARE(unit.calls, calls);
     // The open file's printer options stay as they were.
     QCOMPARE(gobjPrinterOptions->GetPrinterOptions().Item("Enable").toBool(),

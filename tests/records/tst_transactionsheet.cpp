@@ -95,6 +95,8 @@ class TestTransactionSheet : public QObject {
     void menuCommand();
     void help();
     void leaveRefusedEntry();
+    void buttonRefusesEntryLeftUnchecked_data();
+    void buttonRefusesEntryLeftUnchecked();
 };
 
 void TestTransactionSheet::init() {
@@ -372,6 +374,34 @@ void TestTransactionSheet::leaveRefusedEntry() {
     LeaveRefusedEntry({sheet.txtNumRecords, "45",
                        Label("00000018") + " 1 " + Label("00000019") + " 30", sheet.txtPrintRecord,
                        "77"});
+}
+
+// A number left unchecked for Close (pressed and released beside it, so the sheet stays), then
+// refused by View or Print: the focus is in the box behind the message.
+void TestTransactionSheet::buttonRefusesEntryLeftUnchecked_data() {
+    QTest::addColumn<bool>("print");
+    QTest::newRow("View") << false;
+    QTest::newRow("Print") << true;
+}
+
+void TestTransactionSheet::buttonRefusesEntryLeftUnchecked() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs window activation: run on a real screen");
+    QFETCH(bool, print);
+    TransferBench bench(UnitWithRecords(30));
+    frmTransactionRetrival sheet;
+    ShowActive(sheet);
+    if (print) {
+        Type(sheet.txtNumRecords, QStringLiteral("3"));
+        QTest::mouseClick(sheet.cmdView, Qt::LeftButton);
+        QVERIFY(sheet.cmdPrint->isEnabled());
+    }
+    const QString range = Label("00000018") + " 1 " + Label("00000019");
+    QAbstractButton* button = print ? sheet.cmdPrint : sheet.cmdView;
+    ButtonRefusesEntry({print ? sheet.txtPrintRecord : sheet.txtNumRecords, print ? "77" : "45",
+                        range + (print ? " 50" : " 30"),
+                        [&sheet] { PressReleasedBeside(sheet.cmdClose); },
+                        [button] { ClickSlowly(button); }});
+    QVERIFY(sheet.isVisible());
 }
 
 QTEST_MAIN(TestTransactionSheet)

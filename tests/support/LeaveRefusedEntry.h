@@ -5,8 +5,10 @@
 // the focus stays in the refused box after it; and the box that lost the focus to it is not
 // checked for that: where it is an entry box, it holds a text its own check refuses, typed into
 // it while it had no focus (so never checked), which a check would answer with a second message
-// (on sheets whose check of a box just entered sees that text as the user's edit).
+// (on sheets whose check of a box just entered sees that text as the user's edit). And an entry
+// a button refuses (OK, Enter, View, Print, Download) while the focus is in another control.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
@@ -58,5 +60,46 @@ inline void LeaveRefusedEntry(const RefusedLeave& row) {
         QVERIFY2(QApplication::focusWidget() == row.box, way);
         QVERIFY2(int(boxes.texts.size()) == shownBefore + 1, way);
     }
+    QCOMPARE(boxes.inactive, 0);
+}
+
+// A press on `button` released beside it: the button does not fire.
+inline void PressReleasedBeside(QAbstractButton* button) {
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, button->height() / 2));
+}
+
+struct RefusedByButton {
+    QLineEdit* box = nullptr;     // the box the refused text is typed into
+    QString refused;              // the text typed
+    QString message;              // the one message the button shows
+    std::function<void()> leave;  // takes the focus out of the box without its check running
+    std::function<void()> press;  // the button pressed: a click, or Enter where the focus is
+};
+
+// `refused` typed into the box and left unchecked, then the button: exactly one message, with
+// the refused box focused behind it (its tab in front), and the focus stays in the box after it.
+inline void ButtonRefusesEntry(const RefusedByButton& row) {
+    QWidget* sheet = row.box->window();
+    RealMessageBoxes boxes;
+    FocusBehindMessages behind;
+    TypeInto(row.box, row.refused);
+    row.leave();
+    RealMessageBoxes::Settle();
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(boxes.texts.isEmpty(),
+             qPrintable(QStringLiteral("on leaving: ") + boxes.texts.join(QStringLiteral(" | "))));
+    QVERIFY(QApplication::focusWidget() != row.box);
+    row.press();
+    RealMessageBoxes::Settle();
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(boxes.texts == QStringList{row.message}, qPrintable(boxes.texts.join(" | ")));
+    QVERIFY2(behind.names == QStringList{row.box->objectName()},
+             qPrintable(QStringLiteral("behind the message: ") + behind.names.join(u' ')));
+    QCOMPARE(QApplication::activeWindow(), sheet);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(row.box));
+    QTest::qWait(200);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(row.box));
+    QCOMPARE(boxes.texts.size(), 1);
     QCOMPARE(boxes.inactive, 0);
 }

@@ -47,11 +47,15 @@ bool FocusTakeBack::Leaves(Qt::FocusReason reason) const {
 }
 
 bool FocusTakeBack::Check(QWidget* box, const std::function<bool()>& check) {
-    return Run(box, check, false);
+    return Run([&] { return check() ? nullptr : box; }, false);
 }
 
 bool FocusTakeBack::CheckLeaving(QWidget* box, const std::function<bool()>& check) {
-    return Run(box, check, true);
+    return Run([&] { return check() ? nullptr : box; }, true);
+}
+
+bool FocusTakeBack::CheckEntries(const std::function<QWidget*()>& check) {
+    return Run(check, false);
 }
 
 void FocusTakeBack::GiveBack(QWidget* box) {
@@ -60,22 +64,22 @@ void FocusTakeBack::GiveBack(QWidget* box) {
     m_back.Forget();
 }
 
-bool FocusTakeBack::Run(QWidget* box, const std::function<bool()>& check, bool leaving) {
+bool FocusTakeBack::Run(const std::function<QWidget*()>& check, bool leaving) {
     QList<Message> messages;
-    bool passed = false;
+    QWidget* refused = nullptr;
     m_checking = true;
     {
         MessageHold hold;
-        passed = check();
+        refused = check();
         messages = hold.held;
     }
-    if (!passed) m_back.GiveTo(box);
+    if (refused) m_back.GiveTo(refused);
     m_checking = false;
-    if (passed) {
+    if (!refused) {
         ShowMessages(messages);
         return true;
     }
-    const auto giveBack = [this, to = QPointer<QWidget>(box), messages] {
+    const auto giveBack = [this, to = QPointer<QWidget>(refused), messages] {
         if (to) to->setFocus(Qt::OtherFocusReason);
         m_back.Forget();
         ShowMessages(messages);

@@ -1,9 +1,9 @@
 #pragma once
-// What follows a failed check of an entry box the user left: the focus goes back to the box, the
-// control that loses the focus to it is not checked for that, and the messages of the check come
-// up once the focus is back in the box, over it. A check run from the box's focus-out gives the
-// focus back once that focus change is over; a check run outside a focus change (OK, Enter, a
-// check that waited for the change to end) gives it back at once.
+// What follows a failed check of an entry box: the focus goes back to the box, the control that
+// loses the focus to it is not checked for that, and the messages of the check come up once the
+// focus is back in the box, over it. A check run from the box's focus-out gives the focus back
+// once that focus change is over; a check run outside a focus change (OK, Enter, another button,
+// a check that waited for the change to end) gives it back at once.
 
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +22,14 @@ class FocusTakeBack {
     // The same from the focus-out of `box`: refused, the focus goes back to it once the focus
     // change under way is over.
     bool CheckLeaving(QWidget* box, const std::function<bool()>& check);
-    // Gives the focus back to `box` at once; the control that loses it is not left by the user.
+    // Runs `check` of boxes the focus need not be in (OK, Enter or another button), outside a
+    // focus change: it answers the box it refused, nullptr when everything passed, and brings
+    // that box's tab to the front itself. The messages it shows wait; refused, the focus goes
+    // into the box first. True when everything passed.
+    bool CheckEntries(const std::function<QWidget*()>& check);
+    // Puts the focus into `box` at once, as the sheet's own move: the control that loses it is
+    // not checked for that. A refused entry goes through the checks above instead, so that its
+    // messages come after the focus.
     void GiveBack(QWidget* box);
 
     // True from the start of a check until it passed or the focus is back in its box: the focus
@@ -33,7 +40,7 @@ class FocusTakeBack {
     bool Leaves(Qt::FocusReason reason) const;
 
   private:
-    bool Run(QWidget* box, const std::function<bool()>& check, bool leaving);
+    bool Run(const std::function<QWidget*()>& check, bool leaving);
 
     QWidget* m_sheet;
     bool m_checking = false;

@@ -898,7 +898,7 @@ void CandCConfigurationRules::ApplySwitchStates() {
     ApplyEnable("chkTankLoad", false, false);
 }
 
-CandCOutcome CandCConfigurationRules::cmdOK_Click(const QString& focused) {
+CandCOutcome CandCConfigurationRules::CheckBoxesForOk(const QString& focused) {
     // The focused text box's length check has not run yet.
     if (const CandCBoxInfo* box = Box(focused); box && box->lengthCheck) {
         const CandCOutcome outcome = LostFocus(focused);
@@ -917,6 +917,11 @@ CandCOutcome CandCConfigurationRules::cmdOK_Click(const QString& focused) {
             return outcome;
         }
     }
+    return {};
+}
+
+CandCOutcome CandCConfigurationRules::cmdOK_Click(const QString& focused) {
+    if (const CandCOutcome refused = CheckBoxesForOk(focused); !refused.passed) return refused;
     if (!ResolutionRulePasses()) return {false, QString()};
 
     const bool labels = IsLabelsChanged();

@@ -128,6 +128,8 @@ class CandCConfigurationRules {
     // text, is checked (the focused one first): a failure shows its message, brings the box's
     // tab to the front, gives it the focus back and stores nothing.
     CandCOutcome cmdOK_Click(const QString& focused = QString());
+    // Those box checks alone; cmdOK_Click runs them again, so a window may run them first.
+    CandCOutcome CheckBoxesForOk(const QString& focused = QString());
 
     // ---- Messages -------------------------------------------------------------------------
     QString GetValidationMessage(int code) const;

@@ -611,14 +611,6 @@ void frmCandCConfiguration::Refresh() {
     m_syncing = false;
 }
 
-void frmCandCConfiguration::AfterOutcome(const CandCOutcome& outcome) {
-    Refresh();
-    // The box that loses the focus to the failed one is not checked for it, so two failing
-    // boxes cannot take the focus from each other for ever.
-    if (!outcome.focus.isEmpty())
-        if (QWidget* w = m_widgets.value(outcome.focus)) m_takeBack.GiveBack(w);
-}
-
 bool frmCandCConfiguration::CheckOnLeaving(const QString& name, Qt::FocusReason reason,
                                            bool forOk) {
     // Refused, the focus goes back to the box, then its message comes up over it.
@@ -697,12 +689,19 @@ void frmCandCConfiguration::cmdOK_Click() {
     QString focused;
     for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it)
         if (it.value()->hasFocus()) focused = it.key();
-    const CandCOutcome outcome = m_rules.cmdOK_Click(focused);
-    if (outcome.passed) {
+    // A refused box takes the focus, its tab in front, before its message comes up; the box
+    // that loses the focus to it is not checked for that.
+    const bool passed = m_takeBack.CheckEntries([&]() -> QWidget* {
+        const CandCOutcome refused = m_rules.CheckBoxesForOk(focused);
+        Refresh();
+        return refused.passed ? nullptr : m_widgets.value(refused.focus);
+    });
+    if (!passed) return;
+    if (m_rules.cmdOK_Click(focused).passed) {
         accept();
         return;
     }
-    AfterOutcome(outcome);
+    Refresh();
 }
 
 QString frmCandCConfiguration::HelpTopic(int tab) {

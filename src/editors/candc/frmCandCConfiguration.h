@@ -46,7 +46,6 @@ class frmCandCConfiguration : public QDialog {
     void Refresh();
     void FitToScreen();
     void Connect();
-    void AfterOutcome(const CandCOutcome& outcome);
     // The check of a box left by a move of the given reason; False when it failed. `forOk`: run
     // by OK, which shows the failing box's tab and makes no hop.
     bool CheckOnLeaving(const QString& name, Qt::FocusReason reason, bool forOk);

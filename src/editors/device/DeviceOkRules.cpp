@@ -229,15 +229,17 @@ void DeviceOkRules::WritePresets(const DeviceSheetControls& c) {
     }
 }
 
-DeviceOkOutcome DeviceOkRules::Run(const DeviceSheetControls& c) {
-    DeviceOkOutcome outcome;
+bool DeviceOkRules::Check(const DeviceSheetControls& c, DeviceOkOutcome* outcome) {
     m_sheet.blnLoginCancel = false;
     gblnDeviceSpecificsConfirmed = true;
+    if (CheckEntries(c, outcome)) return true;
+    gblnLoginCancel = false;
+    return false;
+}
 
-    if (!CheckEntries(c, &outcome)) {
-        gblnLoginCancel = false;
-        return outcome;
-    }
+DeviceOkOutcome DeviceOkRules::Run(const DeviceSheetControls& c) {
+    DeviceOkOutcome outcome;
+    if (!Check(c, &outcome)) return outcome;
 
     const bool relayCrossed = SingleOf(m_sheet.strAdvanceStop) > SingleOf(m_sheet.strSlowFlow);
     if (relayCrossed) Show(GetDeviceMessageText(5));

@@ -46,6 +46,9 @@ class DeviceOkRules {
   public:
     explicit DeviceOkRules(clsDeviceSpecificsSheet& sheet) : m_sheet(sheet) {}
     DeviceOkOutcome Run(const DeviceSheetControls& controls);
+    // The entry checks OK starts with: False with the refusal's message shown and the tab and
+    // box to show in `outcome`. Run runs them again, so a window may run them first.
+    bool Check(const DeviceSheetControls& controls, DeviceOkOutcome* outcome);
 
     // The change tests, on the sheet's fields.
     bool TimeDelaysChanged(const DeviceSheetControls& c);

@@ -876,11 +876,6 @@ void frmDeviceSpecifics::RouteFocus(QWidget* target, int waitMs) {
     });
 }
 
-void frmDeviceSpecifics::ShowTabAndFocus(int tab, QWidget* box) {
-    if (tab >= 0) tabDeviceSpecific->setCurrentIndex(tab);
-    if (box) m_takeBack.GiveBack(box);
-}
-
 void frmDeviceSpecifics::OnGotFocus(QWidget* widget) {
     auto* box = qobject_cast<QLineEdit*>(widget);
     if (!box || DeviceBoxKindOf(box->objectName()) == DeviceBoxKind::None) return;
@@ -1061,12 +1056,20 @@ void frmDeviceSpecifics::cmdOK_Click() {
     c.separator = cboSeperateCharacter->currentIndex();
 
     DeviceOkRules rules(DeviceSpecificsSheet());
+    // A refused entry takes the focus, its tab in front, before its message comes up.
+    const bool passed = m_takeBack.CheckEntries([&]() -> QWidget* {
+        DeviceOkOutcome refused;
+        if (rules.Check(c, &refused)) return nullptr;
+        if (refused.tab >= 0) tabDeviceSpecific->setCurrentIndex(refused.tab);
+        return Control(refused.focusBox);
+    });
+    if (!passed) return;
     const DeviceOkOutcome outcome = rules.Run(c);
     if (outcome.close) {
         accept();
         return;
     }
-    ShowTabAndFocus(outcome.tab, Control(outcome.focusBox));
+    if (outcome.tab >= 0) tabDeviceSpecific->setCurrentIndex(outcome.tab);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -122,7 +122,6 @@ class frmDeviceSpecifics : public QDialog {
     void RouteFocus(QWidget* target, int waitMs = 0);
     QWidget* FirstControlOfShownTab() const;
     void ShowMessage(const QString& text);
-    void ShowTabAndFocus(int tab, QWidget* box);
 
     QHash<QString, QWidget*> m_controls;
     bool m_loading = false;

@@ -366,11 +366,15 @@ void frmPricingTaxDiscount::keyPressEvent(QKeyEvent* event) {
 void frmPricingTaxDiscount::cmdOK_Click() {
     // The press on OK made a box refuse its entry: that message was the answer.
     if (m_takeBack.Busy()) return;
-    // A box that still has the focus (Enter) is checked first; a refused entry keeps the sheet.
+    // A box that still has the focus (Enter) is checked first; a refused entry keeps the sheet,
+    // with the focus in the box under its message.
     QWidget* focus = QApplication::focusWidget();
     if (focus == txtPrice || focus == txtValue) {
-        const auto result = CheckBox(static_cast<QLineEdit*>(focus), false, false);
-        if (result == PricingTaxDiscountRules::BoxResult::Refused) return;
+        auto* box = static_cast<QLineEdit*>(focus);
+        if (!m_takeBack.Check(box, [this, box] {
+                return CheckBox(box, false, false) != PricingTaxDiscountRules::BoxResult::Refused;
+            }))
+            return;
     }
     if (m_rules.Ok()) accept();
 }

@@ -125,17 +125,15 @@ void frmFlowRateInput::Prepare(int table, int slot, const CalibPoints& points) {
 }
 
 void frmFlowRateInput::OnOK() {
-    switch (m_rules.OK(txtFlowRate->text(), txtEncoderCounter->text())) {
-        case PointResult::Changed:
-            accept();
-            return;
-        case PointResult::Close:
-            reject();
-            return;
-        case PointResult::StayOpen:
-            break;
-    }
-    (m_rules.focusEncoderCounts ? txtEncoderCounter : txtFlowRate)->setFocus();
+    // Refused, the box to correct takes the focus, then the message comes up.
+    PointResult result = PointResult::StayOpen;
+    m_takeBack.CheckEntries([this, &result]() -> QWidget* {
+        result = m_rules.OK(txtFlowRate->text(), txtEncoderCounter->text());
+        if (result != PointResult::StayOpen) return nullptr;
+        return m_rules.focusEncoderCounts ? txtEncoderCounter : txtFlowRate;
+    });
+    if (result == PointResult::Changed) accept();
+    if (result == PointResult::Close) reject();
 }
 
 void frmFlowRateInput::OnDelete() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "core/widgets/FocusTakeBack.h"
 #include "editors/product/ManualCalibrationRules.h"
 
 class QComboBox;
@@ -34,6 +35,7 @@ class frmFlowRateInput : public QDialog {
     void OnOK();
     void OnDelete();
     manual_calibration::clsFlowRateInputRules m_rules;
+    FocusTakeBack m_takeBack{this};  // the box to correct taking the focus after a refusal
 };
 
 class frmManualCalibration : public QDialog {

@@ -421,12 +421,13 @@ void frmProductSetup::OnOK() {
     for (const Box& box : boxes)
         if (focusWidget() == EditOf(box)) focused = &box;
     // Every value edited since its last check is checked first; a refused one takes the focus,
-    // keeping its text for correction.
-    if (const std::optional<Box> refused = m_rules.CheckEditedBoxes(focused)) {
+    // keeping its text for correction, before its message comes up.
+    const bool passed = m_takeBack.CheckEntries([&]() -> QWidget* {
+        const std::optional<Box> refused = m_rules.CheckEditedBoxes(focused);
         Refresh();
-        if (focusWidget() != EditOf(*refused)) m_takeBack.GiveBack(EditOf(*refused));
-        return;
-    }
+        return refused ? EditOf(*refused) : nullptr;
+    });
+    if (!passed) return;
     const product_setup::OkResult result = m_rules.OK(focused);
     Refresh();
     if (result == product_setup::OkResult::Close) accept();

@@ -160,13 +160,13 @@ bool frmTemperature::CheckEditedBoxes() {
     std::optional<Box> focused;
     if (focusWidget() == txtRefTemp) focused = Box::RefTemp;
     if (focusWidget() == txtCalbTemp) focused = Box::CalbTemp;
-    const std::optional<Box> refused = m_rules.CheckEditedBoxes(focused ? &*focused : nullptr);
-    Refresh();
-    if (!refused) return true;
-    // The refused box takes the focus, keeping its text for correction.
-    EntryLineEdit* edit = *refused == Box::RefTemp ? txtRefTemp : txtCalbTemp;
-    if (focusWidget() != edit) m_takeBack.GiveBack(edit);
-    return false;
+    // A refused box takes the focus, keeping its text for correction, before its message.
+    return m_takeBack.CheckEntries([&]() -> QWidget* {
+        const std::optional<Box> refused = m_rules.CheckEditedBoxes(focused ? &*focused : nullptr);
+        Refresh();
+        if (!refused) return nullptr;
+        return *refused == Box::RefTemp ? txtRefTemp : txtCalbTemp;
+    });
 }
 
 void frmTemperature::LoadSheet() {

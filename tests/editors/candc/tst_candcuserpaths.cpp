@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <optional>
@@ -121,6 +122,7 @@ class tst_CandCUserPaths : public QObject {
     void blankAreaClicks_data();
     void blankAreaClicks();
     void leaveRefusedEntry();
+    void okRefusesEntryLeftUnchecked();
 
   private:
     void RefusedEntry(bool realMessageBoxes);
@@ -507,6 +509,29 @@ void tst_CandCUserPaths::leaveRefusedEntry() {
     const QString range = m_rules.GetValidationMessage(3) + QStringLiteral(" 0 ") +
                           m_rules.GetValidationMessage(4) + QStringLiteral(" 999999");
     LeaveRefusedEntry({sheet.Box("txtPreFlow"), "1000000", range, sheet.Box("txtAddr"), "33"});
+}
+
+// After a press on Cancel released beside it (no check on leaving), a pre-flow refused by OK
+// while another tab is in front: its tab comes back, the focus is in the box behind the message.
+void tst_CandCUserPaths::okRefusesEntryLeftUnchecked() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    OpenedUnitFile file;
+    QVERIFY(file.opened);
+    SwitchOn(1500, 30, 12.5f, 1, 1);
+    file.Refresh();
+    QVERIFY(LogIn(file));
+    Sheet sheet(m_rules);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    PressReleasedBeside(sheet.Button("cmdCancel"));
+    QTabBar* strip = sheet.window.Tabs()->tabBar();
+    strip->setCurrentIndex(1);
+    const QString range = m_rules.GetValidationMessage(3) + QStringLiteral(" 0 ") +
+                          m_rules.GetValidationMessage(4) + QStringLiteral(" 999999");
+    ButtonRefusesEntry(
+        {sheet.Box("txtPreFlow"), "1000000", range,
+         [strip] { QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(0).center()); },
+         [&sheet] { ClickSlowly(sheet.Button("cmdOK")); }});
+    QCOMPARE(sheet.window.Tabs()->currentIndex(), 1);
 }
 
 QTEST_MAIN(tst_CandCUserPaths)

@@ -132,6 +132,7 @@ class tst_DeviceUserPaths : public QObject {
     void realMessageBoxes_data();
     void realMessageBoxes();
     void leaveRefusedEntry();
+    void okRefusesEntryLeftUnchecked();
 };
 
 void tst_DeviceUserPaths::untouchedBoxesAndOk_data() {
@@ -425,6 +426,27 @@ void tst_DeviceUserPaths::leaveRefusedEntry() {
     sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
     LeaveRefusedEntry({Box(sheet, "txtTurnOff"), "5", DeviceRangeMessage("10", "999"),
                        Box(sheet, "txtDisplay"), "6"});
+}
+
+// After a press on Cancel released beside it (no check on leaving), a time delay refused by OK
+// while another tab is in front: its tab comes back, the focus is in the box behind the message.
+void tst_DeviceUserPaths::okRefusesEntryLeftUnchecked() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    OpenedUnitFile file;
+    QVERIFY(file.opened);
+    frmDeviceSpecifics sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    PressReleasedBeside(sheet.cmdCancel);
+    sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
+    QTabBar* strip = sheet.tabDeviceSpecific->tabBar();
+    ButtonRefusesEntry({Box(sheet, "txtTurnOff"), "5", DeviceRangeMessage("10", "999"),
+                        [strip] {
+                            QTest::mouseClick(strip, Qt::LeftButton, {},
+                                              strip->tabRect(kTabGeneral).center());
+                        },
+                        [&sheet] { ClickSlowly(sheet.cmdOK); }});
+    QCOMPARE(sheet.tabDeviceSpecific->currentIndex(), int(kTabTimeDelays));
 }
 
 QTEST_MAIN(tst_DeviceUserPaths)

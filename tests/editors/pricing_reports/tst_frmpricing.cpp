@@ -158,6 +158,7 @@ void TestFrmPricing::refusedEntryWithRealMessages() {
     if (RealMessageBoxes::NoRealScreen()) QSKIP("needs window activation: run on a real screen");
     PricingFixture f;
     RealMessageBoxes messages;
+    FocusBehindMessages behind;
     frmPricingTaxDiscount sheet;
     sheet.show();
     sheet.activateWindow();
@@ -186,6 +187,7 @@ void TestFrmPricing::refusedEntryWithRealMessages() {
     settled("Enter");
     QTest::mouseClick(cmdOK, Qt::LeftButton);
     settled("OK");
+    QCOMPARE(behind.names, QStringList(3, QStringLiteral("txtPrice")));
     Type(txtPrice, QStringLiteral("1.25"));
     QTest::mouseClick(cmdOK, Qt::LeftButton);
     QTRY_VERIFY(!sheet.isVisible());

@@ -32,6 +32,8 @@ class tst_FrmProductSetup : public QObject {
     void editAfterCancelPressRealMessageBoxes();
     void calibrationMessageOverTheNewSlot();
     void leaveRefusedEntry();
+    void okRefusesEntryLeftUnchecked_data();
+    void okRefusesEntryLeftUnchecked();
 
   private:
     void EditAfterCancelPress(bool realMessageBoxes);
@@ -377,6 +379,40 @@ void tst_FrmProductSetup::leaveRefusedEntry() {
     QVERIFY(Show(sheet));
     LeaveRefusedEntry(
         {sheet.txtTemperature, "200", "Enter a value from 0 to 160", sheet.txtDensity, "12"});
+}
+
+// After a press on Cancel released beside it (no check on leaving), a density left with Tab and
+// refused by a click on OK, or by Enter once Tab has brought the focus to OK: the focus is in the
+// box behind the message.
+void tst_FrmProductSetup::okRefusesEntryLeftUnchecked_data() {
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("click on OK") << false;
+    QTest::newRow("Tab to OK, Enter") << true;
+}
+
+void tst_FrmProductSetup::okRefusesEntryLeftUnchecked() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen (tst_frmproductsetup_screen)");
+    QFETCH(bool, enter);
+    ProductSheetFixture f(true, true);
+    clsProductSetupRules rules;
+    frmProductSetup sheet(rules);
+    QVERIFY(Show(sheet));
+    PressReleasedBeside(sheet.cmdCancel);
+    const auto leave = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (int i = 0; enter && i < 40 && QApplication::focusWidget() != sheet.cmdOK; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    const auto press = [&] {
+        if (enter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            ClickSlowly(sheet.cmdOK);
+    };
+    ButtonRefusesEntry(
+        {sheet.txtDensity, "900", QStringLiteral("Enter a value from 600 to 770"), leave, press});
+    QCOMPARE(f.Stored(0).TempTable[0].Density, 740.5f);
 }
 
 QTEST_MAIN(tst_FrmProductSetup)

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
 #include "UnitFixtures.h"
 #include "core/modServices.h"
@@ -40,6 +41,7 @@ class tst_ManualCalibration : public QObject {
     void pointEditorKeepsUntouchedBoxes();
     void editorPath();
     void layoutFits();
+    void pointEditorOkRefusesEntry();
 };
 
 namespace {
@@ -560,6 +562,23 @@ void tst_ManualCalibration::layoutFits() {
         if (!folder.isEmpty())
             QVERIFY(dialog->grab().save(folder + u'/' + dialog->objectName() + ".png"));
     }
+}
+
+// A point's encoder counts of 0, left for OK with Tab and refused by a click on OK: the focus
+// is in the counts box behind the message.
+void tst_ManualCalibration::pointEditorOkRefusesEntry() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    ProductSheetFixture f;
+    CalibPoints points = Table0({{10, 1000}, {20.5f, 1001.5f}});
+    frmFlowRateInput editor;
+    editor.Prepare(0, 1, points);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    ButtonRefusesEntry({editor.txtEncoderCounter, "0",
+                        QStringLiteral("Can not add/alter these calibration values"),
+                        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+                        [&editor] { ClickSlowly(editor.cmdOK); }});
+    QCOMPARE(editor.Points()[0][1]->EncoderCounts, 1001.5f);
 }
 
 QTEST_MAIN(tst_ManualCalibration)

@@ -44,6 +44,8 @@ class tst_TemperatureDialog : public QObject {
     void editAfterCancelPressRealMessageBoxes_data() { editAfterCancelPress_data(); }
     void editAfterCancelPressRealMessageBoxes();
     void leaveRefusedEntry();
+    void buttonRefusesEntryLeftUnchecked_data();
+    void buttonRefusesEntryLeftUnchecked();
 
   private:
     void EditAfterCancelPress(bool realMessageBoxes);
@@ -659,6 +661,42 @@ void tst_TemperatureDialog::leaveRefusedEntry() {
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     LeaveRefusedEntry({dialog.txtRefTemp, "1000000", "Enter a value from -9999.9 to 999999",
                        dialog.txtCalbTemp, "2000000"});
+}
+
+// After a press on Cancel released beside it (no check on leaving), a calibration temperature
+// left with Tab for Download and refused by a click on OK or on Download, or left with Shift+Tab
+// for the reference box and refused by Enter: the focus is in the box behind the message.
+void tst_TemperatureDialog::buttonRefusesEntryLeftUnchecked_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"OK", "Enter", "Download"}) QTest::newRow(way) << way;
+}
+
+void tst_TemperatureDialog::buttonRefusesEntryLeftUnchecked() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen (tst_temperaturedialog_screen)");
+    QFETCH(QString, way);
+    ProductSheetFixture f;
+    SetModel(false, 15.5f, 20.0f, 10.0f);
+    frmTemperature dialog;
+    dialog.LoadSheet();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    PressReleasedBeside(dialog.cmdCancel);
+    const std::function<void()> press = [&] {
+        if (way == QLatin1String("Enter"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            ClickSlowly(way == QLatin1String("OK") ? dialog.cmdOK : dialog.cmdDownload);
+    };
+    ButtonRefusesEntry({dialog.txtCalbTemp, "1000000", "Enter a value from -9999.9 to 999999",
+                        [&] {
+                            QTest::keyClick(
+                                QApplication::focusWidget(),
+                                way == QLatin1String("Enter") ? Qt::Key_Backtab : Qt::Key_Tab);
+                        },
+                        press});
+    QCOMPARE(gFake->sent, QList<float>{});
+    QCOMPARE(gobjTemperature->GetTemperatureValues().Item("CalbTemp").toFloat(), 20.0f);
 }
 
 QTEST_MAIN(tst_TemperatureDialog)

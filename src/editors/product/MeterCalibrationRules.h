@@ -78,8 +78,9 @@ class clsMeterCalibrationRules : public EntryBoxChecks<int> {
     // The focus came into a volume box.
     void VolumeGotFocus(int box);
     // The focus left a volume box. False: the message was shown and the box takes the focus
-    // back (the tab may have changed, see `tab`). A box left with the text it had when it got
-    // the focus passes unchecked and changes nothing.
+    // back (the tab may have changed, see `tab`). A box left with the text its volume was
+    // accepted with, or the sheet put into it, passes unchecked and changes nothing. No check
+    // runs after a press on Cancel.
     bool VolumeLostFocus(int box);
 
     // cmdVolDisp. The unit gets the volume its box shows: the box whose volume is sent is

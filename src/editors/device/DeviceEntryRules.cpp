@@ -152,9 +152,15 @@ void DeviceEntryRules::NoteVerdict(const QString& box, const QString& text,
         state.Pass();
 }
 
+bool DeviceEntryRules::EditedSinceTest(const QString& box, const QString& text) const {
+    const EntryState* state = m_sheet.entries.Find(box);
+    return state && (state->IsRefused() || state->EditedSinceFocusIn(text));
+}
+
 LostFocusVerdict DeviceEntryRules::LostFocus(const QString& box, const QString& text,
                                              bool tabWithoutShift, bool shiftDown,
-                                             bool currencyTicked) {
+                                             bool currencyTicked, bool forOk) {
+    m_forOk = forOk;
     switch (DeviceBoxKindOf(box)) {
         case DeviceBoxKind::Preset:
             return PresetLostFocus(PresetBoxIndex(box), text, tabWithoutShift, currencyTicked);
@@ -176,7 +182,7 @@ LostFocusVerdict DeviceEntryRules::PresetLostFocus(int index, const QString& tex
         m_sheet.bytSkipNextCheck = 0;
         return verdict;
     }
-    if (m_sheet.blnCancelPressed) return verdict;
+    if (TestsOff()) return verdict;
 
     verdict.tested = true;
     const QString box = PresetBoxName(index);
@@ -234,7 +240,7 @@ LostFocusVerdict DeviceEntryRules::PresetLostFocus(int index, const QString& tex
 LostFocusVerdict DeviceEntryRules::RelayLostFocus(const QString& box, const QString& text,
                                                   bool tabWithoutShift, bool shiftDown) {
     LostFocusVerdict verdict;
-    if (m_sheet.blnCancelPressed) return verdict;
+    if (TestsOff()) return verdict;
     verdict.tested = true;
     const bool slowFlow = box == QStringLiteral("txtSetSlowFlow");
     QString& working = slowFlow ? m_sheet.strSlowFlow : m_sheet.strAdvanceStop;
@@ -290,7 +296,7 @@ LostFocusVerdict DeviceEntryRules::WholeNumberLostFocus(const QString& box, cons
         if (box == QStringLiteral("txtTurnOff") && shiftDown) verdict.route = FocusRoute::TabStrip;
         if (box == QStringLiteral("txtReturn") && tabWithoutShift) verdict.route = FocusRoute::OK;
     };
-    if (m_sheet.blnCancelPressed) {
+    if (TestsOff()) {
         if (box == QStringLiteral("txtTurnOff") && shiftDown) verdict.route = FocusRoute::TabStrip;
         return verdict;
     }

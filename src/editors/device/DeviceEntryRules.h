@@ -65,8 +65,14 @@ class DeviceEntryRules {
     // the box was loaded with. A box holding a text the sheet refused is tested again; an
     // emptied delay or advance box that is still empty shows its refusal's message again. A
     // failed test records the refusal in the sheet, a passed one clears it.
+    //
+    // A press on Cancel switches the tests on leaving off; `forOk`, OK's own test of a box, runs
+    // all the same, so an edit the box shows is stored or refused.
     LostFocusVerdict LostFocus(const QString& box, const QString& text, bool tabWithoutShift,
-                               bool shiftDown, bool currencyTicked);
+                               bool shiftDown, bool currencyTicked, bool forOk = false);
+    // True when OK tests the box: it holds a text edited since its last test, or one the sheet
+    // refused.
+    bool EditedSinceTest(const QString& box, const QString& text) const;
 
     // The upper bound of the relay boxes as a range message shows it (the PC's decimal symbol).
     static QString RelayUpperBoundText();
@@ -85,7 +91,11 @@ class DeviceEntryRules {
     LostFocusVerdict WholeNumberLostFocus(const QString& box, const QString& text,
                                           bool tabWithoutShift, bool shiftDown);
 
+    // True while a press on Cancel keeps the tests on leaving off (never for OK's tests).
+    bool TestsOff() const { return m_sheet.blnCancelPressed && !m_forOk; }
+
     clsDeviceSpecificsSheet& m_sheet;
+    bool m_forOk = false;
 };
 
 // A relay text (unit symbol) as a number in range: nullopt when it is empty, not a number, or

@@ -936,8 +936,9 @@ bool frmDeviceSpecifics::CheckBox(QLineEdit* box, bool tabWithoutShift, bool shi
                                   bool route) {
     clsDeviceSpecificsSheet& sheet = DeviceSpecificsSheet();
     DeviceEntryRules rules(sheet);
-    const LostFocusVerdict verdict = rules.LostFocus(
-        box->objectName(), box->text(), tabWithoutShift, shiftDown, chkCurrEnable->isChecked());
+    const LostFocusVerdict verdict =
+        rules.LostFocus(box->objectName(), box->text(), tabWithoutShift, shiftDown,
+                        chkCurrEnable->isChecked(), /*forOk=*/!route);
     EntryState& state = sheet.entries[box->objectName()];
     if (verdict.text)
         box->setText(*verdict.text);
@@ -1011,6 +1012,20 @@ bool frmDeviceSpecifics::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // OK
 
+bool frmDeviceSpecifics::CheckEditedBoxes() {
+    // OK stores the values these boxes' tests accepted; the delays and the advance distance it
+    // reads and tests from their texts itself.
+    QList<QLineEdit*> boxes(presetBoxes.cbegin(), presetBoxes.cend());
+    boxes << txtSetSlowFlow << txtSetAdvanceStop;
+    DeviceEntryRules rules(DeviceSpecificsSheet());
+    for (QLineEdit* box : boxes) {
+        if (!box->isEnabled() || !rules.EditedSinceTest(box->objectName(), box->text())) continue;
+        if (!m_takeBack.Check(box, [this, box] { return CheckBox(box, false, false, false); }))
+            return false;
+    }
+    return true;
+}
+
 void frmDeviceSpecifics::cmdOK_Click() {
     // The check of the box just left, or of the box that still has the focus (Enter), runs
     // first, on the text the box holds now; a failed check ends OK with its one message.
@@ -1022,6 +1037,7 @@ void frmDeviceSpecifics::cmdOK_Click() {
                           [this, focused] { return CheckBox(focused, false, false, false); })) {
         return;
     }
+    if (!CheckEditedBoxes()) return;
 
     auto mode = [](std::initializer_list<QRadioButton*> buttons) {
         int i = 0;

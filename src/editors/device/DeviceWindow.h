@@ -117,8 +117,11 @@ class frmDeviceSpecifics : public QDialog {
     void OnLostFocus(QWidget* widget, Qt::FocusReason reason);
     // The test of a box losing the focus, carried out on the window; False when it failed (its
     // tab in front and its one message, which comes up once the focus is back in the box).
-    // `route` applies the focus routing of a passed check.
+    // `route` applies the focus routing of a passed check; without it, the test is OK's own.
     bool CheckBox(QLineEdit* box, bool tabWithoutShift, bool shiftDown, bool route);
+    // OK's test of every enabled preset and relay box edited since its last test (a press on
+    // Cancel switches the tests on leaving off); False when one failed.
+    bool CheckEditedBoxes();
     void RouteFocus(QWidget* target, int waitMs = 0);
     QWidget* FirstControlOfShownTab() const;
     void ShowMessage(const QString& text);

@@ -1,12 +1,15 @@
 #pragma once
-// The checks that the number boxes of the product setup sheet and the temperature dialog share.
+// The checks that the number boxes of the product setup sheet, the temperature dialog and the
+// meter calibration sheet share.
 // A failed check on leaving a box gives the focus back to it, and its next focus-in is then no
 // new entry (the box keeps the text being corrected); the same check can also run while the box
 // keeps the focus (OK or Enter with the focus in the box).
 
 // A press on Cancel turns the checks on leaving a box off until the sheet loads again, so the box
-// that loses the focus to Cancel is not checked for it. OK, Enter and Download still check every
-// box edited since its last check: an edit the box shows is stored, or refused with its message.
+// that loses the focus to Cancel is not checked for it. Whatever stores or sends what the boxes
+// show (OK, Enter, Download, Volume Dispensed, another product slot or table row) still checks
+// every box edited since its last check: an edit the box shows is stored or sent, or refused
+// with its message.
 
 #include <QList>
 #include <optional>
@@ -19,10 +22,10 @@ class EntryBoxChecks {
     virtual ~EntryBoxChecks() = default;
 
     void CancelMouseDown() { blnCancelPressed = true; }
-    // OK, Enter and Download: every box edited since its last check is checked now, whatever
-    // the press on Cancel. `focused` is the box that has the focus, or null. Answers the first
-    // box refused (its message was shown), or none; a refused box without the focus is to get
-    // it back, its text kept for correction.
+    // Before the boxes' values are stored or sent: every box edited since its last check is
+    // checked now, whatever the press on Cancel. `focused` is the box that has the focus, or null.
+    // Answers the first box refused (its message was shown), or none; a refused box without the
+    // focus is to get it back, its text kept for correction.
     std::optional<Box> CheckEditedBoxes(const Box* focused) {
         for (Box box : EntryBoxes()) {
             if (!EditedSinceCheck(box)) continue;

@@ -78,7 +78,8 @@ bool clsMeterCalibrationRules::Load() {
     txtCalb.fill(QString());
     ForgetVolumes();
     m_entries.Clear();
-    m_focusBack.Forget();
+    m_lastEdited = kAutoVolume;
+    ForgetFocusBack();
     bool shown = false;
     ShowCalibrationValues(&shown);
     return shown;
@@ -142,8 +143,8 @@ void clsMeterCalibrationRules::SelectEntry(int index) {
     if (table == kNoEntry) return;
     listIndex = index;
     if (index != bytLastListIndex) {
-        for (int box = 0; box < kVolumeBoxes; ++box) SetVolumeText(box, QString());
-        SetVolumeText(kAutoVolume, QString());
+        for (int box = 0; box < kVolumeBoxes; ++box) ShowVolumeText(box, QString());
+        ShowVolumeText(kAutoVolume, QString());
         ForgetVolumes();
         if (gobjCalibration) txtAutoCounts = PlainText(gobjCalibration->GetAutoKFactor(table));
     }
@@ -160,7 +161,7 @@ void clsMeterCalibrationRules::SelectTab(int newTab) {
     tab = newTab;
     ForgetVolumes();
     if (tab == 1) {
-        for (int box = 1; box < kVolumeBoxes; ++box) SetVolumeText(box, QStringLiteral("0"));
+        for (int box = 1; box < kVolumeBoxes; ++box) ShowVolumeText(box, QStringLiteral("0"));
         cmdVolDispEnabled = false;
         cmdKFactorEnabled = true;
     } else if (txtAutoVolume.isEmpty()) {
@@ -223,6 +224,11 @@ void clsMeterCalibrationRules::ChangeRule(int box) {
 
 void clsMeterCalibrationRules::SetVolumeText(int box, const QString& text) {
     if (box != kAutoVolume && (box < 0 || box >= kVolumeBoxes)) return;
+    m_lastEdited = box;
+    WriteVolumeText(box, text);
+}
+
+void clsMeterCalibrationRules::WriteVolumeText(int box, const QString& text) {
     QString& shown = box == kAutoVolume ? txtAutoVolume : txtCalb[size_t(box)];
     if (shown == text) return;
     shown = text;
@@ -240,24 +246,49 @@ QString clsMeterCalibrationRules::VolumeBoxName(int box) {
                               : QStringLiteral("txtCalb%1").arg(box);
 }
 
+const QString& clsMeterCalibrationRules::VolumeText(int box) const {
+    return box == kAutoVolume ? txtAutoVolume : txtCalb[size_t(std::clamp(box, 0, 7))];
+}
+
+void clsMeterCalibrationRules::ShowVolumeText(int box, const QString& text) {
+    WriteVolumeText(box, text);
+    m_entries[VolumeBoxName(box)].Show(text);
+}
+
 void clsMeterCalibrationRules::VolumeGotFocus(int box) {
-    if (m_focusBack.Arrived(box)) return;  // back for correction: still the entry being made
-    m_entries[VolumeBoxName(box)].FocusIn(
-        box == kAutoVolume ? txtAutoVolume : txtCalb[size_t(std::clamp(box, 0, 7))]);
+    if (TakeFocusBack(box)) return;  // back for correction: still the entry being made
+    m_entries[VolumeBoxName(box)].FocusIn(VolumeText(box));
+}
+
+QList<int> clsMeterCalibrationRules::EntryBoxes() const {
+    if (tab == 0) return {kAutoVolume};
+    // The multi-point tab sends the volume of the box accepted last: the box edited last.
+    if (m_lastEdited >= 0 && m_lastEdited < kVolumeBoxes) return {m_lastEdited};
+    return {};
+}
+
+bool clsMeterCalibrationRules::EditedSinceCheck(int box) {
+    // Against the text the box showed when its volume was accepted or the sheet wrote it, so an
+    // edit left unchecked (after a press on Cancel) stays an edit when the box is entered again.
+    const EntryState* entry = m_entries.Find(VolumeBoxName(box));
+    return !entry || entry->Changed(VolumeText(box));
 }
 
 bool clsMeterCalibrationRules::VolumeLostFocus(int box) {
     if (box != kAutoVolume && (box < 0 || box >= kVolumeBoxes)) return true;
-    if (blnCancelPressed || m_busy) return true;
+    if (m_busy) return true;
+    return CheckOnLeaving(box);
+}
+
+bool clsMeterCalibrationRules::CheckEntry(int box) {
     const bool automatic = box == kAutoVolume;
-    const QString text = automatic ? txtAutoVolume : txtCalb[size_t(box)];
+    const QString text = VolumeText(box);
     // Not edited (an empty box, or the 0 the multi-point tab shows): nothing to check.
-    const EntryState* entry = m_entries.Find(VolumeBoxName(box));
-    if (entry && !entry->EditedSinceFocusIn(text)) return true;
+    if (!EditedSinceCheck(box)) return true;
     if (text.isEmpty()) {
         ShowCalibrationMessage(kMsgEmptyVolume);
         if (automatic) SelectTab(0);
-        m_focusBack.GiveTo(box);
+        GiveFocusBack(box);
         return false;
     }
     bool ok = false;
@@ -265,12 +296,12 @@ bool clsMeterCalibrationRules::VolumeLostFocus(int box) {
     if (!ok || !IsValueInDisplayRange(0, text, QVariant(0))) {
         ShowCalibrationMessage(kMsgOutOfRange);
         SelectTab(automatic ? 0 : 1);
-        m_focusBack.GiveTo(box);
+        GiveFocusBack(box);
         return false;
     }
     if (automatic) {
         const QString shown = UnitText(QVariant::fromValue(value));
-        SetVolumeText(kAutoVolume, shown);
+        WriteVolumeText(kAutoVolume, shown);
         blnAutoVolumeValid = true;
         sngAutoVolume = value;
         m_entries[VolumeBoxName(kAutoVolume)].Show(shown);
@@ -299,6 +330,9 @@ void clsMeterCalibrationRules::SetBusy(bool busy) {
 void clsMeterCalibrationRules::VolumeDispensed() {
     const quint8 table = SelectedTable();
     if (m_busy || table == kNoEntry || !gobjCalibration) return;
+    // An edit the checks on leaving did not see (a press on Cancel turned them off) is checked
+    // now; refused, nothing is sent.
+    if (CheckEditedBoxes(nullptr)) return;
     clsCCLoginInfo* login = GetCCLoginInfoObject();
     bool loggedIn = login->GetCCLoginStatus();
     if (!loggedIn) {
@@ -382,7 +416,7 @@ void clsMeterCalibrationRules::ReadOnePoint(quint8 table) {
     // The volume box of the next point to calibrate gets "0".
     for (int box = 1; box < kVolumeBoxes; ++box) {
         if (txtCalb[size_t(box)].isEmpty() && !txtCalb[size_t(box - 1)].isEmpty()) {
-            SetVolumeText(box, QStringLiteral("0"));
+            ShowVolumeText(box, QStringLiteral("0"));
             break;
         }
     }

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/EntryState.h"
-#include "core/FocusBack.h"
+#include "editors/product/EntryBoxChecks.h"
 
 namespace meter_calibration {
 
@@ -55,7 +55,8 @@ inline const QString kWaitNotice = QStringLiteral("Please Wait... Communication 
 inline const QString kHelpError = QStringLiteral("Error In ErrorFormKeyDown");
 inline const QString kHelpTopic = QStringLiteral("Meter_Calibration_At_Site.htm");
 
-class clsMeterCalibrationRules {
+// The volume boxes are named by their index: kAutoVolume, or 0 to 7 for txtCalb(0..7).
+class clsMeterCalibrationRules : public EntryBoxChecks<int> {
   public:
     // Loads the sheet: tab 0, the list of calibration tables in use with entry 0 selected.
     // False when no active product uses a table (message kind 7 shown): the sheet is not shown.
@@ -72,19 +73,22 @@ class clsMeterCalibrationRules {
     // A paste into a volume box: the new text, or a null QString when refused.
     QString Paste(const QString& text, int selectionStart, int selectionLength,
                   const QString& pasted) const;
-    // The text of a volume box (kAutoVolume or 0 to 7) changed, typed or written by the sheet.
+    // The user changed the text of a volume box (kAutoVolume or 0 to 7).
     void SetVolumeText(int box, const QString& text);
     // The focus came into a volume box.
     void VolumeGotFocus(int box);
     // The focus left a volume box. False: the message was shown and the box takes the focus
-    // back (the tab may have changed, see `tab`). A box left with the text it had when it got
-    // the focus passes unchecked and changes nothing.
+    // back (the tab may have changed, see `tab`). A box left with the text its volume was
+    // accepted with, or the sheet put into it, passes unchecked and changes nothing. No check
+    // runs after a press on Cancel.
     bool VolumeLostFocus(int box);
-    void CancelMouseDown() { blnCancelPressed = true; }
 
-    void VolumeDispensed();  // cmdVolDisp
-    void KFactor();          // cmdKFactor
-    void ShowHelp() const;   // F1
+    // cmdVolDisp. The unit gets the volume its box shows: the box whose volume is sent is
+    // checked first when it was edited since its last check, also after a press on Cancel;
+    // refused (its message shown), nothing is sent.
+    void VolumeDispensed();
+    void KFactor();         // cmdKFactor
+    void ShowHelp() const;  // F1
 
     bool IsBusy() const { return m_busy; }
     // The calibration number of the selected entry (0 to 3), kNoEntry when there is none.
@@ -107,13 +111,19 @@ class clsMeterCalibrationRules {
     // The sheet's state.
     std::array<quint8, 4> bytCalNumbers{kNoEntry, kNoEntry, kNoEntry, kNoEntry};
     int bytLastListIndex = 0;
-    bool blnCancelPressed = false;
     QString strDecimalSymbol = QStringLiteral(".");
     bool blnAutoVolumeValid = false;
     float sngAutoVolume = 0.0f;
     bool blnMultiVolumeValid = false;
     float sngMultiVolume = 0.0f;
     int bytCalibRow = 0;
+
+  protected:
+    // The check of a volume box as leaving it runs it, whatever a press on Cancel.
+    bool CheckEntry(int box) override;
+    // The volume box of the current tab whose volume Volume Dispensed sends.
+    QList<int> EntryBoxes() const override;
+    bool EditedSinceCheck(int box) override;
 
   private:
     void ShowCalibrationValues(bool* shown);
@@ -126,15 +136,20 @@ class clsMeterCalibrationRules {
     void ReadWholeTable(quint8 table);
     void SetBusy(bool busy);
     void Changed() const;
+    // A volume box's text changed, typed or written by the sheet: the change rules.
+    void WriteVolumeText(int box, const QString& text);
+    // The sheet puts `text` into a volume box: no edit of the user's.
+    void ShowVolumeText(int box, const QString& text);
+    const QString& VolumeText(int box) const;
 
     // The object name of a volume box (kAutoVolume or 0 to 7).
     static QString VolumeBoxName(int box);
 
     bool m_busy = false;
-    // Per volume box, by its object name: its text when it got the focus (not given back after a
-    // refusal), and the text it showed when its volume was accepted.
+    // Per volume box, by its object name: the text it showed when its volume was accepted or the
+    // sheet last wrote it, and its text when it got the focus (not given back after a refusal).
     EntryStates m_entries;
-    FocusBack<int> m_focusBack;  // the box given the focus back after a refusal
+    int m_lastEdited = kAutoVolume;  // the volume box the user edited last
 };
 
 // Shows a message kind in a box with only an OK button and no icon.

@@ -481,8 +481,9 @@ void clsProductSetupRules::cboPrintFormat_Click() {
     if (blnFormLoaded) UpdateProductSummary();
 }
 
-void clsProductSetupRules::CopyGridRow(Grid grid, int row) {
-    if (row < 0 || row >= kGridRows) return;
+std::optional<Box> clsProductSetupRules::CopyGridRow(Grid grid, int row, const Box* focusedBox) {
+    if (row < 0 || row >= kGridRows) return std::nullopt;
+    if (const std::optional<Box> refused = CheckEditedBoxes(focusedBox)) return refused;
     const GridData& g = grid == Grid::Coefficient ? m_c.flxCoefficient : m_c.flxDensity;
     TextBox& box = grid == Grid::Coefficient ? m_c.txtCoefficient : m_c.txtDensity;
     QString& kept = grid == Grid::Coefficient ? strCoefficient : strDensity;
@@ -498,6 +499,7 @@ void clsProductSetupRules::CopyGridRow(Grid grid, int row) {
     kept = plain(g.cells[row][1]);
     bytGridRow = quint8(row);
     ShowValueEntries();
+    return std::nullopt;
 }
 
 // --- Type rules ---
@@ -644,8 +646,14 @@ void clsProductSetupRules::ShowProductDetails() {
 
 // --- The user's actions ---
 
-void clsProductSetupRules::SelectProduct(int position) {
+std::optional<Box> clsProductSetupRules::SelectProduct(int position, const Box* focusedBox) {
+    if (position < 0 || position >= m_c.cboProdDscrpt.items.size() ||
+        position == m_c.cboProdDscrpt.position)
+        return std::nullopt;
+    // Checked while the list still shows the slot the boxes belong to.
+    if (const std::optional<Box> refused = CheckEditedBoxes(focusedBox)) return refused;
     SetList(m_c.cboProdDscrpt, position, &clsProductSetupRules::cboProdDscrpt_Click);
+    return std::nullopt;
 }
 
 void clsProductSetupRules::SelectProductType(int position) {

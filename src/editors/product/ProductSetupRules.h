@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/EntryFilters.h"
 #include "core/EntryState.h"
@@ -92,7 +93,11 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     void Load();
 
     // --- The user's actions (each runs the handlers its change sets off) ---
-    void SelectProduct(int position);      // cboProdDscrpt
+    // cboProdDscrpt. The slot shown so far takes what its value boxes show: every box edited
+    // since its last check is checked first, also after a press on Cancel. Answers the first
+    // box refused (its message was shown, the list stays on the slot shown), or none.
+    // `focusedBox` is the value box that has the focus, or null.
+    std::optional<Box> SelectProduct(int position, const Box* focusedBox = nullptr);
     void SelectProductType(int position);  // cboProductType
     void SetTC(bool checked);              // chkTC
     // The user's choice of a calibration or print format is the slot's, also when the list
@@ -101,8 +106,9 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     void SelectPrintFormat(int position);
     void SelectDirection(int position);
     void SelectInputType(int position);
-    // A double-click, or Enter, on a grid row.
-    void CopyGridRow(Grid grid, int row);
+    // A double-click, or Enter, on a grid row. The row the boxes edited so far takes their
+    // edits first, checked as SelectProduct checks them; a refused box keeps the row shown.
+    std::optional<Box> CopyGridRow(Grid grid, int row, const Box* focusedBox = nullptr);
 
     // --- Entry rules ---
     // A typed character: answers the character to insert (upper-cased where the box asks for

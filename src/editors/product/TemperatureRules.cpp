@@ -97,6 +97,7 @@ void clsTemperatureRules::ShowBoxes() {
 
 void clsTemperatureRules::SelectUnits(int position) {
     if (m_busy || position < 0 || position > 1) return;
+    if (position != bytUnits && CheckEditedBoxes(nullptr)) return;
     cboUnits = position;
     if (position != bytUnits) ConvertTemperatureUnits(position);
 }

@@ -38,9 +38,11 @@ class clsTemperatureRules : public EntryBoxChecks<Box> {
   public:
     void Load();
 
-    // cboUnits and cboTemperature.
+    // cboUnits. Another unit converts the values the boxes show: every box edited since its
+    // last check is checked first, also after a press on Cancel; refused (its message shown),
+    // the unit stays.
     void SelectUnits(int position);
-    void SelectCompensation(int position);
+    void SelectCompensation(int position);  // cboTemperature
 
     QChar FilterKey(const QString& text, QChar key) const;
     // A paste: the new text, or a null QString when refused.

@@ -160,6 +160,9 @@ void frmMeterCalibration::BuildControls() {
     for (int box = 0; box < kVolumeBoxes; ++box)
         SetupVolumeBox(static_cast<EntryLineEdit*>(txtCalb[size_t(box)]), box);
     connect(cmdVolDisp, &QPushButton::clicked, this, [this] {
+        // The unit gets what the volume box shows: an edit not checked yet is checked first,
+        // and a refused box takes the focus back, nothing sent.
+        if (m_takeBack.Busy() || !CheckEditedBoxes()) return;
         m_rules.VolumeDispensed();
         Refresh();
     });
@@ -262,6 +265,20 @@ void frmMeterCalibration::SetupVolumeBox(EntryLineEdit* edit, int box) {
                 if (cmdVolDisp->isEnabled()) cmdVolDisp->setFocus(Qt::TabFocusReason);
             });
     };
+}
+
+bool frmMeterCalibration::CheckEditedBoxes() {
+    std::optional<int> focused;
+    if (focusWidget() == txtAutoVolume) focused = kAutoVolume;
+    for (int box = 0; box < kVolumeBoxes; ++box)
+        if (focusWidget() == txtCalb[size_t(box)]) focused = box;
+    const std::optional<int> refused = m_rules.CheckEditedBoxes(focused ? &*focused : nullptr);
+    Refresh();
+    if (!refused) return true;
+    // The refused box takes the focus, keeping its text for correction.
+    QLineEdit* edit = *refused == kAutoVolume ? txtAutoVolume : txtCalb[size_t(*refused)];
+    if (focusWidget() != edit) m_takeBack.GiveBack(edit);
+    return false;
 }
 
 bool frmMeterCalibration::LoadSheet() {

@@ -59,6 +59,9 @@ class frmMeterCalibration : public QDialog {
     void SetupVolumeBox(EntryLineEdit* edit, int box);
     void Refresh();
     void CloseSheet();
+    // Checks every volume box edited since its last check; False when one was refused (it has
+    // the focus back).
+    bool CheckEditedBoxes();
 
     meter_calibration::clsMeterCalibrationRules& m_rules;
     FocusTakeBack m_takeBack{this};  // a refused box getting the focus back

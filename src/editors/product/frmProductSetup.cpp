@@ -206,8 +206,7 @@ frmProductSetup::frmProductSetup(clsProductSetupRules& rules, QWidget* parent)
 
     // The user's actions.
     connect(cboProdDscrpt, &QComboBox::activated, this, [this](int i) {
-        m_rules.SelectProduct(i);
-        Refresh();
+        TakeBoxValues([this, i](const Box* focused) { return m_rules.SelectProduct(i, focused); });
     });
     connect(cboProductType, &QComboBox::activated, this, [this](int i) {
         m_rules.SelectProductType(i);
@@ -305,8 +304,9 @@ QTableWidget* frmProductSetup::MakeGrid(const QString& name) {
                           height);
     const Grid grid = name == QLatin1String("flxCoefficient") ? Grid::Coefficient : Grid::Density;
     connect(table, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) {
-        m_rules.CopyGridRow(grid, row);
-        Refresh();
+        TakeBoxValues([this, grid, row](const Box* focused) {
+            return m_rules.CopyGridRow(grid, row, focused);
+        });
     });
     table->installEventFilter(this);
     return table;
@@ -319,9 +319,11 @@ bool frmProductSetup::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             auto* table = static_cast<QTableWidget*>(watched);
-            m_rules.CopyGridRow(table == flxCoefficient ? Grid::Coefficient : Grid::Density,
-                                std::max(table->currentRow(), 0));
-            Refresh();
+            const Grid grid = table == flxCoefficient ? Grid::Coefficient : Grid::Density;
+            const int row = std::max(table->currentRow(), 0);
+            TakeBoxValues([this, grid, row](const Box* focused) {
+                return m_rules.CopyGridRow(grid, row, focused);
+            });
             return true;
         }
     }
@@ -365,6 +367,21 @@ void frmProductSetup::SetupValueBox(EntryLineEdit* edit, Box box) {
         Refresh();
         return ok;
     });
+}
+
+void frmProductSetup::TakeBoxValues(
+    const std::function<std::optional<Box>(const Box* focused)>& take) {
+    // The boxes are checked while the sheet shows the slot and row they belong to.
+    Refresh();
+    // While a refused box gets the focus back, nothing takes its value.
+    if (m_takeBack.Busy()) return;
+    std::optional<Box> focused;
+    for (Box box : {Box::Temperature, Box::Density, Box::Coefficient})
+        if (focusWidget() == EditOf(box)) focused = box;
+    const std::optional<Box> refused = take(focused ? &*focused : nullptr);
+    Refresh();
+    // A refused box takes the focus, keeping its text for correction.
+    if (refused && focusWidget() != EditOf(*refused)) m_takeBack.GiveBack(EditOf(*refused));
 }
 
 void frmProductSetup::LoadSheet() {

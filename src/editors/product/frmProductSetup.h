@@ -54,6 +54,11 @@ class frmProductSetup : public QDialog {
     void Refresh();
     void SetupValueBox(EntryLineEdit* edit, product_setup::Box box);
     void OnOK();
+    // A change that takes what the value boxes show (`take`, told the value box that has the
+    // focus): a box it refuses gets the focus back.
+    void TakeBoxValues(
+        const std::function<std::optional<product_setup::Box>(const product_setup::Box* focused)>&
+            take);
     QTableWidget* MakeGrid(const QString& name);
     EntryLineEdit* EditOf(product_setup::Box box) const;
 

@@ -102,7 +102,8 @@ frmTemperature::frmTemperature(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 
     connect(cboUnits, &QComboBox::activated, this, [this](int i) {
-        m_rules.SelectUnits(i);
+        // Another unit converts what the boxes show: an edit not checked yet is checked first.
+        if (!m_takeBack.Busy() && CheckEditedBoxes()) m_rules.SelectUnits(i);
         Refresh();
     });
     connect(cboTemperature, &QComboBox::activated, this, [this](int i) {

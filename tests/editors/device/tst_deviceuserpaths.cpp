@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
+#include <tuple>
 
 #include "FocusBehindMessages.h"
 #include "LeaveRefusedEntry.h"
@@ -132,7 +134,14 @@ class tst_DeviceUserPaths : public QObject {
     void realMessageBoxes_data();
     void realMessageBoxes();
     void leaveRefusedEntry();
+    void editAfterCancelPress_data();
+    void editAfterCancelPress();
+    void editAfterCancelPressRealMessageBoxes_data() { editAfterCancelPress_data(); }
+    void editAfterCancelPressRealMessageBoxes();
     void okRefusesEntryLeftUnchecked();
+
+  private:
+    void EditAfterCancelPress(bool realMessageBoxes);
 };
 
 void tst_DeviceUserPaths::untouchedBoxesAndOk_data() {
@@ -426,6 +435,118 @@ void tst_DeviceUserPaths::leaveRefusedEntry() {
     sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
     LeaveRefusedEntry({Box(sheet, "txtTurnOff"), "5", DeviceRangeMessage("10", "999"),
                        Box(sheet, "txtDisplay"), "6"});
+}
+
+// After a press on Cancel released beside it (Cancel does not fire) the boxes are no longer
+// checked on leaving, but OK still checks what each number box shows: a preset, a relay value, a
+// time delay and the advance distance are stored, or refused with one message, the focus back
+// in the box and nothing stored. OK clicked with the focus in the box, or after Tab left it.
+void tst_DeviceUserPaths::editAfterCancelPress_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // empty: accepted; a label ID or "range LOW HIGH"
+    QTest::addColumn<bool>("leave");       // Tab before OK
+    const std::tuple<const char*, int, const char*, const char*> boxes[] = {
+        {"txtVol1", kTabPresets, "99999999", "00000080"},
+        {"Txtprod1", kTabPresets, "99999999", "00000080"},
+        {"txtCur1", kTabPresets, "99999999", "00000080"},
+        {"txtSetSlowFlow", kTabRelay, "99999", "range 0 relay"},
+        {"txtSetAdvanceStop", kTabRelay, "99999", "range 0 relay"},
+        {"txtTurnOff", kTabTimeDelays, "5", "range 10 999"},
+        {"txtAdvanceDistance", kTabPrinter, "200", "range 0 127"},
+    };
+    for (const auto& [box, tab, refused, message] : boxes) {
+        for (const bool leave : {false, true}) {
+            const char* way = leave ? "Tab, OK" : "OK";
+            QTest::addRow("%s 25, %s", box, way) << box << tab << "25"
+                                                 << "" << leave;
+            QTest::addRow("%s %s, %s", box, refused, way)
+                << box << tab << refused << message << leave;
+        }
+    }
+}
+
+void tst_DeviceUserPaths::editAfterCancelPress() {
+    EditAfterCancelPress(false);
+}
+
+void tst_DeviceUserPaths::editAfterCancelPressRealMessageBoxes() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    EditAfterCancelPress(true);
+}
+
+void tst_DeviceUserPaths::EditAfterCancelPress(bool realMessageBoxes) {
+    QFETCH(QString, box);
+    QFETCH(int, tab);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(bool, leave);
+    OpenedUnitFile file;
+    QVERIFY(file.opened);
+    SetSyntax(0, 2, 2);
+    SetPrinter(0);
+    SetPresets({});
+    SetRelay(50.0f, 0.0f);
+    file.Refresh();
+    const QByteArray before = file.Bytes();
+    const float storedBefore = StoredValue(box);
+    QString expected = message;
+    if (message.startsWith(QLatin1String("range"))) {
+        QString high = message.section(u' ', 2, 2);
+        if (high == QLatin1String("relay")) high = DeviceEntryRules::RelayUpperBoundText();
+        expected = DeviceRangeMessage(message.section(u' ', 1, 1), high);
+    } else if (!message.isEmpty()) {
+        expected = GetLabelText(message);
+    }
+    std::optional<RealMessageBoxes> boxes;
+    if (realMessageBoxes) boxes.emplace();
+    const auto settle = [realMessageBoxes] {
+        if (realMessageBoxes)
+            RealMessageBoxes::Settle();
+        else
+            QTest::qWait(50);
+    };
+    const auto shown = [&] {
+        QStringList texts;
+        for (const ShownMessage& m : file.platform.messages.shown) texts << m.text;
+        return boxes ? boxes->texts : texts;
+    };
+
+    frmDeviceSpecifics sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    sheet.tabDeviceSpecific->setCurrentIndex(tab);
+    QLineEdit* edit = Box(sheet, box);
+    QVERIFY(edit->isEnabled());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::mousePress(sheet.cmdCancel, Qt::LeftButton);
+    QTest::mouseRelease(sheet.cmdCancel, Qt::LeftButton, {},
+                        QPoint(-20, sheet.cmdCancel->height() / 2));
+    settle();
+    QVERIFY(sheet.isVisible());
+    TypeInto(edit, typed);
+    if (leave) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        QCOMPARE(shown(), QStringList());  // no check on leaving after the press
+    }
+    ClickSlowly(sheet.cmdOK);
+    if (message.isEmpty()) {
+        QTRY_VERIFY(!sheet.isVisible());
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+        QCOMPARE(shown(), QStringList());
+        QCOMPARE(StoredValue(box), typed.toFloat());
+        return;
+    }
+    settle();
+    QCOMPARE(shown(), QStringList{expected});
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(sheet.tabDeviceSpecific->currentIndex(), tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    QCOMPARE(StoredValue(box), storedBefore);
+    QCOMPARE(file.Bytes(), before);
+    if (boxes) QCOMPARE(boxes->inactive, 0);
 }
 
 // After a press on Cancel released beside it (no check on leaving), a time delay refused by OK

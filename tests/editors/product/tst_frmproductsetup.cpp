@@ -1,5 +1,6 @@
 // The product setup window: one full path through its controls, OK and the next opening.
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -73,6 +74,25 @@ class ShownBehindMessages : public QObject {
   private:
     std::function<QString()> m_shown;
 };
+
+// Tab pressed until `control` has the focus.
+void TabTo(QWidget* control) {
+    for (int i = 0; i < 40 && QApplication::focusWidget() != control; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control);
+}
+
+// Entry `index` of `list` chosen with the mouse from the list's popup.
+void ChooseFromList(QComboBox* list, int index) {
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView* popup = list->view();
+    QTRY_VERIFY(popup->isVisible());
+    // A click that comes at once after the popup opened is not taken as a choice.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QRect item = popup->visualRect(popup->model()->index(index, 0));
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!popup->isVisible());
+}
 
 void Retype(QLineEdit* edit, const QString& text) {
     edit->setFocus(Qt::MouseFocusReason);
@@ -261,18 +281,27 @@ void tst_FrmProductSetup::realMessageBoxes() {
 }
 
 // After a press on Cancel released beside it (Cancel does not fire) the boxes are no longer
-// checked on leaving, but OK still checks what the density box shows: stored, or refused with
-// one message and the focus back in the box. OK clicked with the focus in the box, after the box
-// was left with Tab, or pressed with Enter after Tab brought the focus to it.
+// checked on leaving, but every control that takes what the density box shows still checks it:
+// the value is stored, or refused with one message, the focus back in the box and the sheet as
+// it was. OK clicked with the focus in the box, after the box was left with Tab, or pressed with
+// Enter after Tab brought the focus to it; another slot chosen with the mouse or with the keys;
+// another row of the temperature table copied by a double-click or Enter (a table product, whose
+// boxes edit the row copied before).
 void tst_FrmProductSetup::editAfterCancelPress_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("message");  // empty: accepted
     QTest::addColumn<float>("stored");
     const QString range = QStringLiteral("Enter a value from 600 to 770");
-    for (const char* way : {"OK", "Tab, OK", "Tab to OK, Enter"}) {
+    for (const char* way :
+         {"OK", "Tab, OK", "Tab to OK, Enter", "other slot", "Tab to the slot list, Down"}) {
         QTest::addRow("741, %s", way) << "741" << way << "" << 741.0f;
         QTest::addRow("900, %s", way) << "900" << way << range << 740.5f;
+    }
+    const QString tableRange = QStringLiteral("Enter a value from 450 to 650");
+    for (const char* way : {"table row, double-click", "table row, Enter"}) {
+        QTest::addRow("555, %s", way) << "555" << way << "" << 555.0f;
+        QTest::addRow("900, %s", way) << "900" << way << tableRange << 503.0f;
     }
 }
 
@@ -305,6 +334,18 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
     clsProductSetupRules rules;
     frmProductSetup sheet(rules);
     QVERIFY(Show(sheet));
+    // The table rows edit row 4 of product 2 (density 503).
+    const bool table = way.startsWith(QLatin1String("table row"));
+    if (table) {
+        sheet.cboProdDscrpt->setFocus();
+        QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Down);
+        sheet.tabTempValues->setCurrentIndex(1);
+        DoubleClickRow(sheet.flxDensity, 4);
+        QCOMPARE(sheet.txtDensity->text(), QStringLiteral("503"));
+    }
+    const auto storedDensity = [&f, table] {
+        return table ? f.Stored(1).TempTable[3].Density : f.Stored(0).TempTable[0].Density;
+    };
     QTest::mouseClick(sheet.txtDensity, Qt::LeftButton);
     QTest::mousePress(sheet.cmdCancel, Qt::LeftButton);
     QTest::mouseRelease(sheet.cmdCancel, Qt::LeftButton, {},
@@ -312,33 +353,60 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
     settle();
     QVERIFY(sheet.isVisible());
     TypeInto(sheet.txtDensity, typed);
-    if (way != QLatin1String("OK")) {
+    if (way.startsWith(QLatin1String("Tab"))) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         settle();
         QCOMPARE(shown(), QStringList());  // no check on leaving after the press
     }
     if (way == QLatin1String("Tab to OK, Enter")) {
-        for (int i = 0; i < 40 && QApplication::focusWidget() != sheet.cmdOK; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cmdOK));
+        TabTo(sheet.cmdOK);
         QCOMPARE(shown(), QStringList());
         QTest::keyClick(sheet.cmdOK, Qt::Key_Return);
+    } else if (way == QLatin1String("other slot")) {
+        ChooseFromList(sheet.cboProdDscrpt, 1);
+    } else if (way == QLatin1String("Tab to the slot list, Down")) {
+        TabTo(sheet.cboProdDscrpt);
+        QCOMPARE(shown(), QStringList());
+        QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Down);
+    } else if (way == QLatin1String("table row, double-click")) {
+        DoubleClickRow(sheet.flxDensity, 6);
+    } else if (way == QLatin1String("table row, Enter")) {
+        const QRect row = sheet.flxDensity->visualRect(sheet.flxDensity->model()->index(6, 0));
+        QTest::mouseClick(sheet.flxDensity->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::keyClick(sheet.flxDensity, Qt::Key_Return);
     } else {
         ClickSlowly(sheet.cmdOK);
     }
+    if (sheet.isVisible()) settle();
+    if (QTest::currentTestFailed()) return;
     if (message.isEmpty()) {
+        QCOMPARE(shown(), QStringList());
+        if (table) {
+            // The row edited took the value; the boxes show the row copied now.
+            QCOMPARE(sheet.flxDensity->item(4, 1)->text(), typed);
+            QCOMPARE(sheet.txtDensity->text(), QStringLiteral("505"));
+        } else if (sheet.isVisible()) {
+            // Another slot is shown; back on product 1, its density box shows the value.
+            QCOMPARE(sheet.cboProdDscrpt->currentIndex(), 1);
+            ChooseFromList(sheet.cboProdDscrpt, 0);
+            QCOMPARE(sheet.txtDensity->text(), typed);
+        }
+        if (sheet.isVisible()) ClickSlowly(sheet.cmdOK);
         QTRY_VERIFY(!sheet.isVisible());
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
         QCOMPARE(shown(), QStringList());
-        QCOMPARE(f.Stored(0).TempTable[0].Density, stored);
+        QCOMPARE(storedDensity(), stored);
         return;
     }
-    settle();
     QCOMPARE(shown(), QStringList{message});
-    QCOMPARE(f.Stored(0).TempTable[0].Density, stored);
+    QCOMPARE(storedDensity(), stored);
     QVERIFY(sheet.isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtDensity));
     QCOMPARE(sheet.txtDensity->text(), typed);
+    // The sheet stays on the slot and the row the box belongs to.
+    QCOMPARE(sheet.cboProdDscrpt->currentIndex(), table ? 1 : 0);
+    QCOMPARE(rules.View().cboProdDscrpt.position, table ? 1 : 0);
+    if (table) QCOMPARE(sheet.flxDensity->item(4, 1)->text(), QStringLiteral("503"));
     if (boxes) QCOMPARE(boxes->inactive, 0);
 }
 

@@ -368,28 +368,40 @@ void tst_MeterCalibrationRules::untouchedVolumes() {
 void tst_MeterCalibrationRules::volumeDispensed_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QByteArray>("sent");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message");  // the label ID of the one message
     QTest::addColumn<bool>("kFactorAfter");
     const QByteArray none;
-    const QString notReady = Label("00000014");
+    const QString notReady = QStringLiteral("00000014");
     QTest::newRow("tab 0, number 2, 25") << "enter 25" << Step(0, 2, 1, 25.0f) << "" << true;
     QTest::newRow("tab 1, point 3") << "tab1 box2 7.5" << Step(1, 2, 3, 7.5f) << "" << true;
     QTest::newRow("tab 1, the last box accepted is sent")
         << "tab1 box2 7.5 box5 4" << Step(1, 2, 6, 4.0f) << "" << true;
-    QTest::newRow("stale: tab-0 box emptied") << "enter 25 empty" << none << "" << false;
-    QTest::newRow("stale: edited after Cancel went down")
-        << "enter 25 cancel 30" << none << "" << false;
-    QTest::newRow("stale: tab-1 box emptied") << "tab1 box2 7.5 emptybox2" << none << "" << false;
+    // An edit made after a press on Cancel (no check on leaving) is checked first: sent, or
+    // refused with its message and nothing sent; so is a box the user emptied.
+    const QString empty = QStringLiteral("00000026");
+    const QString range = QStringLiteral("00000080");
+    QTest::newRow("edited after Cancel went down")
+        << "enter 25 cancel type 30" << Step(0, 2, 1, 30.0f) << "" << true;
+    QTest::newRow("edited after Cancel went down, the box entered again")
+        << "enter 25 cancel type 30 reenter" << Step(0, 2, 1, 30.0f) << "" << true;
+    QTest::newRow("refused after Cancel went down")
+        << "enter 25 cancel type 12.555" << none << range << false;
+    QTest::newRow("tab 1, edited after Cancel went down")
+        << "tab1 box2 7.5 cancel typebox5 4" << Step(1, 2, 6, 4.0f) << "" << true;
+    QTest::newRow("tab 1, refused after Cancel went down")
+        << "tab1 box2 7.5 cancel typebox5 12.555" << none << range << false;
+    QTest::newRow("tab-0 box emptied") << "enter 25 empty" << none << empty << false;
+    QTest::newRow("tab-1 box emptied") << "tab1 box2 7.5 emptybox2" << none << empty << false;
     QTest::newRow("stale: tab changed and back") << "enter 25 tab1 tab0" << none << "" << false;
-    QTest::newRow("stale: entry changed and back")
-        << "enter 25 entry0 entry1 cancel 25" << none << "" << false;
-    QTest::newRow("stale: sheet closed and opened")
-        << "enter 25 reopen cancel 25" << none << "" << false;
-    QTest::newRow("nothing accepted in this opening") << "cancel 25" << none << "" << false;
+    QTest::newRow("entry changed and back, typed after Cancel")
+        << "enter 25 entry0 entry1 cancel type 25" << Step(0, 2, 1, 25.0f) << "" << true;
+    QTest::newRow("sheet closed and opened, typed after Cancel")
+        << "enter 25 reopen cancel type 25" << Step(0, 2, 1, 25.0f) << "" << true;
+    QTest::newRow("nothing accepted in this opening, typed after Cancel")
+        << "cancel type 25" << Step(0, 2, 1, 25.0f) << "" << true;
     QTest::newRow("login cancelled") << "enter 25 nologin" << none << notReady << false;
     QTest::newRow("unit not in C and C mode") << "enter 25 state104" << none << notReady << false;
-    QTest::newRow("send failed") << "enter 25 fail" << Step(0, 2, 1, 25.0f) << Label("00000011")
-                                 << false;
+    QTest::newRow("send failed") << "enter 25 fail" << Step(0, 2, 1, 25.0f) << "00000011" << false;
 }
 
 void tst_MeterCalibrationRules::volumeDispensed() {
@@ -418,8 +430,15 @@ void tst_MeterCalibrationRules::volumeDispensed() {
             s.rules.SetVolumeText(w.mid(8).toInt(), QString());
         } else if (w == QLatin1String("cancel")) {
             s.rules.CancelMouseDown();
-            s.rules.SetVolumeText(-1, words[++i]);
-            QVERIFY(s.rules.VolumeLostFocus(-1));
+        } else if (w == QLatin1String("type") || w.startsWith(QLatin1String("typebox"))) {
+            // Typed into the box and left: no check while Cancel went down.
+            box = w == QLatin1String("type") ? -1 : w.mid(7).toInt();
+            s.rules.VolumeGotFocus(box);
+            s.rules.SetVolumeText(box, words[++i]);
+            QVERIFY(s.rules.VolumeLostFocus(box));
+        } else if (w == QLatin1String("reenter")) {
+            s.rules.VolumeGotFocus(box);
+            QVERIFY(s.rules.VolumeLostFocus(box));
         } else if (w.startsWith(QLatin1String("entry"))) {
             s.rules.SelectEntry(w.mid(5).toInt());
         } else if (w == QLatin1String("reopen")) {
@@ -442,16 +461,21 @@ void tst_MeterCalibrationRules::volumeDispensed() {
     s.rules.cmdKFactorEnabled = false;
     s.rules.VolumeDispensed();
     QCOMPARE(s.unit.sent, sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent});
-    QCOMPARE(s.Messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(s.Messages(),
+             message.isEmpty() ? QStringList() : QStringList{Label(qPrintable(message))});
     QVERIFY(!s.rules.IsBusy());
     QVERIFY(s.unit.alwaysBusy);
     QVERIFY(!gblnLoginCancel);
-    QCOMPARE(s.f.platform.window.ccLoginShown, 1);
+    // A refused volume stops Volume Dispensed before the login.
+    const bool refused =
+        message == QLatin1String("00000026") || message == QLatin1String("00000080");
+    QCOMPARE(s.f.platform.window.ccLoginShown, refused ? 0 : 1);
     // The unit's state is asked only after a login.
-    QCOMPARE(s.unit.statusAsked, words.contains(QLatin1String("nologin")) ? 0 : 1);
-    // The button table: not ready leaves both as they were; otherwise Volume Dispensed is off.
-    const bool notReady = message == Label("00000014");
-    QCOMPARE(s.rules.cmdVolDispEnabled, notReady);
+    QCOMPARE(s.unit.statusAsked, refused || words.contains(QLatin1String("nologin")) ? 0 : 1);
+    // The button table: not ready or refused leaves both as they were; otherwise Volume
+    // Dispensed is off.
+    const bool notReady = message == QLatin1String("00000014");
+    QCOMPARE(s.rules.cmdVolDispEnabled, notReady || refused);
     QCOMPARE(s.rules.cmdKFactorEnabled, kFactorAfter);
 }
 

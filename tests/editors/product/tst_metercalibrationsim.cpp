@@ -2,12 +2,21 @@
 // transfer: the steps the unit receives, the K-factors it works out and reports, and the
 // failures the sheet shows.
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
+#include <optional>
 
+#include "RealMessageBoxes.h"
 #include "TransferBench.h"
 #include "core/DeviceString.h"
 #include "core/modDecimalThousand.h"
+#include "editors/product/EntryLineEdit.h"
 #include "editors/product/MeterCalibrationRules.h"
+#include "editors/product/frmMeterCalibration.h"
 #include "model/clsCCLoginInfo.h"
 
 using namespace meter_calibration;
@@ -94,6 +103,13 @@ class tst_MeterCalibrationSim : public QObject {
     void replyForAnotherPoint();
     void loginCancelledSendsNothing();
     void unitNotInCandCMode();
+    void editAfterCancelPress_data();
+    void editAfterCancelPress();
+    void editAfterCancelPressRealMessageBoxes_data() { editAfterCancelPress_data(); }
+    void editAfterCancelPressRealMessageBoxes();
+
+  private:
+    void EditAfterCancelPress(bool realMessageBoxes);
 };
 
 void tst_MeterCalibrationSim::singlePointStep() {
@@ -203,6 +219,98 @@ void tst_MeterCalibrationSim::unitNotInCandCMode() {
     c.rules.VolumeDispensed();
     QCOMPARE(c.Messages().last(), Label("00000014"));
     QVERIFY(c.Steps().isEmpty());
+}
+
+// After a press on Cancel released beside it (Cancel does not fire) the volume boxes are no
+// longer checked on leaving, but Volume Dispensed checks the volume its box shows: the unit gets
+// it, or it is refused with one message, the focus back in the box and nothing sent. The box of
+// tab 0 left by a click on Volume Dispensed or by Tab, which brings the focus to Volume
+// Dispensed, then Space; the box of point 3 on tab 1 left by a click on Volume Dispensed.
+void tst_MeterCalibrationSim::editAfterCancelPress_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("message");  // the label ID of the one message; empty: accepted
+    QTest::addColumn<QList<QByteArray>>("sent");
+    for (const char* way : {"tab 0, click", "tab 0, Tab, Space", "tab 1, click"}) {
+        const bool multi = QByteArray(way).startsWith("tab 1");
+        QTest::addRow("25, %s", way)
+            << "25" << way << ""
+            << QList<QByteArray>{B(multi ? 1 : 0) + B(0) + B(multi ? 3 : 1) + SingleToBytes(25.0f)};
+        QTest::addRow("1000000, %s", way) << "1000000" << way << "00000080" << QList<QByteArray>{};
+    }
+}
+
+void tst_MeterCalibrationSim::editAfterCancelPress() {
+    EditAfterCancelPress(false);
+}
+
+void tst_MeterCalibrationSim::editAfterCancelPressRealMessageBoxes() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP(
+            "needs window activation: runs on the virtual screen (tst_metercalibrationsim_screen)");
+    EditAfterCancelPress(true);
+}
+
+void tst_MeterCalibrationSim::EditAfterCancelPress(bool realMessageBoxes) {
+    QFETCH(QString, typed);
+    QFETCH(QString, way);
+    QFETCH(QString, message);
+    QFETCH(QList<QByteArray>, sent);
+    CalibrationBench c;
+    QVERIFY(c.bench.started && c.loaded);
+    std::optional<RealMessageBoxes> boxes;
+    if (realMessageBoxes) boxes.emplace();
+    const auto settle = [realMessageBoxes] {
+        if (realMessageBoxes)
+            RealMessageBoxes::Settle();
+        else
+            QTest::qWait(50);
+    };
+    const auto shown = [&] { return boxes ? boxes->texts : c.Messages(); };
+    frmMeterCalibration sheet(c.rules);
+    QVERIFY(sheet.LoadSheet());  // calibration number 0
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    const bool multi = way.startsWith(QLatin1String("tab 1"));
+    if (multi) {
+        QTabBar* tabs = sheet.tabCalibrate->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(sheet.tabCalibrate->currentIndex(), 1);
+    }
+    QLineEdit* box = multi ? sheet.txtCalb[2] : static_cast<QLineEdit*>(sheet.txtAutoVolume);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mousePress(sheet.cmdCancel, Qt::LeftButton);
+    QTest::mouseRelease(sheet.cmdCancel, Qt::LeftButton, {},
+                        QPoint(-20, sheet.cmdCancel->height() / 2));
+    settle();
+    QVERIFY(sheet.isVisible());
+    TypeInto(box, typed);
+    QVERIFY(sheet.cmdVolDisp->isEnabled());
+    if (way.endsWith(QLatin1String("Tab, Space"))) {
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cmdVolDisp));
+        QCOMPARE(shown(), QStringList());  // no check on leaving after the press
+        QTest::keyClick(sheet.cmdVolDisp, Qt::Key_Space);
+    } else {
+        ClickSlowly(sheet.cmdVolDisp);
+    }
+    settle();
+    QCOMPARE(c.Steps(), sent);
+    QVERIFY(sheet.isVisible());
+    if (message.isEmpty()) {
+        QCOMPARE(shown(), QStringList());
+        QCOMPARE(c.bench.window.ccLoginShown, 1);
+        QVERIFY(sheet.cmdKFactor->isEnabled() && !sheet.cmdVolDisp->isEnabled());
+    } else {
+        QCOMPARE(shown(), QStringList{GetLabelText(message)});
+        QCOMPARE(c.bench.window.ccLoginShown, 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        QCOMPARE(box->text(), typed);
+        QCOMPARE(sheet.tabCalibrate->currentIndex(), multi ? 1 : 0);
+    }
+    if (boxes) QCOMPARE(boxes->inactive, 0);
+    sheet.cmdOK->click();
 }
 
 QTEST_MAIN(tst_MeterCalibrationSim)

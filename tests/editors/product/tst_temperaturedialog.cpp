@@ -543,9 +543,10 @@ void tst_TemperatureDialog::realMessageBoxes() {
 }
 
 // After a press on Cancel released beside it (Cancel does not fire) the boxes are no longer
-// checked on leaving, but OK, Enter and Download still check what the calibration box shows:
-// stored, and sent to the simulated unit by Download, or refused with one message, the focus
-// back in the box, nothing stored and nothing sent.
+// checked on leaving, but OK, Enter, Download and a change of units, which converts the boxes,
+// still check what the calibration box shows: stored, and sent to the simulated unit by
+// Download, or refused with one message, the focus back in the box, the units as they were,
+// nothing stored and nothing sent.
 void tst_TemperatureDialog::editAfterCancelPress_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("way");
@@ -553,10 +554,12 @@ void tst_TemperatureDialog::editAfterCancelPress_data() {
     QTest::addColumn<float>("stored");       // the model's calibration temperature (Celsius)
     QTest::addColumn<QList<float>>("sent");  // the unit's, in Fahrenheit
     const QString range = QStringLiteral("Enter a value from -9999.9 to 999999");
-    for (const char* way : {"OK", "Tab, OK", "Enter", "Download"}) {
+    for (const char* way : {"OK", "Tab, OK", "Enter", "Download", "Fahrenheit chosen, OK"}) {
         const bool download = QByteArray(way).endsWith("Download");
+        // Stored in the unit chosen: 30 Celsius as 86 Fahrenheit.
+        const float stored = QByteArray(way).startsWith("Fahrenheit") ? 86.0f : 30.0f;
         QTest::addRow("30, %s", way)
-            << "30" << way << "" << 30.0f << (download ? QList<float>{86.0f} : QList<float>{});
+            << "30" << way << "" << stored << (download ? QList<float>{86.0f} : QList<float>{});
         QTest::addRow("1000000, %s", way) << "1000000" << way << range << 20.0f << QList<float>{};
     }
 }
@@ -628,10 +631,25 @@ void tst_TemperatureDialog::EditAfterCancelPress(bool realMessageBoxes) {
         settle();
         QCOMPARE(shown(), QStringList());  // no check on leaving after the press
     }
-    if (way == QLatin1String("Enter"))
+    const bool fahrenheit = way.startsWith(QLatin1String("Fahrenheit"));
+    if (way == QLatin1String("Enter")) {
         QTest::keyClick(dialog.txtCalbTemp, Qt::Key_Return);
-    else
+    } else if (fahrenheit) {
+        // The units list reached with Tab; Down chooses Fahrenheit, which converts the boxes.
+        for (int i = 0; i < 20 && QApplication::focusWidget() != dialog.cboUnits; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.cboUnits));
+        QCOMPARE(shown(), QStringList());
+        QTest::keyClick(dialog.cboUnits, Qt::Key_Down);
+        if (message.isEmpty()) {
+            settle();
+            QCOMPARE(dialog.cboUnits->currentIndex(), 1);
+            QCOMPARE(dialog.txtCalbTemp->text(), QStringLiteral("86"));
+            ClickSlowly(dialog.cmdOK);
+        }
+    } else {
         ClickSlowly(way.endsWith(QLatin1String("Download")) ? dialog.cmdDownload : dialog.cmdOK);
+    }
     const bool closes = message.isEmpty() && !way.endsWith(QLatin1String("Download"));
     if (closes)
         QTRY_VERIFY(!dialog.isVisible());  // no window left to wait for
@@ -644,6 +662,7 @@ void tst_TemperatureDialog::EditAfterCancelPress(bool realMessageBoxes) {
     if (!message.isEmpty()) {
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.txtCalbTemp));
         QCOMPARE(dialog.txtCalbTemp->text(), typed);
+        QCOMPARE(dialog.cboUnits->currentIndex(), 0);
     }
     if (boxes) QCOMPARE(boxes->inactive, 0);
 }

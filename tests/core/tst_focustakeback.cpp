@@ -91,7 +91,7 @@ class tst_FocusTakeBack : public QObject {
 void tst_FocusTakeBack::leaving_data() {
     QTest::addColumn<bool>("waits");
     QTest::addColumn<QString>("a");  // box a's text; the focus starts there
-    // "tab", "click" (to box b), "button" (a checked from b, as OK does) or "give back" (b to a)
+    // "tab", "click" (to box b) or "button" (a checked from b, as OK does)
     QTest::addColumn<QString>("move");
     QTest::addColumn<QStringList>("checked");
     QTest::addColumn<QStringList>("messages");  // text@the box with the focus meanwhile
@@ -116,8 +116,6 @@ void tst_FocusTakeBack::leaving_data() {
     QTest::newRow("passed for a button")
         << false << "ok"
         << "button" << QStringList{"a"} << QStringList() << "b" << false;
-    QTest::newRow("given back") << false << "bad"
-                                << "give back" << QStringList() << QStringList() << "a" << false;
 }
 
 // Box b always holds a text its own check refuses: it is never checked while the focus goes back.
@@ -135,7 +133,7 @@ void tst_FocusTakeBack::leaving() {
     QVERIFY(QTest::qWaitForWindowActive(&sheet));
     QLineEdit* boxA = sheet.boxes[0];
     QLineEdit* boxB = sheet.boxes[1];
-    const bool fromB = move == QLatin1String("give back") || move == QLatin1String("button");
+    const bool fromB = move == QLatin1String("button");
     (fromB ? boxB : boxA)->setFocus(Qt::OtherFocusReason);
     sheet.Watch();
     boxA->setText(a);
@@ -145,11 +143,9 @@ void tst_FocusTakeBack::leaving() {
         QTest::keyClick(boxA, Qt::Key_Tab);
     else if (move == QLatin1String("click"))
         boxB->setFocus(Qt::MouseFocusReason);
-    else if (move == QLatin1String("button"))
+    else
         sheet.takeBack.CheckEntries(
             [&]() -> QWidget* { return sheet.Checks(boxA) ? nullptr : boxA; });
-    else
-        sheet.takeBack.GiveBack(boxA);
     QCOMPARE(sheet.takeBack.Busy(), busy);
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
     QTest::qWait(50);

@@ -58,12 +58,6 @@ bool FocusTakeBack::CheckEntries(const std::function<QWidget*()>& check) {
     return Run(check, false);
 }
 
-void FocusTakeBack::GiveBack(QWidget* box) {
-    m_back.GiveTo(box);
-    box->setFocus(Qt::OtherFocusReason);
-    m_back.Forget();
-}
-
 bool FocusTakeBack::Run(const std::function<QWidget*()>& check, bool leaving) {
     QList<Message> messages;
     QWidget* refused = nullptr;

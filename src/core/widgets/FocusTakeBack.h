@@ -27,10 +27,6 @@ class FocusTakeBack {
     // that box's tab to the front itself. The messages it shows wait; refused, the focus goes
     // into the box first. True when everything passed.
     bool CheckEntries(const std::function<QWidget*()>& check);
-    // Puts the focus into `box` at once, as the sheet's own move: the control that loses it is
-    // not checked for that. A refused entry goes through the checks above instead, so that its
-    // messages come after the focus.
-    void GiveBack(QWidget* box);
 
     // True from the start of a check until it passed or the focus is back in its box: the focus
     // moves meanwhile are the sheet's own, and the sheet's buttons do nothing.

@@ -272,13 +272,13 @@ bool frmMeterCalibration::CheckEditedBoxes() {
     if (focusWidget() == txtAutoVolume) focused = kAutoVolume;
     for (int box = 0; box < kVolumeBoxes; ++box)
         if (focusWidget() == txtCalb[size_t(box)]) focused = box;
-    const std::optional<int> refused = m_rules.CheckEditedBoxes(focused ? &*focused : nullptr);
-    Refresh();
-    if (!refused) return true;
-    // The refused box takes the focus, keeping its text for correction.
-    QLineEdit* edit = *refused == kAutoVolume ? txtAutoVolume : txtCalb[size_t(*refused)];
-    if (focusWidget() != edit) m_takeBack.GiveBack(edit);
-    return false;
+    // A refused box takes the focus, keeping its text for correction, before its message comes up.
+    return m_takeBack.CheckEntries([&]() -> QWidget* {
+        const std::optional<int> refused = m_rules.CheckEditedBoxes(focused ? &*focused : nullptr);
+        Refresh();
+        if (!refused) return nullptr;
+        return *refused == kAutoVolume ? txtAutoVolume : txtCalb[size_t(*refused)];
+    });
 }
 
 bool frmMeterCalibration::LoadSheet() {

@@ -378,10 +378,12 @@ void frmProductSetup::TakeBoxValues(
     std::optional<Box> focused;
     for (Box box : {Box::Temperature, Box::Density, Box::Coefficient})
         if (focusWidget() == EditOf(box)) focused = box;
-    const std::optional<Box> refused = take(focused ? &*focused : nullptr);
-    Refresh();
-    // A refused box takes the focus, keeping its text for correction.
-    if (refused && focusWidget() != EditOf(*refused)) m_takeBack.GiveBack(EditOf(*refused));
+    // A refused box takes the focus, keeping its text for correction, before its message comes up.
+    m_takeBack.CheckEntries([&]() -> QWidget* {
+        const std::optional<Box> refused = take(focused ? &*focused : nullptr);
+        Refresh();
+        return refused ? EditOf(*refused) : nullptr;
+    });
 }
 
 void frmProductSetup::LoadSheet() {

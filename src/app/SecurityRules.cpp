@@ -81,6 +81,27 @@ const SecurityRules::Assignments& SecurityRules::SwitchUser(int user, const Assi
 
 SecurityOutcome SecurityRules::PasscodeLeft(int user, const QString& text,
                                             const Confirmation& confirm) {
+    if (m_cancelPressed) {
+        if (user >= 1 && user <= 3) m_boxes[BoxName(user)].Pass();
+        return {};
+    }
+    return CheckPasscode(user, text, confirm);
+}
+
+std::optional<int> SecurityRules::UncheckedPasscode(const std::array<QString, 3>& boxes) const {
+    for (int user = 1; user <= 3; ++user) {
+        const QString& text = boxes[user - 1];
+        // An empty box is OK's own to refuse (or, for another user 2 or 3, no passcode); the
+        // passcode as loaded or as last confirmed needs no confirmation.
+        if (!BoxEnabled(user) || text.isEmpty()) continue;
+        if (text == Shown(m_loaded[user - 1]) || text == m_accepted[user - 1]) continue;
+        return user;
+    }
+    return std::nullopt;
+}
+
+SecurityOutcome SecurityRules::CheckPasscode(int user, const QString& text,
+                                             const Confirmation& confirm) {
     SecurityOutcome outcome;
     if (user < 1 || user > 3) return outcome;
     EntryState& box = m_boxes[BoxName(user)];
@@ -92,7 +113,6 @@ SecurityOutcome SecurityRules::PasscodeLeft(int user, const QString& text,
         return outcome;
     };
     box.Pass();
-    if (m_cancelPressed) return outcome;
     const int i = user - 1;
     // A box holding the passcode as loaded was not changed: nothing to check, whatever it holds.
     if (!BoxChanged(user, text)) return outcome;

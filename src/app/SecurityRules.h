@@ -60,8 +60,14 @@ class SecurityRules {
     // True while the last check of a passcode box refused its text.
     bool CheckFailed() const { return !m_boxes.Refused().isEmpty(); }
 
-    // The passcode box of `user` lost the focus holding `text`.
+    // The passcode box of `user` lost the focus holding `text`: checked unless Cancel was
+    // pressed.
     SecurityOutcome PasscodeLeft(int user, const QString& text, const Confirmation& confirm);
+    // The check of that box, whatever the press on Cancel: a new passcode is confirmed.
+    SecurityOutcome CheckPasscode(int user, const QString& text, const Confirmation& confirm);
+    // The first box (user 1 to 3) whose text OK may not write before its check: a new passcode
+    // neither confirmed nor refused yet, because a press on Cancel kept its check from running.
+    std::optional<int> UncheckedPasscode(const std::array<QString, 3>& boxes) const;
 
     // True when a working list or an editable box differs from what was loaded.
     bool IsSecurityModified(const std::array<QString, 3>& boxes) const;

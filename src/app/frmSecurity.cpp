@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
 
 #include "app/PasscodeBox.h"
 #include "app/frmPasscodeConfirm.h"
@@ -205,6 +206,24 @@ void frmSecurity::RunPasscodeCheck() {
 void frmSecurity::cmdOK_Click() {
     // A box left for OK itself is checked first.
     if (m_pendingCheck != 0) RunPasscodeCheck();
+    if (m_takeBack.Busy()) return;
+    // A new passcode whose check a press on Cancel kept from running is checked now, its
+    // confirmation asked: written only once confirmed. Any other outcome keeps the sheet open
+    // on what the box shows now, the focus in it.
+    while (const std::optional<int> user = m_rules.UncheckedPasscode(BoxTexts())) {
+        QLineEdit* box = txtUser[*user - 1];
+        bool confirmed = false;
+        m_takeBack.Check(box, [&] {
+            const SecurityOutcome outcome = m_rules.CheckPasscode(*user, box->text(), confirm);
+            for (const QString& id : outcome.messages) ShowLabelMessage(id);
+            if (outcome.boxText) box->setText(*outcome.boxText);
+            confirmed = !outcome.focusBack && !outcome.boxText &&
+                        m_rules.UncheckedPasscode(BoxTexts()) != user;
+            // Not confirmed, the box gets the focus for another try.
+            return confirmed;
+        });
+        if (!confirmed) return;
+    }
     const SecurityOutcome outcome = m_rules.Ok(CheckBoxValues(), BoxTexts());
     for (const QString& id : outcome.messages) ShowLabelMessage(id);
     if (outcome.close) accept();

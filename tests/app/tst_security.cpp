@@ -129,6 +129,8 @@ class tst_Security : public QObject {
     void pastedBackspaceIsNoPasscode_data();
     void pastedBackspaceIsNoPasscode();
     void leaveRefusedEntry();
+    void newPasscodeAfterCancelPress_data();
+    void newPasscodeAfterCancelPress();
 };
 
 void tst_Security::opening_data() {
@@ -770,6 +772,74 @@ void tst_Security::leaveRefusedEntry() {
     LeaveRefusedEntry(
         {sheet.txtUser[0], "12345", GetLabelText("00000057"), sheet.txtUser[1], "123"});
     QCOMPARE(asked, 0);
+}
+
+// A passcode typed, then a press on Cancel released beside it (Cancel does not fire and the box
+// is not checked on leaving), then OK: a new passcode is written only once confirmed; any other
+// outcome of its check keeps the sheet open and writes nothing.
+void tst_Security::newPasscodeAfterCancelPress_data() {
+    QTest::addColumn<int>("loggedIn");
+    QTest::addColumn<int>("user");  // whose box is typed into
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answer");  // as Answer(); "same": the typed text
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("stored");  // the user's passcode afterwards
+    const QStringList none;
+    const QStringList confirmed{"00000044"};
+    QTest::newRow("user 1, own, confirmed")
+        << 1 << 1 << "444444" << "same" << confirmed << true << "444444";
+    QTest::newRow("user 1, own, confirmation differs")
+        << 1 << 1 << "444444" << "999999" << QStringList{"00000045"} << false << "111111";
+    QTest::newRow("user 1, own, confirmation left")
+        << 1 << 1 << "444444" << "left" << none << false << "111111";
+    QTest::newRow("user 1, own, five digits")
+        << 1 << 1 << "12345" << "-" << QStringList{"00000057"} << false << "111111";
+    QTest::newRow("user 1, user 3's, confirmed")
+        << 1 << 3 << "333333" << "same" << confirmed << true << "333333";
+    QTest::newRow("user 1, user 2's emptied") << 1 << 2 << "" << "-" << none << true << "-1";
+    QTest::newRow("user 2, own, confirmed")
+        << 2 << 2 << "555555" << "same" << confirmed << true << "555555";
+    QTest::newRow("user 2, own, confirmation left")
+        << 2 << 2 << "555555" << "left" << none << false << "222222";
+    QTest::newRow("user 2, own, the stored one") << 2 << 2 << "222222" << "-" << none << true
+                                                 << "222222";
+}
+
+void tst_Security::newPasscodeAfterCancelPress() {
+    QFETCH(int, loggedIn);
+    QFETCH(int, user);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, closed);
+    QFETCH(QString, stored);
+    SecurityFixture f(loggedIn);
+    frmSecurity sheet;
+    int asked = 0;
+    sheet.confirm = Answer(answer == "same" ? typed : answer, &asked);
+    sheet.Load();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QLineEdit* box = sheet.txtUser[size_t(user - 1)];
+    box->setFocus();
+    box->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, typed);
+    PressReleasedBeside(sheet.cmdCancel);
+    QTest::qWait(50);
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(asked, 0);  // no check for the press
+    sheet.cmdOK->click();
+    QTest::qWait(50);
+    QCOMPARE(f.MessageIds(), messages);
+    QCOMPARE(asked, answer == "-" ? 0 : 1);
+    QCOMPARE(!sheet.isVisible(), closed);
+    VERIFY_SAME_PASSCODE(SecurityFixture::gobjSetupUser(user)->GetPasscode(), stored);
+    if (!closed) QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
 }
 
 QTEST_MAIN(tst_Security)

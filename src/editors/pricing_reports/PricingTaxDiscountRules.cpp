@@ -188,7 +188,10 @@ bool PricingTaxDiscountRules::AcceptPriceKey(QChar key, const QString& boxText, 
 
 PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeavePriceBox(const QString& text,
                                                                           bool toCancel) {
-    if (toCancel) return BoxResult::Skipped;
+    if (toCancel) {
+        m_priceBox = text;
+        return BoxResult::Skipped;
+    }
     const int p = m_pricePos;
     EntryState& box = m_boxes[QStringLiteral("txtPrice")];
     if (!box.Changed(text)) {
@@ -335,7 +338,10 @@ bool PricingTaxDiscountRules::AcceptValueKey(QChar key, const QString& boxText, 
 PricingTaxDiscountRules::BoxResult PricingTaxDiscountRules::LeaveValueBox(const QString& text,
                                                                           bool toCancel,
                                                                           bool tabDown) {
-    if (toCancel) return BoxResult::Skipped;
+    if (toCancel) {
+        m_valueBox = text;
+        return BoxResult::Skipped;
+    }
     if (m_codePos < 0 || m_linePos < 0) return BoxResult::Skipped;
     TaxDiscountLineRecord& line = m_lines[LineIndex()];
     const int type = line.Item;
@@ -460,4 +466,23 @@ int PricingTaxDiscountRules::TakePageRequest() {
     const int page = m_pageRequest;
     m_pageRequest = -1;
     return page;
+}
+
+void PricingTaxDiscountRules::EditBox(PricingBox box, const QString& text) {
+    (box == PricingBox::Price ? m_priceBox : m_valueBox) = text;
+}
+
+bool PricingTaxDiscountRules::EditedSinceCheck(PricingBox box) {
+    return box == PricingBox::Price ? m_boxes.Changed(QStringLiteral("txtPrice"), m_priceBox)
+                                    : m_boxes.Changed(QStringLiteral("txtValue"), m_valueBox);
+}
+
+bool PricingTaxDiscountRules::CheckEntry(PricingBox box) {
+    const bool price = box == PricingBox::Price;
+    const BoxResult result =
+        price ? LeavePriceBox(m_priceBox, false) : LeaveValueBox(m_valueBox, false, false);
+    if (result != BoxResult::Refused) return true;
+    // The refused box is shown, its tab in front.
+    m_pageRequest = price ? 0 : 1;
+    return false;
 }

@@ -9,10 +9,14 @@
 #include <QStringList>
 #include <array>
 
+#include "core/EntryBoxChecks.h"
 #include "core/EntryState.h"
 #include "model/PricingTypes.h"
 
-class PricingTaxDiscountRules {
+// The sheet's two entry boxes: txtPrice on page 0, txtValue on page 1.
+enum class PricingBox { Price, Value };
+
+class PricingTaxDiscountRules : public EditedBoxChecks<PricingBox> {
   public:
     static constexpr int kCodes = 15;
     static constexpr int kLinesPerCode = 6;
@@ -67,7 +71,9 @@ class PricingTaxDiscountRules {
     bool AcceptPriceKey(QChar key, const QString& boxText, int selectionStart = 0,
                         int selectionLength = 0) const;
     // The check when the price box loses the focus. A refusal also turns the window to page 0.
-    // A box left with the text the sheet put into it passes unchecked and changes nothing.
+    // A box left with the text the sheet put into it passes unchecked and changes nothing. A box
+    // left for Cancel is not checked and keeps showing `text`: what takes the boxes' values
+    // (OK, Enter, another price code) checks it then (CheckEditedBoxes).
     BoxResult LeavePriceBox(const QString& text, bool toCancel);
 
     // --- tax/discount page ---
@@ -85,7 +91,8 @@ class PricingTaxDiscountRules {
     bool AcceptValueKey(QChar key, const QString& boxText, int selectionStart = 0,
                         int selectionLength = 0) const;
     // The check when the value box loses the focus; tabDown: Tab is down and Shift is not.
-    // A box left with the text the sheet put into it passes unchecked and changes nothing.
+    // A box left with the text the sheet put into it passes unchecked and changes nothing; a box
+    // left for Cancel is not checked and keeps showing `text`, as the price box.
     BoxResult LeaveValueBox(const QString& text, bool toCancel, bool tabDown);
     // Stores the selected entries (by their numbers) as the shown line's flags.
     void LeaveAssignList(const QList<int>& selectedNumbers);
@@ -106,10 +113,23 @@ class PricingTaxDiscountRules {
     // The page a refusal turned the window to (0 or 1), -1 when none; cleared by reading.
     int TakePageRequest();
 
+    // The user changed the text of a box (typed, pasted, dropped): the box shows `text` until
+    // its check or the sheet puts another text there.
+    void EditBox(PricingBox box, const QString& text);
+
     // Working and loaded copies (for tests and the window's captions).
     PriceCodeRecord WorkingPrice(int index) const { return m_prices[index]; }
     TaxDiscountLineRecord WorkingLine(int index) const { return m_lines[index]; }
     QString DecimalSymbol() const { return m_decimalSymbol; }
+
+  protected:
+    // The check OK, Enter or a choice that replaces the box's text runs: as on leaving the box
+    // (not for Cancel, Tab up). A refusal also turns the window to the box's page.
+    bool CheckEntry(PricingBox box) override;
+    QList<PricingBox> EntryBoxes() const override { return {PricingBox::Price, PricingBox::Value}; }
+    // True while the box shows a text other than the one the sheet put there: an edit not yet
+    // taken, or a refused one.
+    bool EditedSinceCheck(PricingBox box) override;
 
   private:
     int LineIndex() const { return m_codePos * kLinesPerCode + m_linePos; }

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/EntryState.h"
 #include "core/Platform.h"
@@ -167,9 +168,17 @@ void frmPricingTaxDiscount::BuildControls() {
     flxPricing->viewport()->installEventFilter(this);
     flxTaxDiscount->viewport()->installEventFilter(this);
 
-    // A user's choice runs the rules; positions set by Refresh are blocked.
+    // What the user puts into a box stays there until its check or the sheet replaces it.
+    connect(txtPrice, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_rules.EditBox(PricingBox::Price, text); });
+    connect(txtValue, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_rules.EditBox(PricingBox::Value, text); });
+
+    // A user's choice runs the rules; positions set by Refresh are blocked. A choice that shows
+    // another price or line in a box takes the edit the box shows first: stored, or refused
+    // with the choice undone.
     connect(cboPriceCode, &QComboBox::activated, this, [this](int p) {
-        m_rules.ChoosePriceCode(p);
+        if (CheckEditedBoxes({PricingBox::Price})) m_rules.ChoosePriceCode(p);
         Refresh();
     });
     connect(cboTaxDiscountCode, &QComboBox::activated, this, [this](int t) {
@@ -177,15 +186,15 @@ void frmPricingTaxDiscount::BuildControls() {
         Refresh();
     });
     connect(cboTaxDisCode, &QComboBox::activated, this, [this](int c) {
-        m_rules.ChooseCode(c);
+        if (CheckEditedBoxes({PricingBox::Value})) m_rules.ChooseCode(c);
         Refresh();
     });
     connect(cboTDLine, &QComboBox::activated, this, [this](int n) {
-        m_rules.ChooseLine(n);
+        if (CheckEditedBoxes({PricingBox::Value})) m_rules.ChooseLine(n);
         Refresh();
     });
     connect(cboTaxDiscountItem, &QComboBox::activated, this, [this](int t) {
-        m_rules.ChooseItemType(t);
+        if (CheckEditedBoxes({PricingBox::Value})) m_rules.ChooseItemType(t);
         Refresh();
     });
     connect(cmdOK, &QPushButton::clicked, this, &frmPricingTaxDiscount::cmdOK_Click);
@@ -363,19 +372,28 @@ void frmPricingTaxDiscount::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+bool frmPricingTaxDiscount::CheckEditedBoxes(const QList<PricingBox>& boxes) {
+    // While a refused box gets the focus back, nothing takes the boxes' values.
+    if (m_takeBack.Busy()) return false;
+    std::optional<PricingBox> focused;
+    if (focusWidget() == txtPrice) focused = PricingBox::Price;
+    if (focusWidget() == txtValue) focused = PricingBox::Value;
+    // A refused box takes the focus, its tab in front and its text kept for correction, before
+    // its message comes up.
+    return m_takeBack.CheckEntries([&]() -> QWidget* {
+        const std::optional<PricingBox> refused =
+            m_rules.CheckEditedBoxes(focused ? &*focused : nullptr, boxes);
+        Refresh();
+        if (!refused) return nullptr;
+        return *refused == PricingBox::Price ? txtPrice : txtValue;
+    });
+}
+
 void frmPricingTaxDiscount::cmdOK_Click() {
-    // The press on OK made a box refuse its entry: that message was the answer.
-    if (m_takeBack.Busy()) return;
-    // A box that still has the focus (Enter) is checked first; a refused entry keeps the sheet,
-    // with the focus in the box under its message.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == txtPrice || focus == txtValue) {
-        auto* box = static_cast<QLineEdit*>(focus);
-        if (!m_takeBack.Check(box, [this, box] {
-                return CheckBox(box, false, false) != PricingTaxDiscountRules::BoxResult::Refused;
-            }))
-            return;
-    }
+    // The press on OK made a box refuse its entry: that message was the answer. Otherwise every
+    // edit a box shows is checked first (the box with the focus, one left for Cancel); a refused
+    // entry keeps the sheet, with the focus in the box under its message.
+    if (m_takeBack.Busy() || !CheckEditedBoxes({PricingBox::Price, PricingBox::Value})) return;
     if (m_rules.Ok()) accept();
 }
 

@@ -37,6 +37,9 @@ class frmPricingTaxDiscount : public QDialog {
     void SetColumnWidths();
     // Runs the check of the price or value box and shows its outcome.
     PricingTaxDiscountRules::BoxResult CheckBox(QLineEdit* box, bool toCancel, bool tab);
+    // Before the values of `boxes` are taken: each edited since its last check is checked. A
+    // refused one gets the focus, then its message. True when all passed.
+    bool CheckEditedBoxes(const QList<PricingBox>& boxes);
     void cmdOK_Click();
 
     PricingTaxDiscountRules m_rules;

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/EntryState.h"
-#include "editors/product/EntryBoxChecks.h"
+#include "core/EntryBoxChecks.h"
 
 namespace meter_calibration {
 

@@ -17,7 +17,7 @@
 #include "core/EntryFilters.h"
 #include "core/EntryState.h"
 #include "core/KeyedCollection.h"
-#include "editors/product/EntryBoxChecks.h"
+#include "core/EntryBoxChecks.h"
 #include "model/ProductTypes.h"
 
 namespace product_setup {

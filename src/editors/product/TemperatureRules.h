@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/EntryState.h"
-#include "editors/product/EntryBoxChecks.h"
+#include "core/EntryBoxChecks.h"
 
 namespace temperature_dialog {
 

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <optional>
 
 #include "LeaveRefusedEntry.h"
 #include "PricingFixture.h"
@@ -41,6 +42,13 @@ class TestFrmPricing : public QObject {
     void layoutFits();
     void refusedEntryWithRealMessages();
     void leaveRefusedEntry();
+    void editBeforeCancelPress_data();
+    void editBeforeCancelPress();
+    void editBeforeCancelPressRealMessageBoxes_data() { editBeforeCancelPress_data(); }
+    void editBeforeCancelPressRealMessageBoxes();
+
+  private:
+    void EditBeforeCancelPress(bool realMessageBoxes);
 };
 
 void TestFrmPricing::editBothPagesAndOkThroughLogin() {
@@ -207,6 +215,149 @@ void TestFrmPricing::leaveRefusedEntry() {
     QVERIFY(QTest::qWaitForWindowActive(&sheet));
     LeaveRefusedEntry({Child<QLineEdit>(sheet, "txtPrice"), "1.234", GetLabelText("00000080"),
                        Child<QTableWidget>(sheet, "flxPricing"), QString()});
+}
+
+// An edit typed into a box, maybe after a refused one, then a press on Cancel released beside it
+// (Cancel does not fire, the box is not checked for it): the box keeps showing the edit, and
+// whatever takes the box's value checks it: stored, or refused with one message, the focus in
+// the box, its tab in front, nothing stored. OK clicked; Enter once Tab from Cancel brought the
+// focus to the tab strip; another price code or line chosen with the keys; OK clicked on the
+// price page while the value box is on the other one.
+void TestFrmPricing::editBeforeCancelPress_data() {
+    QTest::addColumn<bool>("price");      // the price box of code 1, else the value of line 3
+    QTest::addColumn<QString>("refused");  // typed and refused by Tab first, if not empty
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("message");  // the one message's label IDs; empty: accepted
+    QTest::addColumn<float>("stored");
+    const QString range = QStringLiteral("00000080");
+    for (const char* way : {"OK", "Tab, Enter", "other code"}) {
+        QTest::addRow("price 1.25, %s", way) << true << "" << "1.25" << way << "" << 1.25f;
+        QTest::addRow("price 1.25 after 1.234, %s", way)
+            << true << "1.234" << "1.25" << way << "" << 1.25f;
+        QTest::addRow("price 1.234, %s", way) << true << "" << "1.234" << way << range << 1.5f;
+        QTest::addRow("price 1.234 again, %s", way)
+            << true << "1.234" << "1.234" << way << range << 1.5f;
+    }
+    const QString percent = QStringLiteral("00000018 0 00000019 99.9999");
+    for (const char* way : {"OK", "Tab, Enter", "other line", "page 0, OK"}) {
+        QTest::addRow("value 12.5, %s", way) << false << "" << "12.5" << way << "" << 12.5f;
+        QTest::addRow("value 12.5 after 120, %s", way)
+            << false << "120" << "12.5" << way << "" << 12.5f;
+        QTest::addRow("value 120, %s", way) << false << "" << "120" << way << percent << 5.0f;
+    }
+}
+
+void TestFrmPricing::editBeforeCancelPress() {
+    EditBeforeCancelPress(false);
+}
+
+void TestFrmPricing::editBeforeCancelPressRealMessageBoxes() {
+    if (RealMessageBoxes::NoRealScreen())
+        QSKIP("needs window activation: runs on the virtual screen (tst_frmpricing_screen)");
+    EditBeforeCancelPress(true);
+}
+
+void TestFrmPricing::EditBeforeCancelPress(bool realMessageBoxes) {
+    QFETCH(bool, price);
+    QFETCH(QString, refused);
+    QFETCH(QString, typed);
+    QFETCH(QString, way);
+    QFETCH(QString, message);
+    QFETCH(float, stored);
+    PricingFixture f;
+    QStringList parts = message.split(u' ', Qt::SkipEmptyParts);
+    for (QString& part : parts)
+        if (part.size() == 8) part = GetLabelText(part);
+    message = parts.join(QString());
+    std::optional<RealMessageBoxes> boxes;
+    std::optional<FocusBehindMessages> behind;
+    if (realMessageBoxes) {
+        boxes.emplace();
+        behind.emplace();
+    }
+    const auto settle = [realMessageBoxes] {
+        if (realMessageBoxes)
+            RealMessageBoxes::Settle();
+        else
+            QTest::qWait(200);
+    };
+    const auto shown = [&] {
+        QStringList texts;
+        for (const ShownMessage& m : f.platform.messages.shown) texts << m.text;
+        return boxes ? boxes->texts : texts;
+    };
+    frmPricingTaxDiscount sheet;
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    auto* sst = Child<QTabWidget>(sheet, "sst");
+    auto* list = Child<QComboBox>(sheet, price ? "cboPriceCode" : "cboTDLine");
+    auto* box = Child<QLineEdit>(sheet, price ? "txtPrice" : "txtValue");
+    auto* cmdOK = Child<QPushButton>(sheet, "cmdOK");
+    if (!price) {
+        sst->setCurrentIndex(1);
+        list->setCurrentIndex(2);  // line 3: a percentage, 5
+        emit list->activated(2);
+    }
+    const auto storedValue = [price] {
+        return price ? gobjPricing->GetPriceCodeRecord(0).Price
+                     : gobjTaxDiscount->GetTaxDiscountLine(2).Value;
+    };
+    if (!refused.isEmpty()) {
+        TypeInto(box, refused);
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        QCOMPARE(shown().size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    }
+    const qsizetype before = shown().size();
+    TypeInto(box, typed);
+    PressReleasedBeside(Child<QPushButton>(sheet, "cmdCancel"));
+    settle();
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(shown().size(), before);  // no check for the press
+    QCOMPARE(box->text(), typed);      // the box keeps the edit
+    if (way == QLatin1String("Tab, Enter")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::qWait(300);  // Tab from Cancel brings the focus to the tab strip after 100 ms
+        QCOMPARE(QApplication::focusWidget(), sst->focusProxy() ? sst->focusProxy() : sst);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else if (way.startsWith(QLatin1String("other"))) {
+        list->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+    } else {
+        if (way == QLatin1String("page 0, OK")) {
+            QTest::mouseClick(sst->tabBar(), Qt::LeftButton, {}, sst->tabBar()->tabRect(0).center());
+            QCOMPARE(sst->currentIndex(), 0);
+        }
+        ClickSlowly(cmdOK);
+    }
+    if (sheet.isVisible()) settle();
+    if (QTest::currentTestFailed()) return;
+    const QStringList after = shown().mid(before);
+    if (message.isEmpty()) {
+        QCOMPARE(after, QStringList());
+        if (sheet.isVisible()) {
+            // Another code or line is shown; OK stores the value taken.
+            QCOMPARE(list->currentIndex(), price ? 1 : 3);
+            ClickSlowly(cmdOK);
+        }
+        QTRY_VERIFY(!sheet.isVisible());
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+        QCOMPARE(shown().mid(before), QStringList());
+        QCOMPARE(storedValue(), stored);
+        return;
+    }
+    QCOMPARE(after.join(" | "), message);
+    if (behind) QCOMPARE(behind->names.mid(before), QStringList{box->objectName()});
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(sst->currentIndex(), price ? 0 : 1);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(list->currentIndex(), price ? 0 : 2);
+    QCOMPARE(storedValue(), stored);
+    if (boxes) QCOMPARE(boxes->inactive, 0);
 }
 
 QTEST_MAIN(TestFrmPricing)

@@ -323,7 +323,11 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
     ProductSheetFixture f(true, true);
     f.platform.window.ccLoginAnswer = [] { return true; };
     std::optional<RealMessageBoxes> boxes;
-    if (realMessageBoxes) boxes.emplace();
+    std::optional<FocusBehindMessages> behind;  // the control with the focus behind each message
+    if (realMessageBoxes) {
+        boxes.emplace();
+        behind.emplace();
+    }
     const auto settle = [realMessageBoxes] {
         if (realMessageBoxes)
             RealMessageBoxes::Settle();
@@ -400,6 +404,7 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
     }
     QCOMPARE(shown(), QStringList{message});
     QCOMPARE(storedDensity(), stored);
+    if (behind) QCOMPARE(behind->names, QStringList{sheet.txtDensity->objectName()});
     QVERIFY(sheet.isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtDensity));
     QCOMPARE(sheet.txtDensity->text(), typed);

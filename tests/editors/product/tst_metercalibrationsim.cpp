@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <optional>
 
+#include "FocusBehindMessages.h"
 #include "RealMessageBoxes.h"
 #include "TransferBench.h"
 #include "core/DeviceString.h"
@@ -259,7 +260,11 @@ void tst_MeterCalibrationSim::EditAfterCancelPress(bool realMessageBoxes) {
     CalibrationBench c;
     QVERIFY(c.bench.started && c.loaded);
     std::optional<RealMessageBoxes> boxes;
-    if (realMessageBoxes) boxes.emplace();
+    std::optional<FocusBehindMessages> behind;  // the control with the focus behind each message
+    if (realMessageBoxes) {
+        boxes.emplace();
+        behind.emplace();
+    }
     const auto settle = [realMessageBoxes] {
         if (realMessageBoxes)
             RealMessageBoxes::Settle();
@@ -304,6 +309,7 @@ void tst_MeterCalibrationSim::EditAfterCancelPress(bool realMessageBoxes) {
         QVERIFY(sheet.cmdKFactor->isEnabled() && !sheet.cmdVolDisp->isEnabled());
     } else {
         QCOMPARE(shown(), QStringList{GetLabelText(message)});
+        if (behind) QCOMPARE(behind->names, QStringList{box->objectName()});
         QCOMPARE(c.bench.window.ccLoginShown, 0);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         QCOMPARE(box->text(), typed);

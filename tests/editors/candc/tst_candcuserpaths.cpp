@@ -21,6 +21,7 @@
 #include "LeaveRefusedEntry.h"
 #include "OpenedUnitFile.h"
 #include "RealMessageBoxes.h"
+#include "RowMessages.h"
 #include "editors/candc/frmCandCConfiguration.h"
 #include "model/clsCCLoginInfo.h"
 #include "model/clsConfigureIO.h"
@@ -292,20 +293,7 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
             ? m_rules.GetValidationMessage(message.mid(5).toInt())
             : m_rules.GetValidationMessage(3) + u' ' + message.section(u' ', 1, 1) + u' ' +
                   m_rules.GetValidationMessage(4) + u' ' + message.section(u' ', 2, 2);
-    std::optional<RealMessageBoxes> real;
-    std::optional<FocusBehindMessages> behind;
-    if (realMessageBoxes) {
-        real.emplace();
-        behind.emplace();
-    }
-    // The texts of the messages shown so far.
-    const auto shownTexts = [&] {
-        if (real) return real->texts;
-        QStringList texts;
-        for (const ShownMessage& m : file.platform.messages.shown) texts << m.text;
-        return texts;
-    };
-    const auto settle = [&] { realMessageBoxes ? RealMessageBoxes::Settle() : Settle(); };
+    const RowMessages shown(realMessageBoxes, file.platform.messages, Settle);
 
     Sheet sheet(m_rules);
     QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
@@ -321,9 +309,9 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
     else
         QTest::keyClick(edit, Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
-    settle();
-    QCOMPARE(shownTexts().size(), 1);
-    QCOMPARE(shownTexts()[0], expected);
+    shown.Settle();
+    QCOMPARE(shown.Texts().size(), 1);
+    QCOMPARE(shown.Texts()[0], expected);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
     QCOMPARE(edit->text(), left);
     QCOMPARE(sheet.window.Tabs()->currentIndex(), 1);
@@ -331,19 +319,19 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
 
     if (held) {
         QTest::keyClick(edit, Qt::Key_Return);
-        settle();
+        shown.Settle();
         QVERIFY(sheet.window.isVisible());
-        QCOMPARE(shownTexts().size(), 2);
-        QCOMPARE(shownTexts()[1], expected);
+        QCOMPARE(shown.Texts().size(), 2);
+        QCOMPARE(shown.Texts()[1], expected);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
         QCOMPARE(edit->text(), left);
 
         sheet.window.Tabs()->setCurrentIndex(3);
         QTest::mouseClick(ok, Qt::LeftButton);
-        settle();
+        shown.Settle();
         QVERIFY(sheet.window.isVisible());
-        QCOMPARE(shownTexts().size(), 3);
-        QCOMPARE(shownTexts()[2], expected);
+        QCOMPARE(shown.Texts().size(), 3);
+        QCOMPARE(shown.Texts()[2], expected);
         QCOMPARE(sheet.window.Tabs()->currentIndex(), 1);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
         QCOMPARE(edit->text(), left);
@@ -352,17 +340,15 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
 
     edit->selectAll();
     QTest::keyClicks(edit, corrected);
-    const int messages = static_cast<int>(shownTexts().size());
+    const int messages = static_cast<int>(shown.Texts().size());
     QTest::mousePress(ok, Qt::LeftButton);
     QTest::mouseRelease(ok, Qt::LeftButton);
     QVERIFY(!sheet.window.isVisible());
     QCOMPARE(sheet.window.result(), int(QDialog::Accepted));
-    QCOMPARE(shownTexts().size(), messages);
-    if (real) {
-        QCOMPARE(real->inactive, 0);
-        // Each message came up over the refused box.
-        QCOMPARE(behind->names, QStringList(messages, box));
-    }
+    QCOMPARE(shown.Texts().size(), messages);
+    QCOMPARE(shown.Inactive(), 0);
+    // Each message came up over the refused box.
+    if (shown.Real()) QCOMPARE(*shown.Behind(), QStringList(messages, box));
     const KeyedCollection d = gobjDeliveryOptions->GetDeliveryOptions();
     const KeyedCollection io = gobjConfigureIO->GetConfigureIOValues();
     const QVariant stored = box == "txtPreFlow"     ? d.Item(QStringLiteral("PreFlow"))

@@ -15,6 +15,7 @@
 #include "LeaveRefusedEntry.h"
 #include "OpenedUnitFile.h"
 #include "RealMessageBoxes.h"
+#include "RowMessages.h"
 #include "editors/device/DeviceEntryRules.h"
 #include "editors/device/DeviceWindow.h"
 #include "model/clsDefaults.h"
@@ -499,19 +500,9 @@ void tst_DeviceUserPaths::EditAfterCancelPress(bool realMessageBoxes) {
     } else if (!message.isEmpty()) {
         expected = GetLabelText(message);
     }
-    std::optional<RealMessageBoxes> boxes;
-    if (realMessageBoxes) boxes.emplace();
-    const auto settle = [realMessageBoxes] {
-        if (realMessageBoxes)
-            RealMessageBoxes::Settle();
-        else
-            QTest::qWait(50);
-    };
-    const auto shown = [&] {
-        QStringList texts;
-        for (const ShownMessage& m : file.platform.messages.shown) texts << m.text;
-        return boxes ? boxes->texts : texts;
-    };
+    const RowMessages rowMessages(realMessageBoxes, file.platform.messages);
+    const auto settle = [&rowMessages] { rowMessages.Settle(); };
+    const auto shown = [&rowMessages] { return rowMessages.Texts(); };
 
     frmDeviceSpecifics sheet;
     sheet.show();
@@ -546,7 +537,7 @@ void tst_DeviceUserPaths::EditAfterCancelPress(bool realMessageBoxes) {
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
     QCOMPARE(StoredValue(box), storedBefore);
     QCOMPARE(file.Bytes(), before);
-    if (boxes) QCOMPARE(boxes->inactive, 0);
+    QCOMPARE(rowMessages.Inactive(), 0);
 }
 
 // After a press on Cancel released beside it (no check on leaving), a time delay refused by OK

@@ -11,6 +11,7 @@
 #include "LeaveRefusedEntry.h"
 #include "PricingFixture.h"
 #include "RealMessageBoxes.h"
+#include "RowMessages.h"
 #include "core/MenuCommands.h"
 #include "editors/pricing_reports/PricingReportsMenu.h"
 #include "editors/pricing_reports/frmPricingTaxDiscount.h"
@@ -224,7 +225,7 @@ void TestFrmPricing::leaveRefusedEntry() {
 // focus to the tab strip; another price code or line chosen with the keys; OK clicked on the
 // price page while the value box is on the other one.
 void TestFrmPricing::editBeforeCancelPress_data() {
-    QTest::addColumn<bool>("price");      // the price box of code 1, else the value of line 3
+    QTest::addColumn<bool>("price");       // the price box of code 1, else the value of line 3
     QTest::addColumn<QString>("refused");  // typed and refused by Tab first, if not empty
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("way");
@@ -232,19 +233,23 @@ void TestFrmPricing::editBeforeCancelPress_data() {
     QTest::addColumn<float>("stored");
     const QString range = QStringLiteral("00000080");
     for (const char* way : {"OK", "Tab, Enter", "other code"}) {
-        QTest::addRow("price 1.25, %s", way) << true << "" << "1.25" << way << "" << 1.25f;
-        QTest::addRow("price 1.25 after 1.234, %s", way)
-            << true << "1.234" << "1.25" << way << "" << 1.25f;
-        QTest::addRow("price 1.234, %s", way) << true << "" << "1.234" << way << range << 1.5f;
-        QTest::addRow("price 1.234 again, %s", way)
-            << true << "1.234" << "1.234" << way << range << 1.5f;
+        QTest::addRow("price 1.25, %s", way) << true << ""
+                                             << "1.25" << way << "" << 1.25f;
+        QTest::addRow("price 1.25 after 1.234, %s", way) << true << "1.234"
+                                                         << "1.25" << way << "" << 1.25f;
+        QTest::addRow("price 1.234, %s", way) << true << ""
+                                              << "1.234" << way << range << 1.5f;
+        QTest::addRow("price 1.234 again, %s", way) << true << "1.234"
+                                                    << "1.234" << way << range << 1.5f;
     }
     const QString percent = QStringLiteral("00000018 0 00000019 99.9999");
     for (const char* way : {"OK", "Tab, Enter", "other line", "page 0, OK"}) {
-        QTest::addRow("value 12.5, %s", way) << false << "" << "12.5" << way << "" << 12.5f;
-        QTest::addRow("value 12.5 after 120, %s", way)
-            << false << "120" << "12.5" << way << "" << 12.5f;
-        QTest::addRow("value 120, %s", way) << false << "" << "120" << way << percent << 5.0f;
+        QTest::addRow("value 12.5, %s", way) << false << ""
+                                             << "12.5" << way << "" << 12.5f;
+        QTest::addRow("value 12.5 after 120, %s", way) << false << "120"
+                                                       << "12.5" << way << "" << 12.5f;
+        QTest::addRow("value 120, %s", way) << false << ""
+                                            << "120" << way << percent << 5.0f;
     }
 }
 
@@ -270,23 +275,9 @@ void TestFrmPricing::EditBeforeCancelPress(bool realMessageBoxes) {
     for (QString& part : parts)
         if (part.size() == 8) part = GetLabelText(part);
     message = parts.join(QString());
-    std::optional<RealMessageBoxes> boxes;
-    std::optional<FocusBehindMessages> behind;
-    if (realMessageBoxes) {
-        boxes.emplace();
-        behind.emplace();
-    }
-    const auto settle = [realMessageBoxes] {
-        if (realMessageBoxes)
-            RealMessageBoxes::Settle();
-        else
-            QTest::qWait(200);
-    };
-    const auto shown = [&] {
-        QStringList texts;
-        for (const ShownMessage& m : f.platform.messages.shown) texts << m.text;
-        return boxes ? boxes->texts : texts;
-    };
+    const RowMessages rowMessages(realMessageBoxes, f.platform.messages, [] { QTest::qWait(200); });
+    const auto settle = [&rowMessages] { rowMessages.Settle(); };
+    const auto shown = [&rowMessages] { return rowMessages.Texts(); };
     frmPricingTaxDiscount sheet;
     sheet.show();
     sheet.activateWindow();
@@ -328,7 +319,8 @@ void TestFrmPricing::EditBeforeCancelPress(bool realMessageBoxes) {
         QTest::keyClick(list, Qt::Key_Down);
     } else {
         if (way == QLatin1String("page 0, OK")) {
-            QTest::mouseClick(sst->tabBar(), Qt::LeftButton, {}, sst->tabBar()->tabRect(0).center());
+            QTest::mouseClick(sst->tabBar(), Qt::LeftButton, {},
+                              sst->tabBar()->tabRect(0).center());
             QCOMPARE(sst->currentIndex(), 0);
         }
         ClickSlowly(cmdOK);
@@ -350,14 +342,15 @@ void TestFrmPricing::EditBeforeCancelPress(bool realMessageBoxes) {
         return;
     }
     QCOMPARE(after.join(" | "), message);
-    if (behind) QCOMPARE(behind->names.mid(before), QStringList{box->objectName()});
+    if (rowMessages.Behind())
+        QCOMPARE(rowMessages.Behind()->mid(before), QStringList{box->objectName()});
     QVERIFY(sheet.isVisible());
     QCOMPARE(sst->currentIndex(), price ? 0 : 1);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
     QCOMPARE(box->text(), typed);
     QCOMPARE(list->currentIndex(), price ? 0 : 2);
     QCOMPARE(storedValue(), stored);
-    if (boxes) QCOMPARE(boxes->inactive, 0);
+    QCOMPARE(rowMessages.Inactive(), 0);
 }
 
 QTEST_MAIN(TestFrmPricing)

@@ -16,6 +16,7 @@
 #include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
 #include "RealMessageBoxes.h"
+#include "RowMessages.h"
 #include "editors/product/EntryLineEdit.h"
 #include "editors/product/frmProductSetup.h"
 
@@ -322,19 +323,9 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
     QFETCH(float, stored);
     ProductSheetFixture f(true, true);
     f.platform.window.ccLoginAnswer = [] { return true; };
-    std::optional<RealMessageBoxes> boxes;
-    std::optional<FocusBehindMessages> behind;  // the control with the focus behind each message
-    if (realMessageBoxes) {
-        boxes.emplace();
-        behind.emplace();
-    }
-    const auto settle = [realMessageBoxes] {
-        if (realMessageBoxes)
-            RealMessageBoxes::Settle();
-        else
-            QTest::qWait(50);
-    };
-    const auto shown = [&] { return boxes ? boxes->texts : f.Messages(); };
+    const RowMessages rowMessages(realMessageBoxes, f.platform.messages);
+    const auto settle = [&rowMessages] { rowMessages.Settle(); };
+    const auto shown = [&rowMessages] { return rowMessages.Texts(); };
     clsProductSetupRules rules;
     frmProductSetup sheet(rules);
     QVERIFY(Show(sheet));
@@ -404,7 +395,8 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
     }
     QCOMPARE(shown(), QStringList{message});
     QCOMPARE(storedDensity(), stored);
-    if (behind) QCOMPARE(behind->names, QStringList{sheet.txtDensity->objectName()});
+    if (rowMessages.Behind())
+        QCOMPARE(*rowMessages.Behind(), QStringList{sheet.txtDensity->objectName()});
     QVERIFY(sheet.isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtDensity));
     QCOMPARE(sheet.txtDensity->text(), typed);
@@ -412,7 +404,7 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
     QCOMPARE(sheet.cboProdDscrpt->currentIndex(), table ? 1 : 0);
     QCOMPARE(rules.View().cboProdDscrpt.position, table ? 1 : 0);
     if (table) QCOMPARE(sheet.flxDensity->item(4, 1)->text(), QStringLiteral("503"));
-    if (boxes) QCOMPARE(boxes->inactive, 0);
+    QCOMPARE(rowMessages.Inactive(), 0);
 }
 
 // A slot whose calibration has no valid points: its message comes up over the new slot's type,

@@ -12,6 +12,7 @@
 
 #include "FocusBehindMessages.h"
 #include "RealMessageBoxes.h"
+#include "RowMessages.h"
 #include "TransferBench.h"
 #include "core/DeviceString.h"
 #include "core/modDecimalThousand.h"
@@ -259,19 +260,9 @@ void tst_MeterCalibrationSim::EditAfterCancelPress(bool realMessageBoxes) {
     QFETCH(QList<QByteArray>, sent);
     CalibrationBench c;
     QVERIFY(c.bench.started && c.loaded);
-    std::optional<RealMessageBoxes> boxes;
-    std::optional<FocusBehindMessages> behind;  // the control with the focus behind each message
-    if (realMessageBoxes) {
-        boxes.emplace();
-        behind.emplace();
-    }
-    const auto settle = [realMessageBoxes] {
-        if (realMessageBoxes)
-            RealMessageBoxes::Settle();
-        else
-            QTest::qWait(50);
-    };
-    const auto shown = [&] { return boxes ? boxes->texts : c.Messages(); };
+    const RowMessages rowMessages(realMessageBoxes, c.bench.platform.messages);
+    const auto settle = [&rowMessages] { rowMessages.Settle(); };
+    const auto shown = [&rowMessages] { return rowMessages.Texts(); };
     frmMeterCalibration sheet(c.rules);
     QVERIFY(sheet.LoadSheet());  // calibration number 0
     sheet.show();
@@ -309,13 +300,13 @@ void tst_MeterCalibrationSim::EditAfterCancelPress(bool realMessageBoxes) {
         QVERIFY(sheet.cmdKFactor->isEnabled() && !sheet.cmdVolDisp->isEnabled());
     } else {
         QCOMPARE(shown(), QStringList{GetLabelText(message)});
-        if (behind) QCOMPARE(behind->names, QStringList{box->objectName()});
+        if (rowMessages.Behind()) QCOMPARE(*rowMessages.Behind(), QStringList{box->objectName()});
         QCOMPARE(c.bench.window.ccLoginShown, 0);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         QCOMPARE(box->text(), typed);
         QCOMPARE(sheet.tabCalibrate->currentIndex(), multi ? 1 : 0);
     }
-    if (boxes) QCOMPARE(boxes->inactive, 0);
+    QCOMPARE(rowMessages.Inactive(), 0);
     sheet.cmdOK->click();
 }
 

@@ -11,6 +11,7 @@
 #include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
 #include "RealMessageBoxes.h"
+#include "RowMessages.h"
 #include "TransferBench.h"
 #include "app/AppUnitOperations.h"
 #include "editors/product/EntryLineEdit.h"
@@ -592,19 +593,9 @@ void tst_TemperatureDialog::EditAfterCancelPress(bool realMessageBoxes) {
     });
     gobjTemperature->SetTemperatureValues(TemperatureValues(false, true, 15.5f, 20.0f, 0.0f));
     bench.window.ccLoginAnswer = [] { return true; };
-    std::optional<RealMessageBoxes> boxes;
-    if (realMessageBoxes) boxes.emplace();
-    const auto settle = [realMessageBoxes] {
-        if (realMessageBoxes)
-            RealMessageBoxes::Settle();
-        else
-            QTest::qWait(50);
-    };
-    const auto shown = [&] {
-        QStringList texts;
-        for (const ShownMessage& m : bench.platform.messages.shown) texts << m.text;
-        return boxes ? boxes->texts : texts;
-    };
+    const RowMessages rowMessages(realMessageBoxes, bench.platform.messages);
+    const auto settle = [&rowMessages] { rowMessages.Settle(); };
+    const auto shown = [&rowMessages] { return rowMessages.Texts(); };
     // The calibration temperatures the unit received.
     const auto received = [&bench] {
         QList<float> temperatures;
@@ -664,7 +655,7 @@ void tst_TemperatureDialog::EditAfterCancelPress(bool realMessageBoxes) {
         QCOMPARE(dialog.txtCalbTemp->text(), typed);
         QCOMPARE(dialog.cboUnits->currentIndex(), 0);
     }
-    if (boxes) QCOMPARE(boxes->inactive, 0);
+    QCOMPARE(rowMessages.Inactive(), 0);
 }
 
 // A refused reference temperature left by Tab and by a click on the calibration temperature box,

@@ -22,11 +22,6 @@ QVariant clsHelpBrowser::loadResource(int type, const QUrl& name) {
     return QString::fromUtf8(data);
 }
 
-QRect HelpViewerStartGeometry(const QRect& available, const QMargins& frame, const QRect& over,
-                              const QSize& designSize) {
-    return FittedWindowGeometry(available, frame, over, designSize);
-}
-
 frmHelpViewer::frmHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelpViewer"));
     m_browser = new clsHelpBrowser(this);

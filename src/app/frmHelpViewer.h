@@ -44,9 +44,3 @@ class frmHelpViewer : public QWidget, public IHelpViewer {
     QString m_topic;
     bool m_placed = false;
 };
-
-// Where the viewer first appears, as its inner geometry: the design size, made smaller where the
-// window with its frame would not fit the available area, centred over `over` (the window it
-// helps with; an invalid rectangle centres it on the area) and moved wholly inside the area.
-QRect HelpViewerStartGeometry(const QRect& available, const QMargins& frame, const QRect& over,
-                              const QSize& designSize = frmHelpViewer::kDesignSize);

@@ -10,15 +10,6 @@
 
 #include "core/FocusBack.h"
 
-// Runs `check` (True: passed) on each box of `boxes` that `edited` says was edited since its last
-// check, in order, up to the first one refused. Answers that box, or none.
-template <typename Box, typename Edited, typename Check>
-std::optional<Box> FirstRefusedEdit(const QList<Box>& boxes, Edited edited, Check check) {
-    for (const Box& box : boxes)
-        if (edited(box) && !check(box)) return box;
-    return std::nullopt;
-}
-
 // The rules of a sheet whose boxes are checked that way.
 template <typename Box>
 class EditedBoxChecks {
@@ -32,13 +23,14 @@ class EditedBoxChecks {
     std::optional<Box> CheckEditedBoxes(const Box* focused) {
         return CheckEditedBoxes(focused, EntryBoxes());
     }
-    // The same for `boxes` only (those whose texts a choice is about to replace).
+    // The same for `boxes` only (those whose texts a choice is about to replace), in order, up
+    // to the first one refused.
     std::optional<Box> CheckEditedBoxes(const Box* focused, const QList<Box>& boxes) {
-        return FirstRefusedEdit(
-            boxes, [this](Box box) { return EditedSinceCheck(box); },
-            [this, focused](Box box) {
-                return focused && *focused == box ? CheckBoxInPlace(box) : CheckEntry(box);
-            });
+        for (const Box& box : boxes) {
+            if (!EditedSinceCheck(box)) continue;
+            if (!(focused && *focused == box ? CheckBoxInPlace(box) : CheckEntry(box))) return box;
+        }
+        return std::nullopt;
     }
     // The box's check while it keeps the focus.
     virtual bool CheckBoxInPlace(Box box) { return CheckEntry(box); }

@@ -13,6 +13,7 @@
 #include "DeviceFixtures.h"
 #include "app/frmHelpViewer.h"
 #include "core/modServices.h"
+#include "core/widgets/WindowPlacement.h"
 #include "editors/device/DeviceWindow.h"
 
 namespace {
@@ -81,7 +82,7 @@ void tst_HelpViewer::startGeometry() {
     QFETCH(QMargins, frame);
     QFETCH(QRect, over);
     QFETCH(QRect, inner);
-    const QRect shown = HelpViewerStartGeometry(available, frame, over);
+    const QRect shown = FittedWindowGeometry(available, frame, over, frmHelpViewer::kDesignSize);
     QCOMPARE(shown, inner);
     QVERIFY(available.contains(shown.marginsAdded(frame)));
 }

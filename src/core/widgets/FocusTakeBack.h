@@ -5,9 +5,12 @@
 // once that focus change is over; a check run outside a focus change (OK, Enter, another button,
 // a check that waited for the change to end) gives it back at once.
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "core/FocusBack.h"
 
@@ -27,6 +30,24 @@ class FocusTakeBack {
     // that box's tab to the front itself. The messages it shows wait; refused, the focus goes
     // into the box first. True when everything passed.
     bool CheckEntries(const std::function<QWidget*()>& check);
+    // CheckEntries for a sheet whose rules name its boxes by `Box`: `check` is told the box of
+    // `boxes` that has the sheet's focus (null: none) and answers the box it refused, if any;
+    // `shown` brings the sheet up to date after it. True when none was refused.
+    template <typename Box>
+    bool CheckBoxes(const QList<std::pair<Box, QWidget*>>& boxes,
+                    const std::function<std::optional<Box>(const Box* focused)>& check,
+                    const std::function<void()>& shown) {
+        std::optional<Box> focused;
+        for (const auto& [box, widget] : boxes)
+            if (m_sheet->focusWidget() == widget) focused = box;
+        return CheckEntries([&]() -> QWidget* {
+            const std::optional<Box> refused = check(focused ? &*focused : nullptr);
+            shown();
+            for (const auto& [box, widget] : boxes)
+                if (refused && *refused == box) return widget;
+            return nullptr;
+        });
+    }
 
     // True from the start of a check until it passed or the focus is back in its box: the focus
     // moves meanwhile are the sheet's own, and the sheet's buttons do nothing.

@@ -375,18 +375,12 @@ void frmPricingTaxDiscount::keyPressEvent(QKeyEvent* event) {
 bool frmPricingTaxDiscount::CheckEditedBoxes(const QList<PricingBox>& boxes) {
     // While a refused box gets the focus back, nothing takes the boxes' values.
     if (m_takeBack.Busy()) return false;
-    std::optional<PricingBox> focused;
-    if (focusWidget() == txtPrice) focused = PricingBox::Price;
-    if (focusWidget() == txtValue) focused = PricingBox::Value;
     // A refused box takes the focus, its tab in front and its text kept for correction, before
     // its message comes up.
-    return m_takeBack.CheckEntries([&]() -> QWidget* {
-        const std::optional<PricingBox> refused =
-            m_rules.CheckEditedBoxes(focused ? &*focused : nullptr, boxes);
-        Refresh();
-        if (!refused) return nullptr;
-        return *refused == PricingBox::Price ? txtPrice : txtValue;
-    });
+    return m_takeBack.CheckBoxes<PricingBox>(
+        {{PricingBox::Price, txtPrice}, {PricingBox::Value, txtValue}},
+        [&](const PricingBox* focused) { return m_rules.CheckEditedBoxes(focused, boxes); },
+        [this] { Refresh(); });
 }
 
 void frmPricingTaxDiscount::cmdOK_Click() {

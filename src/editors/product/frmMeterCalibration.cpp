@@ -268,17 +268,12 @@ void frmMeterCalibration::SetupVolumeBox(EntryLineEdit* edit, int box) {
 }
 
 bool frmMeterCalibration::CheckEditedBoxes() {
-    std::optional<int> focused;
-    if (focusWidget() == txtAutoVolume) focused = kAutoVolume;
-    for (int box = 0; box < kVolumeBoxes; ++box)
-        if (focusWidget() == txtCalb[size_t(box)]) focused = box;
+    QList<std::pair<int, QWidget*>> boxes{{kAutoVolume, txtAutoVolume}};
+    for (int box = 0; box < kVolumeBoxes; ++box) boxes.append({box, txtCalb[size_t(box)]});
     // A refused box takes the focus, keeping its text for correction, before its message comes up.
-    return m_takeBack.CheckEntries([&]() -> QWidget* {
-        const std::optional<int> refused = m_rules.CheckEditedBoxes(focused ? &*focused : nullptr);
-        Refresh();
-        if (!refused) return nullptr;
-        return *refused == kAutoVolume ? txtAutoVolume : txtCalb[size_t(*refused)];
-    });
+    return m_takeBack.CheckBoxes<int>(
+        boxes, [this](const int* focused) { return m_rules.CheckEditedBoxes(focused); },
+        [this] { Refresh(); });
 }
 
 bool frmMeterCalibration::LoadSheet() {

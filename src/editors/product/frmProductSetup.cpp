@@ -375,15 +375,16 @@ void frmProductSetup::TakeBoxValues(
     Refresh();
     // While a refused box gets the focus back, nothing takes its value.
     if (m_takeBack.Busy()) return;
-    std::optional<Box> focused;
+    CheckValueBoxes(take);
+}
+
+bool frmProductSetup::CheckValueBoxes(
+    const std::function<std::optional<Box>(const Box* focused)>& check) {
+    QList<std::pair<Box, QWidget*>> boxes;
     for (Box box : {Box::Temperature, Box::Density, Box::Coefficient})
-        if (focusWidget() == EditOf(box)) focused = box;
+        boxes.append({box, EditOf(box)});
     // A refused box takes the focus, keeping its text for correction, before its message comes up.
-    m_takeBack.CheckEntries([&]() -> QWidget* {
-        const std::optional<Box> refused = take(focused ? &*focused : nullptr);
-        Refresh();
-        return refused ? EditOf(*refused) : nullptr;
-    });
+    return m_takeBack.CheckBoxes<Box>(boxes, check, [this] { Refresh(); });
 }
 
 void frmProductSetup::LoadSheet() {
@@ -435,19 +436,10 @@ void frmProductSetup::Refresh() {
 
 void frmProductSetup::OnOK() {
     if (m_takeBack.Busy()) return;
-    const Box boxes[] = {Box::Temperature, Box::Density, Box::Coefficient};
-    const Box* focused = nullptr;
-    for (const Box& box : boxes)
-        if (focusWidget() == EditOf(box)) focused = &box;
-    // Every value edited since its last check is checked first; a refused one takes the focus,
-    // keeping its text for correction, before its message comes up.
-    const bool passed = m_takeBack.CheckEntries([&]() -> QWidget* {
-        const std::optional<Box> refused = m_rules.CheckEditedBoxes(focused);
-        Refresh();
-        return refused ? EditOf(*refused) : nullptr;
-    });
-    if (!passed) return;
-    const product_setup::OkResult result = m_rules.OK(focused);
+    // Every value edited since its last check is checked first.
+    if (!CheckValueBoxes([this](const Box* focused) { return m_rules.CheckEditedBoxes(focused); }))
+        return;
+    const product_setup::OkResult result = m_rules.OK();
     Refresh();
     if (result == product_setup::OkResult::Close) accept();
 }

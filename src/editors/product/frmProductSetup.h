@@ -59,6 +59,11 @@ class frmProductSetup : public QDialog {
     void TakeBoxValues(
         const std::function<std::optional<product_setup::Box>(const product_setup::Box* focused)>&
             take);
+    // Runs `check` of the value boxes (told the one that has the focus): a box it refuses gets
+    // the focus back, then its message comes up. True when none was refused.
+    bool CheckValueBoxes(
+        const std::function<std::optional<product_setup::Box>(const product_setup::Box* focused)>&
+            check);
     QTableWidget* MakeGrid(const QString& name);
     EntryLineEdit* EditOf(product_setup::Box box) const;
 

@@ -158,16 +158,11 @@ void frmTemperature::SetupBox(EntryLineEdit* edit, Box box) {
 }
 
 bool frmTemperature::CheckEditedBoxes() {
-    std::optional<Box> focused;
-    if (focusWidget() == txtRefTemp) focused = Box::RefTemp;
-    if (focusWidget() == txtCalbTemp) focused = Box::CalbTemp;
     // A refused box takes the focus, keeping its text for correction, before its message.
-    return m_takeBack.CheckEntries([&]() -> QWidget* {
-        const std::optional<Box> refused = m_rules.CheckEditedBoxes(focused ? &*focused : nullptr);
-        Refresh();
-        if (!refused) return nullptr;
-        return *refused == Box::RefTemp ? txtRefTemp : txtCalbTemp;
-    });
+    return m_takeBack.CheckBoxes<Box>(
+        {{Box::RefTemp, txtRefTemp}, {Box::CalbTemp, txtCalbTemp}},
+        [this](const Box* focused) { return m_rules.CheckEditedBoxes(focused); },
+        [this] { Refresh(); });
 }
 
 void frmTemperature::LoadSheet() {

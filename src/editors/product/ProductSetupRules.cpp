@@ -181,6 +181,7 @@ void clsProductSetupRules::Load() {
 }
 
 void clsProductSetupRules::ShowSlotEntries() {
+    m_shownRecord = typProducts[std::min<int>(bytCurrentProduct, 7)];
     m_entries[QStringLiteral("cboProductType")].Show(QString::number(m_c.cboProductType.position));
     m_entries[QStringLiteral("chkTC")].Show(m_c.chkTC.checked ? QStringLiteral("1")
                                                               : QStringLiteral("0"));
@@ -403,12 +404,21 @@ void clsProductSetupRules::cboProdDscrpt_Click() {
 }
 
 void clsProductSetupRules::SaveDisplayedProduct() {
-    // Only what the user changed on the shown slot is written: a value nobody touched stays as
-    // the record holds it now, also where the controls cannot show it (a kept text of seven
-    // digits). A calibration or print format is written when the user chooses it.
     const int t = m_c.cboProductType.position;
     if (t < 0) return;
     ProductRecord& r = typProducts[std::min<int>(bytCurrentProduct, 7)];
+    WriteShownProduct(r, t);
+    // The calibration shown differs from the record's only where the record's number has no
+    // entry in the list; the list's first entry stands in for it.
+    const int cal = m_c.cboCalNumber.position;
+    if (cal >= 0 && cal < m_c.cboCalNumber.values.size() && !SameSettings(r, m_shownRecord))
+        r.CalNumber = quint8(m_c.cboCalNumber.values[cal]);
+}
+
+void clsProductSetupRules::WriteShownProduct(ProductRecord& r, int t) {
+    // Only what the user changed on the shown slot is written: a value nobody touched stays as
+    // the record holds it now, also where the controls cannot show it (a kept text of seven
+    // digits). A calibration or print format is written when the user chooses it.
     const bool option = SystemTC();
     const bool typeChanged =
         m_entries.Changed(QStringLiteral("cboProductType"), QString::number(t));
@@ -937,6 +947,21 @@ void clsProductSetupRules::ShowHelp() const {
 
 // --- OK ---
 
+bool clsProductSetupRules::SameSettings(const ProductRecord& a, const ProductRecord& b) const {
+    if (a.ProductName != b.ProductName || a.TC != b.TC || a.CalNumber != b.CalNumber ||
+        a.PFormat != b.PFormat || a.Type != b.Type)
+        return false;
+    const TemperatureTableEntry a0 = RowAt(a.TempTable, 0);
+    const TemperatureTableEntry b0 = RowAt(b.TempTable, 0);
+    if (a0.Temp != b0.Temp) return false;
+    if (blnTempComp ? a0.Density != b0.Density : a0.Coeff != b0.Coeff) return false;
+    if (IsTableProductType(a.Type)) {
+        for (int r = 0; r < kTableRowCount; ++r)
+            if (!(RowAt(a.TempTable, r) == RowAt(b.TempTable, r))) return false;
+    }
+    return true;
+}
+
 bool clsProductSetupRules::IsChanged() const {
     if (m_c.txtMeterID.text != colMeterData.Item(QStringLiteral("MeterID")).toString()) return true;
     if (m_c.cboInputType.position != colMeterData.Item(QStringLiteral("InputType")).toInt())
@@ -944,21 +969,8 @@ bool clsProductSetupRules::IsChanged() const {
     if (m_c.cboDirection.position !=
         (colMeterData.Item(QStringLiteral("Direction")).toBool() ? 1 : 0))
         return true;
-    for (int i = 0; i < 8; ++i) {
-        const ProductRecord& w = typProducts[i];
-        const ProductRecord& o = typOriginalProducts[i];
-        if (w.ProductName != o.ProductName || w.TC != o.TC || w.CalNumber != o.CalNumber ||
-            w.PFormat != o.PFormat || w.Type != o.Type)
-            return true;
-        const TemperatureTableEntry w0 = RowAt(w.TempTable, 0);
-        const TemperatureTableEntry o0 = RowAt(o.TempTable, 0);
-        if (w0.Temp != o0.Temp) return true;
-        if (blnTempComp ? w0.Density != o0.Density : w0.Coeff != o0.Coeff) return true;
-        if (IsTableProductType(w.Type)) {
-            for (int r = 0; r < kTableRowCount; ++r)
-                if (!(RowAt(w.TempTable, r) == RowAt(o.TempTable, r))) return true;
-        }
-    }
+    for (int i = 0; i < 8; ++i)
+        if (!SameSettings(typProducts[i], typOriginalProducts[i])) return true;
     return false;
 }
 

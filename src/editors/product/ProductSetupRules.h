@@ -198,7 +198,11 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     void SetList(ListBox& list, int position, void (clsProductSetupRules::*handler)());
     void SetCheck(bool checked);
 
+    // The shown slot written back into its record. A slot the user changed since it was shown
+    // takes the calibration the sheet shows; a slot only viewed keeps its number.
     void SaveDisplayedProduct();
+    // What the controls show, written into `r` as far as the user changed it (`t` the type).
+    void WriteShownProduct(ProductRecord& r, int t);
     void UpdateProductSummary();
     void ShowProductDetails();
     void RestoreLoadedTable(int slot);
@@ -217,10 +221,12 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     // The number typed in a value box, read and checked against the box's range; a failed
     // check shows its message and answers false.
     bool CheckBoxValue(Box box, const QString& text, double* value) const;
+    // The two records hold the same settings, as far as OK stores them.
+    bool SameSettings(const ProductRecord& a, const ProductRecord& b) const;
     bool IsChanged() const;
     // The entry states of the shown slot's controls, shown as they are now: the slot's type,
-    // compensation and name, and the value boxes with their kept texts. SaveDisplayedProduct
-    // writes back only what differs from them.
+    // compensation and name, and the value boxes with their kept texts, and the slot's record.
+    // SaveDisplayedProduct writes back only what differs from them.
     void ShowSlotEntries();
     // The same for the value boxes and their kept texts alone, after the sheet filled them.
     void ShowValueEntries();
@@ -228,7 +234,8 @@ class clsProductSetupRules : public EntryBoxChecks<Box> {
     static QString KeptName(Box box);
 
     Controls m_c;
-    bool m_switching = false;  // inside a slot switch
+    bool m_switching = false;     // inside a slot switch
+    ProductRecord m_shownRecord;  // the shown slot's record as it was when the slot was shown
     // By control name ("txtDensity": the box's text, its focus-in text and refusal) and by kept
     // text name ("strDensity": the kept text shown for the record and at the box's focus-in).
     EntryStates m_entries;

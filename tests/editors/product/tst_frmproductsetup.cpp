@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -10,15 +11,22 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <pugixml.hpp>
+#include <sstream>
 
 #include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
 #include "RealMessageBoxes.h"
 #include "RowMessages.h"
+#include "app/UnitFileStore.h"
+#include "core/modServices.h"
 #include "editors/product/EntryLineEdit.h"
 #include "editors/product/frmProductSetup.h"
+#include "model/DisplayPatternBuilder.h"
+#include "model/FileState.h"
 
 class tst_FrmProductSetup : public QObject {
     Q_OBJECT
@@ -36,6 +44,8 @@ class tst_FrmProductSetup : public QObject {
     void leaveRefusedEntry();
     void okRefusesEntryLeftUnchecked_data();
     void okRefusesEntryLeftUnchecked();
+    void savedSlotTakesCalibrationShown_data();
+    void savedSlotTakesCalibrationShown();
 
   private:
     void EditAfterCancelPress(bool realMessageBoxes);
@@ -478,6 +488,202 @@ void tst_FrmProductSetup::okRefusesEntryLeftUnchecked() {
     ButtonRefusesEntry(
         {sheet.txtDensity, "900", QStringLiteral("Enter a value from 600 to 770"), leave, press});
     QCOMPARE(f.Stored(0).TempTable[0].Density, 740.5f);
+}
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Product 2's element `field` in the unit file `bytes`.
+QString Product2(const QByteArray& bytes, const char* field) {
+    pugi::xml_document doc;
+    if (!ParseUnitFileText(bytes, doc)) return QStringLiteral("(not a unit file)");
+    return QString::fromUtf8(doc.child("QDT4")
+                                 .child("CandC")
+                                 .child("Products")
+                                 .child("ProdDscrpt1")
+                                 .child(field)
+                                 .text()
+                                 .get());
+}
+
+// A unit file opened through File > Open, under the process's own decimal symbol: the shipped
+// default file with the compensation option on, density entry, two products of type 0 and one
+// valid point in each calibration of `withPoints` (0 = calibration 1). Product 1 names the last
+// of these, product 2 calibration 4 (number 3), which has none.
+struct CalibrationFile {
+    static constexpr int kStoredCal = 3;
+
+    explicit CalibrationFile(const QList<int>& withPoints) {
+        SetDecimalSource(nullptr);  // the PC's symbol from the process locale
+        for (const char* name :
+             {"English.txt", "French.txt", "Settings.ini", "Default.xml", "Passcode.txt",
+              "ShiftReportLabels.txt", "DeliveryReportLabels.txt"})
+            platform.CopyDataFile(QLatin1String(name));
+        LoadLabelStore(0);
+        problem = Open(withPoints);
+    }
+    ~CalibrationFile() {
+        store.ReleaseAll();
+        gstrUnitFilePath.clear();
+        gobjCCLoginInfo.reset();
+        ClearPerFileFlags();
+        gstrDecimalSymbol.clear();
+        gblnLoginCancel = false;
+    }
+    CalibrationFile(const CalibrationFile&) = delete;
+    CalibrationFile& operator=(const CalibrationFile&) = delete;
+
+    // File > Save: the open file's objects written over the file; its bytes.
+    QByteArray Save() { return store.SaveUnitFile(path) ? ReadAll(path) : QByteArray(); }
+
+    FakePlatform platform;
+    clsUnitFileStore store;
+    QString path = QDir(platform.folder()).filePath(QStringLiteral("Meter.xml"));
+    QString problem;  // empty when the file is open
+
+  private:
+    // Writes the file and opens it; answers what failed, or nothing.
+    QString Open(const QList<int>& withPoints) {
+        pugi::xml_document doc;
+        if (!ParseUnitFileText(ReadAll(QStringLiteral(QDT_DATA_DIR "/Default.xml")), doc))
+            return QStringLiteral("the shipped Default.xml was not read");
+        pugi::xml_node candc = doc.child("QDT4").child("CandC");
+        candc.child("System").child("Temperature").text().set("True");
+        candc.child("Temperature").child("TempComp").text().set("True");
+        const char* const names[] = {"GASOLINE", "KEROSENE"};
+        for (int p = 0; p < 2; ++p) {
+            pugi::xml_node product =
+                candc.child("Products").child(p == 0 ? "ProdDscrpt0" : "ProdDscrpt1");
+            product.child("ProductName").text().set(names[p]);
+            product.child("Type").text().set("0");
+            product.child("TC").text().set("True");
+            product.child("Temp").text().set("15");
+            product.child("Density").text().set(p == 0 ? "740.5" : "750.5");
+            const int cal = p == 1 ? kStoredCal : withPoints.isEmpty() ? 0 : withPoints.last();
+            product.child("CalNumber").text().set(cal);
+        }
+        for (int table : withPoints) {
+            pugi::xml_node cal =
+                candc.child("Calibration")
+                    .child(QStringLiteral("ProdCal%1").arg(table + 1).toLatin1().constData());
+            cal.child("CalRate1").text().set("10");
+            cal.child("KFactor1").text().set("1000");
+        }
+        std::ostringstream out;
+        doc.save(out, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !file.write(QByteArray::fromStdString(out.str())))
+            return QStringLiteral("the fixture file was not written");
+        file.close();
+        // File > Open.
+        gstrUnitFilePath = path;
+        if (!store.LoadDocument(path) || !store.ReadLoadedDocument()) {
+            QString failure = QStringLiteral("the fixture file was not read:");
+            for (const ShownMessage& m : platform.messages.shown) failure += u' ' + m.text;
+            return failure;
+        }
+        BuildDisplayPatterns();
+        if (!GetCCLoginInfoObject()->LoadPasscodeFile()) return QStringLiteral("no passcode file");
+        return QString();
+    }
+};
+
+}  // namespace
+
+// Product 2 names a calibration without valid points: the sheet shows the first calibration in
+// the list instead. Saved with any change of the user's, the slot takes that calibration; only
+// viewed, the file keeps every byte; with no calibration in the list the number stays.
+void tst_FrmProductSetup::savedSlotTakesCalibrationShown_data() {
+    QTest::addColumn<QList<int>>("withPoints");  // the calibrations with valid points
+    QTest::addColumn<QString>("change");         // what the user does on product 2
+    QTest::addColumn<QString>("field");          // the element of product 2 it writes; empty:
+    QTest::addColumn<QString>("value");          // product 2 only viewed
+    const auto row = [](const char* name, const QList<int>& withPoints, const char* change,
+                        const char* field, const char* value) {
+        QTest::newRow(name) << withPoints << QString::fromLatin1(change)
+                            << QString::fromLatin1(field) << QString::fromLatin1(value);
+    };
+    const QList<int> both{0, 1};
+    row("density", both, "density", "Density", "745");
+    row("name", both, "name", "ProductName", "OTHER");
+    row("compensation", both, "compensation", "TC", "False");
+    row("print format", both, "print format", "PFormat", "1");
+    row("type", both, "type", "Type", "1");
+    row("density, calibration 1 without points", {1}, "density", "Density", "745");
+    row("density, no calibration with points", {}, "density", "Density", "745");
+    row("viewed, product 1 again", both, "product 1", "", "");
+    row("viewed, untouched OK", both, "", "", "");
+    row("viewed, no calibration with points", {}, "", "", "");
+}
+
+void tst_FrmProductSetup::savedSlotTakesCalibrationShown() {
+    QFETCH(QList<int>, withPoints);
+    QFETCH(QString, change);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    CalibrationFile file(withPoints);
+    QVERIFY2(file.problem.isEmpty(), qPrintable(file.problem));
+    file.platform.window.ccLoginAnswer = [] { return true; };
+    const QByteArray original = file.Save();
+    QCOMPARE(Product2(original, "CalNumber"), QString::number(CalibrationFile::kStoredCal));
+    // The list offers the calibrations with points, lowest first.
+    const int shown =
+        withPoints.isEmpty() ? -1 : *std::min_element(withPoints.begin(), withPoints.end());
+    const auto messages = [&file] {
+        QStringList texts;
+        for (const ShownMessage& m : file.platform.messages.shown) texts << m.text;
+        return texts;
+    };
+    clsProductSetupRules rules;
+    {
+        frmProductSetup sheet(rules);
+        QVERIFY(Show(sheet));
+        sheet.cboProdDscrpt->setFocus();
+        QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Down);
+        QCOMPARE(sheet.txtProductName->text(), QStringLiteral("KEROSENE"));
+        if (shown < 0) {
+            QCOMPARE(messages(), QStringList());
+            QCOMPARE(sheet.cboCalNumber->currentIndex(), -1);
+        } else {
+            QCOMPARE(messages().size(), 1);
+            QVERIFY(messages()[0].startsWith(GetLabelText(QStringLiteral("17140138")) + u'4'));
+            QCOMPARE(sheet.cboCalNumber->currentText(),
+                     GetLabelText(QStringLiteral("17140138")) + QString::number(shown + 1));
+            QVERIFY(
+                sheet.txtProductSummary->toPlainText().contains(sheet.cboCalNumber->currentText()));
+        }
+        if (change == QLatin1String("density")) {
+            Retype(sheet.txtDensity, QStringLiteral("745"));
+        } else if (change == QLatin1String("name")) {
+            Retype(sheet.txtProductName, QStringLiteral("OTHER"));
+        } else if (change == QLatin1String("compensation")) {
+            QTest::mouseClick(sheet.chkTC, Qt::LeftButton);
+        } else if (change == QLatin1String("print format")) {
+            sheet.cboPrintFormat->setFocus();
+            QTest::keyClick(sheet.cboPrintFormat, Qt::Key_Down);
+        } else if (change == QLatin1String("type")) {
+            sheet.cboProductType->setFocus();
+            QTest::keyClick(sheet.cboProductType, Qt::Key_Down);
+        } else if (change == QLatin1String("product 1")) {
+            QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Up);
+            QCOMPARE(sheet.txtProductName->text(), QStringLiteral("GASOLINE"));
+        }
+        QTest::mouseClick(sheet.cmdOK, Qt::LeftButton);
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    }
+    const QByteArray saved = file.Save();
+    if (field.isEmpty()) {
+        QCOMPARE(file.platform.window.ccLoginShown, 0);
+        QVERIFY2(saved == original, "the saved file changed");
+        return;
+    }
+    QCOMPARE(Product2(saved, field.toLatin1().constData()), value);
+    QCOMPARE(Product2(saved, "CalNumber"),
+             QString::number(shown < 0 ? CalibrationFile::kStoredCal : shown));
 }
 
 QTEST_MAIN(tst_FrmProductSetup)

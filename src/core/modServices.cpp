@@ -58,6 +58,16 @@ QByteArray ReadHelpObject(const QString& helpFile, const QString& name, bool* ok
     return data;
 }
 
+QList<HelpContentsEntry> ReadHelpContents(const QString& helpFile) {
+    const ChmHandle chm = OpenChm(helpFile);
+    QByteArray system;
+    if (!chm || !ReadObject(chm.get(), QStringLiteral("#SYSTEM"), &system)) return {};
+    const QString name = HelpContentsFileName(system);
+    QByteArray sitemap;
+    if (name.isEmpty() || !ReadObject(chm.get(), name, &sitemap)) return {};
+    return ParseHelpContents(sitemap);
+}
+
 void ShowHelpTopic(const QString& helpFile, const QString& topic) {
     const ChmHandle chm = OpenChm(helpFile);
     if (!chm) {

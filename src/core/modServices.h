@@ -8,6 +8,8 @@
 #include <memory>
 #include <pugixml.hpp>
 
+#include "core/HelpContents.h"
+
 // The loaded "Default.xml"; created anew by every LoadDefaultFile.
 extern std::unique_ptr<pugi::xml_document> gobjDefaultXml;
 
@@ -30,6 +32,9 @@ void ShowHelpTopic(const QString& helpFile, const QString& topic);
 // One object ("Overview.htm", "/images/a.png") of a compiled help file; `ok` is False when the
 // file cannot be opened or does not hold the object.
 QByteArray ReadHelpObject(const QString& helpFile, const QString& name, bool* ok = nullptr);
+// The table of contents of a compiled help file, read from the contents file it names; empty
+// when the file cannot be opened or has none.
+QList<HelpContentsEntry> ReadHelpContents(const QString& helpFile);
 
 // A value of the program's settings file ("Settings.ini" in the program's folder): the key
 // path's backslashes separate groups; an empty value name reads the key's "Default" value.

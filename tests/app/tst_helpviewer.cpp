@@ -1,12 +1,15 @@
 // The help viewer beside a modal sheet: F1 on the device specifics sheet shows its topic in a
 // window that comes to the front, fits the screen, can be scrolled and closed while the sheet
-// stays open, and leaves the sheet working. Also where the viewer first appears.
+// stays open, and leaves the sheet working; its contents lead to other topics. Also where the
+// viewer first appears.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWindow>
 #include <QtTest>
 
@@ -41,6 +44,23 @@ struct HelpFixture {
     QWidget main;
 };
 
+// Clicks the contents entry whose text is `text` through the window system, as a user would.
+bool ClickContentsEntry(frmHelpViewer& viewer, const QString& text) {
+    auto* tree = viewer.findChild<QTreeWidget*>(QStringLiteral("tvwContents"));
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->text(0) != text) continue;
+        tree->scrollToItem(*it);
+        const QPoint at = tree->viewport()->mapTo(&viewer, tree->visualItemRect(*it).center());
+        QTest::mouseClick(viewer.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        return true;
+    }
+    return false;
+}
+
+QString ShownText(const frmHelpViewer& viewer) {
+    return viewer.findChild<QTextBrowser*>(QStringLiteral("txtHelp"))->toPlainText();
+}
+
 }  // namespace
 
 class tst_HelpViewer : public QObject {
@@ -50,6 +70,7 @@ class tst_HelpViewer : public QObject {
     void startGeometry();
     void besideModalSheet();
     void staysOpenWhenTheSheetCloses();
+    void contentsBesideSheetTopic();
 };
 
 void tst_HelpViewer::startGeometry_data() {
@@ -176,6 +197,58 @@ void tst_HelpViewer::staysOpenWhenTheSheetCloses() {
     QVERIFY(!viewer.isVisible());
     QVERIFY(sheet.isVisible());
     sheet.reject();
+}
+
+// F1 on a sheet marks its topic's entry in the contents beside it; another entry shows that
+// topic while the sheet stays open, and F1 afterwards shows the sheet's topic again, from its
+// top, however the viewer got away from it.
+void tst_HelpViewer::contentsBesideSheetTopic() {
+    HelpFixture f;
+    QVERIFY(f.helpFileCopied);
+    frmHelpViewer& viewer = f.viewer;
+    frmDeviceSpecifics sheet(&f.main);
+    QVERIFY(HelpFixture::ShowModal(sheet));
+    sheet.tabDeviceSpecific->setCurrentIndex(kTabDefaults);
+    QTest::keyClick(sheet.focusWidget(), Qt::Key_F1);
+    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    auto* tree = viewer.findChild<QTreeWidget*>(QStringLiteral("tvwContents"));
+    QVERIFY(tree && tree->isVisible());
+    QVERIFY(tree->currentItem());
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Presets and Start Modes"));
+    const QString defaults = ShownText(viewer);
+    QVERIFY(defaults.startsWith(QStringLiteral("Device Specifics: Presets and Start Modes")));
+
+    QVERIFY(ClickContentsEntry(viewer, QStringLiteral("Tax/discount code table")));
+    QVERIFY(ShownText(viewer).startsWith(QStringLiteral("Tax/discount code table")));
+    QCOMPARE(viewer.CurrentTopic(), QStringLiteral("Tax.htm"));
+    QCOMPARE(QApplication::activeModalWidget(), &sheet);
+
+    // Back to the sheet's topic with F1, then the same entry again.
+    sheet.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &sheet);
+    QTest::keyClick(sheet.focusWidget(), Qt::Key_F1);
+    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    QCOMPARE(ShownText(viewer), defaults);
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Presets and Start Modes"));
+    QVERIFY(ClickContentsEntry(viewer, QStringLiteral("Tax/discount code table")));
+    QVERIFY(ShownText(viewer).startsWith(QStringLiteral("Tax/discount code table")));
+
+    // F1 for the topic on show, scrolled down, shows it from its top.
+    QVERIFY(ClickContentsEntry(viewer, QStringLiteral("Presets and Start Modes")));
+    QCOMPARE(ShownText(viewer), defaults);
+    viewer.resize(viewer.width(), 80);
+    QScrollBar* scroll = viewer.findChild<QTextBrowser*>()->verticalScrollBar();
+    QTRY_VERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+    sheet.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &sheet);
+    QTest::keyClick(sheet.focusWidget(), Qt::Key_F1);
+    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    QCOMPARE(ShownText(viewer), defaults);
+    QCOMPARE(scroll->value(), 0);
+    viewer.close();
+    sheet.reject();
+    QVERIFY(f.device.platform.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_HelpViewer)

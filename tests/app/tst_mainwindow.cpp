@@ -9,8 +9,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "AppFixtures.h"
 #include "TestSupport.h"
@@ -24,6 +30,71 @@
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
 #include "link/modCommunications.h"
+
+namespace {
+
+// The text of the first `element` ("h1", "title") of a help topic's page, from its source.
+QString PageText(const QString& topic, const QString& element) {
+    QFile page(QStringLiteral(QDT_SOURCE_DIR "/data/help/") + topic);
+    if (!page.open(QIODevice::ReadOnly)) return QStringLiteral("(no page %1)").arg(topic);
+    const QRegularExpression pattern(QStringLiteral("<%1>(.*?)</%1>").arg(element),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    const QString html = QString::fromUtf8(page.readAll());
+    return QTextDocumentFragment::fromHtml(pattern.match(html).captured(1))
+        .toPlainText()
+        .simplified();
+}
+
+// The heading a help topic's page opens with: the first text the viewer shows for it.
+QString TopicHeading(const QString& topic) {
+    return PageText(topic, QStringLiteral("h1"));
+}
+
+// Whether the viewer shows `topic`'s page: its text opens with the topic's heading.
+bool ShowsTopic(const frmHelpViewer& viewer, const QString& topic) {
+    const QString shown = viewer.findChild<QTextBrowser*>()->toPlainText().simplified();
+    return shown.startsWith(TopicHeading(topic));
+}
+
+// Clicks the first entry of the viewer's contents whose text is `text`, as a user would.
+bool ClickContentsEntry(frmHelpViewer& viewer, const QString& text) {
+    auto* tree = viewer.findChild<QTreeWidget*>(QStringLiteral("tvwContents"));
+    if (!tree || !tree->isVisible()) return false;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->text(0) != text) continue;
+        tree->scrollToItem(*it);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(*it).center());
+        return true;
+    }
+    return false;
+}
+
+// The links of the page on show: each link's text and target.
+QList<std::pair<QString, QString>> PageLinks(const QTextBrowser& browser) {
+    QList<std::pair<QString, QString>> links;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor())
+                links.append({it.fragment().text(), it.fragment().charFormat().anchorHref()});
+    return links;
+}
+
+// Clicks the link whose text is `text` in the page on show, as a user would.
+bool ClickLink(frmHelpViewer& viewer, const QString& text) {
+    auto* browser = viewer.findChild<QTextBrowser*>();
+    const QTextCursor found = browser->document()->find(text);
+    if (found.isNull() || !found.charFormat().isAnchor()) return false;
+    QTextCursor inside(browser->document());
+    inside.setPosition(found.selectionStart() + 1);
+    browser->setTextCursor(inside);
+    browser->ensureCursorVisible();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      browser->cursorRect(inside).center());
+    return true;
+}
+
+}  // namespace
 
 class tst_MainWindow : public QObject {
     Q_OBJECT
@@ -42,6 +113,9 @@ class tst_MainWindow : public QObject {
     void shippedLanguageFiles();
     void helpWithoutHelpFile();
     void helpShowsOverview();
+    void helpContentsLeadOn_data();
+    void helpContentsLeadOn();
+    void helpContentsReachEveryTopic();
     void aboutShowsVersions();
     void userMessages_data();
     void userMessages();
@@ -325,6 +399,99 @@ void tst_MainWindow::helpShowsOverview() {
     QVERIFY(viewer.isVisible());
     QCOMPARE(viewer.CurrentTopic(), QStringLiteral("Overview.htm"));
     QCOMPARE(viewer.findChild<QTextBrowser*>()->toPlainText(), shown);
+    SetHelpViewer(nullptr);
+    QVERIFY(m_platform->messages.shown.isEmpty());
+}
+
+void tst_MainWindow::helpContentsLeadOn_data() {
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("contents entry") << false << "Tax/discount code table"
+                                    << "Tax.htm";
+    QTest::newRow("contents entry of a topic named with a blank")
+        << false << "C and C Configuration"
+        << "CandC Configuration.htm";
+    QTest::newRow("contents entry under a heading two deep") << false << "Time Delays"
+                                                             << "Time_delays.htm";
+    QTest::newRow("link in the overview") << true << "tax and discount"
+                                          << "Tax.htm";
+    QTest::newRow("link in the overview's last list") << true << "you choose"
+                                                      << "File_Download.htm";
+}
+
+// From the topic Help > Contents opens, a click on a contents entry or on a link shows another
+// topic; its title follows, and the contents mark its entry.
+void tst_MainWindow::helpContentsLeadOn() {
+    QFETCH(bool, link);
+    QFETCH(QString, text);
+    QFETCH(QString, topic);
+    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
+                        ProgramFile(QStringLiteral("Tarvo.chm"))));
+    frmHelpViewer viewer;
+    SetHelpViewer(&viewer);
+    m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(ShowsTopic(viewer, QStringLiteral("Overview.htm")));
+
+    QVERIFY2(link ? ClickLink(viewer, text) : ClickContentsEntry(viewer, text), qPrintable(text));
+    QVERIFY2(ShowsTopic(viewer, topic),
+             qPrintable(viewer.findChild<QTextBrowser*>()->toPlainText().left(80)));
+    QCOMPARE(viewer.CurrentTopic(), topic);
+    QCOMPARE(viewer.windowTitle(),
+             QStringLiteral("Tarvo.chm - ") + PageText(topic, QStringLiteral("title")));
+    auto* tree = viewer.findChild<QTreeWidget*>(QStringLiteral("tvwContents"));
+    QVERIFY(tree->currentItem());
+    if (!link) QCOMPARE(tree->currentItem()->text(0), text);
+
+    // Back to the overview through its contents entry.
+    QVERIFY(ClickContentsEntry(viewer, QStringLiteral("QDT4 Tarvo Program")));
+    QVERIFY(ShowsTopic(viewer, QStringLiteral("Overview.htm")));
+    SetHelpViewer(nullptr);
+    QVERIFY(m_platform->messages.shown.isEmpty());
+}
+
+// Every topic of the help file can be reached from the topic Help > Contents opens: each is
+// shown by a click on the contents beside it, and every link of every page shows its target.
+void tst_MainWindow::helpContentsReachEveryTopic() {
+    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
+                        ProgramFile(QStringLiteral("Tarvo.chm"))));
+    frmHelpViewer viewer;
+    SetHelpViewer(&viewer);
+    m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    auto* tree = viewer.findChild<QTreeWidget*>(QStringLiteral("tvwContents"));
+    QVERIFY(tree && tree->isVisible());
+
+    QVERIFY(ShowsTopic(viewer, viewer.CurrentTopic()));
+    QSet<QString> reached{viewer.CurrentTopic()};
+    QStringList entries;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) entries.append((*it)->text(0));
+    QSet<QString> walked;  // topics whose links were followed
+    int linksFollowed = 0;
+    for (const QString& entry : entries) {
+        // A heading has no topic of its own: the page on show stays.
+        QVERIFY(ClickContentsEntry(viewer, entry));
+        const QString topic = viewer.CurrentTopic();
+        QVERIFY2(ShowsTopic(viewer, topic), qPrintable(entry + " -> " + topic));
+        reached.insert(topic);
+        if (walked.contains(topic)) continue;
+        walked.insert(topic);
+        for (const auto& [text, target] : PageLinks(*viewer.findChild<QTextBrowser*>())) {
+            QVERIFY(ClickContentsEntry(viewer, entry));
+            QVERIFY(ClickLink(viewer, text));
+            const QString linked = QUrl(target).path();
+            QVERIFY2(ShowsTopic(viewer, linked), qPrintable(topic + ": " + text + " -> " + target));
+            reached.insert(linked);
+            ++linksFollowed;
+        }
+    }
+    const QStringList pages =
+        QDir(QStringLiteral(QDT_SOURCE_DIR "/data/help")).entryList({QStringLiteral("*.htm")});
+    QVERIFY(pages.size() > 20);
+    QCOMPARE(reached.size(), pages.size());
+    for (const QString& page : pages) QVERIFY2(reached.contains(page), qPrintable(page));
+    QVERIFY(linksFollowed >= 10);
     SetHelpViewer(nullptr);
     QVERIFY(m_platform->messages.shown.isEmpty());
 }

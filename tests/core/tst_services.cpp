@@ -54,6 +54,10 @@ class TestServices : public QObject {
     void helpTopicFromCompiledFile();
     void helpFileMissingOrDamaged_data();
     void helpFileMissingOrDamaged();
+    void helpContents_data();
+    void helpContents();
+    void helpContentsFileName_data();
+    void helpContentsFileName();
     void registryAndSpreadsheet();
     void defaultFile_data();
     void defaultFile();
@@ -97,6 +101,81 @@ void TestServices::helpFileMissingOrDamaged() {
     QCOMPARE(platform.messages.shown[0].text, QStringLiteral("Help file missing"));
     QCOMPARE(platform.messages.shown[0].buttons, MsgButtons::OK);
     QCOMPARE(platform.messages.shown[0].icon, MsgIcon::None);
+}
+
+using Contents = QList<HelpContentsEntry>;
+
+void TestServices::helpContents_data() {
+    QTest::addColumn<QByteArray>("sitemap");
+    QTest::addColumn<Contents>("entries");
+    const auto item = [](const char* name, const char* local = nullptr) {
+        QByteArray text = R"(<LI> <OBJECT type="text/sitemap"><param name="Name" value=")" +
+                          QByteArray(name) + "\">";
+        if (local) text += R"(<param name="Local" value=")" + QByteArray(local) + "\">";
+        return text + "</OBJECT>\n";
+    };
+    QTest::newRow("nested lists, a heading without a topic")
+        << "<HTML><BODY><OBJECT type=\"text/site properties\"><param name=\"ImageType\" "
+           "value=\"Folder\"></OBJECT><UL>" +
+               item("Overview", "Overview.htm") + item("Setup") + "<UL>" + item("Tax", "Tax.htm") +
+               "<UL>" + item("Deep", "Deep.htm") + "</UL>" + item("Security", "Security.htm") +
+               "</UL>" + item("Shifts", "Shift.htm") + "</UL></BODY></HTML>"
+        << Contents{{"Overview", "Overview.htm", 0}, {"Setup", "", 0},
+                    {"Tax", "Tax.htm", 1},           {"Deep", "Deep.htm", 2},
+                    {"Security", "Security.htm", 1}, {"Shifts", "Shift.htm", 0}};
+    QTest::newRow("lower case, quotes of either kind, unquoted, references, spaces in a name")
+        << QByteArray(
+               "<ul><li><object type='TEXT/SITEMAP'>"
+               "<param name=name value='Tax &amp; discount &#x41;&#66;'>"
+               "<param NAME=\"local\" VALUE=\"CandC Configuration.htm\"></object>"
+               "<li><object type=text/sitemap><param name=Local value=Print.htm>"
+               "</object></ul>")
+        << Contents{{"Tax & discount AB", "CandC Configuration.htm", 0},
+                    {"Print.htm", "Print.htm", 0}};
+    QTest::newRow("a list opened twice goes one level down only")
+        << "<ul>" + item("A", "A.htm") + "<ul><ul>" + item("B", "B.htm") + "</ul></ul></ul></ul>" +
+               item("C", "C.htm")
+        << Contents{{"A", "A.htm", 0}, {"B", "B.htm", 1}, {"C", "C.htm", 0}};
+    QTest::newRow("no entries: other objects, an empty entry, no site map")
+        << QByteArray(
+               "<ul><li><object type=\"text/html\"><param name=\"Name\" value=\"x\">"
+               "</object><li><object type=\"text/sitemap\"></object></ul>")
+        << Contents{};
+    QTest::newRow("not a contents file") << QByteArray("\x00\xff<<>>&#;", 9) << Contents{};
+}
+
+// The entries of a contents file with the depth of each.
+void TestServices::helpContents() {
+    QFETCH(QByteArray, sitemap);
+    QFETCH(Contents, entries);
+    const Contents parsed = ParseHelpContents(sitemap);
+    QCOMPARE(parsed.size(), entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QCOMPARE(parsed[i].name, entries[i].name);
+        QCOMPARE(parsed[i].topic, entries[i].topic);
+        QCOMPARE(parsed[i].level, entries[i].level);
+    }
+}
+
+void TestServices::helpContentsFileName_data() {
+    QTest::addColumn<QByteArray>("system");
+    QTest::addColumn<QString>("name");
+    // Version 3, a 4-byte record of code 10, the title (code 3), then the contents file (0).
+    const QByteArray head = QByteArray("\x03\x00\x00\x00", 4) +
+                            QByteArray("\x0a\x00\x04\x00\x01\x02\x03\x04", 8) +
+                            QByteArray("\x03\x00\x02\x00T\x00", 6);
+    QTest::newRow("declared") << head + QByteArray("\x00\x00\x0a\x00Tarvo.hhc\x00", 14)
+                              << QStringLiteral("Tarvo.hhc");
+    QTest::newRow("none declared") << head + QByteArray("\x02\x00\x02\x00X\x00", 6) << QString();
+    QTest::newRow("cut short") << head + QByteArray("\x00\x00\x0a\x00Tarvo", 9) << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+// The contents file a help file's system record names.
+void TestServices::helpContentsFileName() {
+    QFETCH(QByteArray, system);
+    QFETCH(QString, name);
+    QCOMPARE(HelpContentsFileName(system), name);
 }
 
 void TestServices::registryAndSpreadsheet() {

@@ -93,6 +93,12 @@ double TabStopDistanceForInches(double inches) {
     return inches * (screen ? qRound(screen->logicalDotsPerInchY()) : 100);
 }
 
+void SetPrintPageSize(QTextDocument& document, const QSizeF& size) {
+    document.setPageSize(size);
+    document.pageCount();  // finishes the layout in steps
+    document.markContentsDirty(0, document.characterCount());
+}
+
 std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printer) {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(&printer);
@@ -103,7 +109,7 @@ std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printe
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     document->setPlainText(ExpandReportTabs(plain));
-    document->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+    SetPrintPageSize(*document, printer.pageRect(QPrinter::DevicePixel).size());
     return document;
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractPrintDialog>
 #include <QFont>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
@@ -47,6 +48,12 @@ double ReportTabDistance(const QFont& font, const QPaintDevice* device);
 // scales them to the paint device it lays out for, so one distance holds on the screen and on
 // any printer.
 double TabStopDistanceForInches(double inches);
+
+// Gives the document the page size `size` and lays it out whole for it. Qt lays a long document
+// out in steps, and a step that resumes on a later page can leave a line running past that
+// page's foot (printed cut on one page and again on the next); the layout is therefore redone in
+// one pass once the steps are done.
+void SetPrintPageSize(QTextDocument& document, const QSizeF& size);
 
 // The text laid out for the printer's page, with the report's font; every TAB becomes the blanks
 // up to the next tab stop of the preview, so a value starts in the character column the preview

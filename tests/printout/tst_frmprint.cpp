@@ -18,6 +18,7 @@
 
 #include "FakePrintDialog.h"
 #include "LaidOutPages.h"
+#include "PaperPages.h"
 #include "PdfText.h"
 #include "TestSupport.h"
 #include "model/UnitObjectSet.h"
@@ -33,12 +34,20 @@ int PdfPageCount(const QString& path) {
     return static_cast<int>(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
+// The paper the rows print on unless they choose another: A4 with four different margins.
+QPageLayout Paper(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 20, 10, 25),
+                       QPageLayout::Millimeter);
+}
+
 // The text each page of a printout of `text` should show, as the print's layout paginates it on
-// the PDF printer that Print uses (the printer's drawing plays no part).
-QStringList ExpectedPages(const QString& text) {
+// the PDF printer that Print uses, on `paper` unless it is not valid (the printer's drawing plays
+// no part).
+QStringList ExpectedPages(const QString& text, const QPageLayout& paper) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("layout-only.pdf")));
+    if (paper.isValid()) printer.setPageLayout(paper);
     return LaidOutPages(*PrintLayout(text, printer));
 }
 
@@ -133,6 +142,7 @@ void FrmPrintTest::printChoices() {
     dialog.fromPage = fromPage;
     dialog.toPage = toPage;
     dialog.pdfPath = QDir(m_platform->folder()).filePath("report.pdf");
+    dialog.paper = Paper();
     const auto form = Open();
     auto* preview = form->findChild<QPlainTextEdit*>("rtbPrintPreview");
     QString expected = preview->toPlainText();
@@ -158,7 +168,7 @@ void FrmPrintTest::printChoices() {
 
     // The printed pages hold the lines of the printed text that the layout puts on them: all
     // pages, or the pages chosen.
-    const QStringList all = ExpectedPages(expected);
+    const QStringList all = ExpectedPages(expected, dialog.paper);
     QCOMPARE(PdfText::WithoutBlanks(all.join(QString())), PdfText::WithoutBlanks(expected));
     if (selectedLines == 0 || !chooseSelection) QVERIFY(all.size() > 3 && all.size() < 998);
     const QStringList chosen = fromPage > 0 ? all.mid(fromPage - 1, toPage - fromPage + 1) : all;
@@ -166,6 +176,11 @@ void FrmPrintTest::printChoices() {
     if (chosen.isEmpty()) return;
     QCOMPARE(PdfPageCount(dialog.pdfPath), chosen.size());
     QCOMPARE(WithoutBlanks(PdfText::Pages(dialog.pdfPath)), WithoutBlanks(chosen));
+
+    // On paper: every line inside the printable area; a whole text on full pages, line for line.
+    const QString fault =
+        PaperPages::Fault(dialog.pdfPath, dialog.paper, fromPage > 0 ? QString() : expected);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void FrmPrintTest::qtDialogOffersPageRange_data() {
@@ -264,8 +279,8 @@ void FrmPrintTest::realDialogPrintsChosenPages() {
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(m_platform->messages.shown.isEmpty());
 
-    const QStringList all =
-        ExpectedPages(form->findChild<QPlainTextEdit*>("rtbPrintPreview")->toPlainText());
+    const QStringList all = ExpectedPages(
+        form->findChild<QPlainTextEdit*>("rtbPrintPreview")->toPlainText(), QPageLayout());
     QVERIFY(all.size() > 2);
     QCOMPARE(PdfPageCount(pdf), 1);
     QCOMPARE(WithoutBlanks(PdfText::Pages(pdf)), WithoutBlanks(all.mid(1, 1)));

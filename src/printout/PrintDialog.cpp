@@ -124,7 +124,12 @@ QList<int> PagesToPrint(const QPrinter& printer, int pageCount) {
 
 bool PrintDocumentPages(QTextDocument& document, QPrinter& printer, QString* reason) {
     const QList<int> pages = PagesToPrint(printer, document.pageCount());
-    if (pages.isEmpty()) return true;
+    if (pages.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("the printout ends at page %1, before the chosen range")
+                          .arg(document.pageCount());
+        return false;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (reason) *reason = QStringLiteral("printing could not begin");

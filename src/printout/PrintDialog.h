@@ -67,10 +67,12 @@ std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printe
 QList<int> PagesToPrint(const QPrinter& printer, int pageCount);
 
 // Prints the pages of the document (laid out for the printer) that PagesToPrint asks for, one
-// printer page each; nothing at all when it asks for none. False with a reason when painting
-// cannot begin or the printer reports an error.
+// printer page each. False with a reason, and nothing printed, when it asks for none (a page
+// range past the last page); false with a reason when painting cannot begin or the printer
+// reports an error.
 bool PrintDocumentPages(QTextDocument& document, QPrinter& printer, QString* reason);
 
-// Prints the text on the printer. False with a reason when the printer is in error or painting
-// cannot begin (an unwritable PDF path, for one).
+// Prints the text on the printer. False with a reason when the printer is in error, the chosen
+// page range holds no page of the text as laid out for the printer, or painting cannot begin (an
+// unwritable PDF path, for one).
 bool PrintReportText(const QString& text, QPrinter& printer, QString* reason);

@@ -71,6 +71,8 @@ class FrmPrintTest : public QObject {
     void pagesToPrint_data();
     void pagesToPrint();
     void realDialogPrintsChosenPages();
+    void rangePastTheLastPage_data();
+    void rangePastTheLastPage();
     void cancelPrintsNothing();
     void unwritablePathIsReported();
 
@@ -129,7 +131,6 @@ void FrmPrintTest::printChoices_data() {
     QTest::newRow("page 2 only") << 0 << false << 2 << 2;
     QTest::newRow("pages 2 to 3 with a selection made") << 3 << false << 2 << 3;
     QTest::newRow("pages past the end skipped") << 0 << false << 2 << 999;
-    QTest::newRow("a range past the end prints nothing") << 0 << false << 998 << 999;
 }
 
 void FrmPrintTest::printChoices() {
@@ -170,10 +171,9 @@ void FrmPrintTest::printChoices() {
     // pages, or the pages chosen.
     const QStringList all = ExpectedPages(expected, dialog.paper);
     QCOMPARE(PdfText::WithoutBlanks(all.join(QString())), PdfText::WithoutBlanks(expected));
-    if (selectedLines == 0 || !chooseSelection) QVERIFY(all.size() > 3 && all.size() < 998);
+    if (selectedLines == 0 || !chooseSelection) QVERIFY(all.size() > 3);
     const QStringList chosen = fromPage > 0 ? all.mid(fromPage - 1, toPage - fromPage + 1) : all;
-    QCOMPARE(QFile::exists(dialog.pdfPath), !chosen.isEmpty());
-    if (chosen.isEmpty()) return;
+    QVERIFY(!chosen.isEmpty());
     QCOMPARE(PdfPageCount(dialog.pdfPath), chosen.size());
     QCOMPARE(WithoutBlanks(PdfText::Pages(dialog.pdfPath)), WithoutBlanks(chosen));
 
@@ -284,6 +284,68 @@ void FrmPrintTest::realDialogPrintsChosenPages() {
     QVERIFY(all.size() > 2);
     QCOMPARE(PdfPageCount(pdf), 1);
     QCOMPARE(WithoutBlanks(PdfText::Pages(pdf)), WithoutBlanks(all.mid(1, 1)));
+}
+
+void FrmPrintTest::rangePastTheLastPage_data() {
+    // The report's pages are counted by printing it whole on one paper; then a range is chosen,
+    // in page numbers or counted from that last page, and printed on the same or another paper.
+    QTest::addColumn<QPageLayout::Orientation>("countedOn");
+    QTest::addColumn<QPageLayout::Orientation>("printedOn");
+    QTest::addColumn<bool>("afterLast");  // from and to count on from the last page counted
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<int>("toPage");
+    QTest::addColumn<int>("printedPages");  // 0: nothing printed, the failure message
+    const auto portrait = QPageLayout::Portrait, landscape = QPageLayout::Landscape;
+    QTest::newRow("pages 99 to 99") << portrait << portrait << false << 99 << 99 << 0;
+    QTest::newRow("the page after the last") << portrait << portrait << true << 1 << 1 << 0;
+    QTest::newRow("from the last page on") << portrait << portrait << true << 0 << 5 << 1;
+    QTest::newRow("the page after the last on portrait paper, printed on landscape")
+        << portrait << landscape << true << 1 << 1 << 1;
+}
+
+void FrmPrintTest::rangePastTheLastPage() {
+    QFETCH(QPageLayout::Orientation, countedOn);
+    QFETCH(QPageLayout::Orientation, printedOn);
+    QFETCH(bool, afterLast);
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
+    QFETCH(int, printedPages);
+    const auto form = Open();
+    auto* print = form->findChild<QPushButton*>("cmdPrint");
+    FakePrintDialog dialog;
+    dialog.paper = Paper(countedOn);
+    dialog.pdfPath = QDir(m_platform->folder()).filePath("whole.pdf");
+    print->click();
+    const int pageCount = PdfPageCount(dialog.pdfPath);
+    const QString fault = PaperPages::Fault(dialog.pdfPath, dialog.paper, form->ReportText());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(pageCount > 3);
+    if (countedOn != printedOn) {  // the other paper holds fewer lines a page: more pages
+        dialog.paper = Paper(printedOn);
+        dialog.pdfPath = QDir(m_platform->folder()).filePath("other.pdf");
+        print->click();
+        QVERIFY(PdfPageCount(dialog.pdfPath) > pageCount);
+    }
+    QVERIFY(m_platform->messages.shown.isEmpty());
+
+    dialog.paper = Paper(printedOn);
+    dialog.fromPage = fromPage + (afterLast ? pageCount : 0);
+    dialog.toPage = toPage + (afterLast ? pageCount : 0);
+    dialog.pdfPath = QDir(m_platform->folder()).filePath("range.pdf");
+    print->click();
+    if (printedPages > 0) {
+        QVERIFY(m_platform->messages.shown.isEmpty());
+        QCOMPARE(PdfPageCount(dialog.pdfPath), printedPages);
+        return;
+    }
+    // Nothing printed, and the message says so with the number of pages there are.
+    QVERIFY(!QFile::exists(dialog.pdfPath));
+    QCOMPARE(m_platform->messages.shown.size(), 1);
+    const QString message = m_platform->messages.shown.first().text;
+    QVERIFY2(message.startsWith("99990013"), qPrintable(message));
+    QVERIFY2(message.contains(dialog.pdfPath), qPrintable(message));
+    const QString reason = message.mid(message.indexOf(dialog.pdfPath) + dialog.pdfPath.size());
+    QVERIFY2(reason.contains(QString::number(pageCount)), qPrintable(message));
 }
 
 void FrmPrintTest::cancelPrintsNothing() {

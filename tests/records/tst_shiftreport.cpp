@@ -492,6 +492,9 @@ void tst_ShiftReport::pcPrint_data() {
     QTest::newRow("printed on several pages")
         << false << false << true << QStringList() << true << 0;
     QTest::newRow("page 2 of several") << false << false << true << QStringList() << true << 2;
+    QTest::newRow("page 99 of several")
+        << false << false << false
+        << QStringList{"Printing failed. Check the printer and try again."} << true << 99;
 }
 
 void tst_ShiftReport::pcPrint() {

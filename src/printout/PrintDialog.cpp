@@ -93,6 +93,12 @@ double TabStopDistanceForInches(double inches) {
     return inches * (screen ? qRound(screen->logicalDotsPerInchY()) : 100);
 }
 
+void SetPrintPageSize(QTextDocument& document, const QSizeF& size) {
+    document.setPageSize(size);
+    document.pageCount();  // finishes the layout in steps
+    document.markContentsDirty(0, document.characterCount());
+}
+
 std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printer) {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(&printer);
@@ -103,7 +109,7 @@ std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printe
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     document->setPlainText(ExpandReportTabs(plain));
-    document->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+    SetPrintPageSize(*document, printer.pageRect(QPrinter::DevicePixel).size());
     return document;
 }
 
@@ -118,7 +124,12 @@ QList<int> PagesToPrint(const QPrinter& printer, int pageCount) {
 
 bool PrintDocumentPages(QTextDocument& document, QPrinter& printer, QString* reason) {
     const QList<int> pages = PagesToPrint(printer, document.pageCount());
-    if (pages.isEmpty()) return true;
+    if (pages.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("the printout ends at page %1, before the chosen range")
+                          .arg(document.pageCount());
+        return false;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (reason) *reason = QStringLiteral("printing could not begin");

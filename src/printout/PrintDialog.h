@@ -5,6 +5,7 @@
 #include <QAbstractPrintDialog>
 #include <QFont>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
@@ -48,6 +49,12 @@ double ReportTabDistance(const QFont& font, const QPaintDevice* device);
 // any printer.
 double TabStopDistanceForInches(double inches);
 
+// Gives the document the page size `size` and lays it out whole for it. Qt lays a long document
+// out in steps, and a step that resumes on a later page can leave a line running past that
+// page's foot (printed cut on one page and again on the next); the layout is therefore redone in
+// one pass once the steps are done.
+void SetPrintPageSize(QTextDocument& document, const QSizeF& size);
+
 // The text laid out for the printer's page, with the report's font; every TAB becomes the blanks
 // up to the next tab stop of the preview, so a value starts in the character column the preview
 // gives it whatever the printer's resolution.
@@ -60,10 +67,12 @@ std::unique_ptr<QTextDocument> PrintLayout(const QString& text, QPrinter& printe
 QList<int> PagesToPrint(const QPrinter& printer, int pageCount);
 
 // Prints the pages of the document (laid out for the printer) that PagesToPrint asks for, one
-// printer page each; nothing at all when it asks for none. False with a reason when painting
-// cannot begin or the printer reports an error.
+// printer page each. False with a reason, and nothing printed, when it asks for none (a page
+// range past the last page); false with a reason when painting cannot begin or the printer
+// reports an error.
 bool PrintDocumentPages(QTextDocument& document, QPrinter& printer, QString* reason);
 
-// Prints the text on the printer. False with a reason when the printer is in error or painting
-// cannot begin (an unwritable PDF path, for one).
+// Prints the text on the printer. False with a reason when the printer is in error, the chosen
+// page range holds no page of the text as laid out for the printer, or painting cannot begin (an
+// unwritable PDF path, for one).
 bool PrintReportText(const QString& text, QPrinter& printer, QString* reason);

@@ -33,7 +33,7 @@ std::unique_ptr<QTextDocument> ShiftTicketLayout(const QString& text, QPrinter& 
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(&printer);
     LayOutShiftTicket(*document, text);
-    document->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+    SetPrintPageSize(*document, printer.pageRect(QPrinter::DevicePixel).size());
     return document;
 }
 

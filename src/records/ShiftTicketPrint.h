@@ -18,5 +18,6 @@ void LayOutShiftTicket(QTextDocument& document, const QString& text);
 // The ticket text laid out on the printer's pages.
 std::unique_ptr<QTextDocument> ShiftTicketLayout(const QString& text, QPrinter& printer);
 // Prints the ticket text on the printer: the pages the printer's range asks for
-// (PagesToPrint). False when the printer is not usable or reports an error.
+// (PagesToPrint). False, with nothing printed, when the printer is not usable or the range holds
+// no page of the ticket as laid out for the printer; false when the printer reports an error.
 bool PrintShiftTicket(const QString& text, QPrinter& printer);

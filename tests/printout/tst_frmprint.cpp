@@ -18,6 +18,7 @@
 
 #include "FakePrintDialog.h"
 #include "LaidOutPages.h"
+#include "PaperPages.h"
 #include "PdfText.h"
 #include "TestSupport.h"
 #include "model/UnitObjectSet.h"
@@ -33,12 +34,20 @@ int PdfPageCount(const QString& path) {
     return static_cast<int>(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
+// The paper the rows print on unless they choose another: A4 with four different margins.
+QPageLayout Paper(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 20, 10, 25),
+                       QPageLayout::Millimeter);
+}
+
 // The text each page of a printout of `text` should show, as the print's layout paginates it on
-// the PDF printer that Print uses (the printer's drawing plays no part).
-QStringList ExpectedPages(const QString& text) {
+// the PDF printer that Print uses, on `paper` unless it is not valid (the printer's drawing plays
+// no part).
+QStringList ExpectedPages(const QString& text, const QPageLayout& paper) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("layout-only.pdf")));
+    if (paper.isValid()) printer.setPageLayout(paper);
     return LaidOutPages(*PrintLayout(text, printer));
 }
 
@@ -62,6 +71,8 @@ class FrmPrintTest : public QObject {
     void pagesToPrint_data();
     void pagesToPrint();
     void realDialogPrintsChosenPages();
+    void rangePastTheLastPage_data();
+    void rangePastTheLastPage();
     void cancelPrintsNothing();
     void unwritablePathIsReported();
 
@@ -120,7 +131,6 @@ void FrmPrintTest::printChoices_data() {
     QTest::newRow("page 2 only") << 0 << false << 2 << 2;
     QTest::newRow("pages 2 to 3 with a selection made") << 3 << false << 2 << 3;
     QTest::newRow("pages past the end skipped") << 0 << false << 2 << 999;
-    QTest::newRow("a range past the end prints nothing") << 0 << false << 998 << 999;
 }
 
 void FrmPrintTest::printChoices() {
@@ -133,6 +143,7 @@ void FrmPrintTest::printChoices() {
     dialog.fromPage = fromPage;
     dialog.toPage = toPage;
     dialog.pdfPath = QDir(m_platform->folder()).filePath("report.pdf");
+    dialog.paper = Paper();
     const auto form = Open();
     auto* preview = form->findChild<QPlainTextEdit*>("rtbPrintPreview");
     QString expected = preview->toPlainText();
@@ -158,14 +169,18 @@ void FrmPrintTest::printChoices() {
 
     // The printed pages hold the lines of the printed text that the layout puts on them: all
     // pages, or the pages chosen.
-    const QStringList all = ExpectedPages(expected);
+    const QStringList all = ExpectedPages(expected, dialog.paper);
     QCOMPARE(PdfText::WithoutBlanks(all.join(QString())), PdfText::WithoutBlanks(expected));
-    if (selectedLines == 0 || !chooseSelection) QVERIFY(all.size() > 3 && all.size() < 998);
+    if (selectedLines == 0 || !chooseSelection) QVERIFY(all.size() > 3);
     const QStringList chosen = fromPage > 0 ? all.mid(fromPage - 1, toPage - fromPage + 1) : all;
-    QCOMPARE(QFile::exists(dialog.pdfPath), !chosen.isEmpty());
-    if (chosen.isEmpty()) return;
+    QVERIFY(!chosen.isEmpty());
     QCOMPARE(PdfPageCount(dialog.pdfPath), chosen.size());
     QCOMPARE(WithoutBlanks(PdfText::Pages(dialog.pdfPath)), WithoutBlanks(chosen));
+
+    // On paper: every line inside the printable area; a whole text on full pages, line for line.
+    const QString fault =
+        PaperPages::Fault(dialog.pdfPath, dialog.paper, fromPage > 0 ? QString() : expected);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void FrmPrintTest::qtDialogOffersPageRange_data() {
@@ -264,11 +279,73 @@ void FrmPrintTest::realDialogPrintsChosenPages() {
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(m_platform->messages.shown.isEmpty());
 
-    const QStringList all =
-        ExpectedPages(form->findChild<QPlainTextEdit*>("rtbPrintPreview")->toPlainText());
+    const QStringList all = ExpectedPages(
+        form->findChild<QPlainTextEdit*>("rtbPrintPreview")->toPlainText(), QPageLayout());
     QVERIFY(all.size() > 2);
     QCOMPARE(PdfPageCount(pdf), 1);
     QCOMPARE(WithoutBlanks(PdfText::Pages(pdf)), WithoutBlanks(all.mid(1, 1)));
+}
+
+void FrmPrintTest::rangePastTheLastPage_data() {
+    // The report's pages are counted by printing it whole on one paper; then a range is chosen,
+    // in page numbers or counted from that last page, and printed on the same or another paper.
+    QTest::addColumn<QPageLayout::Orientation>("countedOn");
+    QTest::addColumn<QPageLayout::Orientation>("printedOn");
+    QTest::addColumn<bool>("afterLast");  // from and to count on from the last page counted
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<int>("toPage");
+    QTest::addColumn<int>("printedPages");  // 0: nothing printed, the failure message
+    const auto portrait = QPageLayout::Portrait, landscape = QPageLayout::Landscape;
+    QTest::newRow("pages 99 to 99") << portrait << portrait << false << 99 << 99 << 0;
+    QTest::newRow("the page after the last") << portrait << portrait << true << 1 << 1 << 0;
+    QTest::newRow("from the last page on") << portrait << portrait << true << 0 << 5 << 1;
+    QTest::newRow("the page after the last on portrait paper, printed on landscape")
+        << portrait << landscape << true << 1 << 1 << 1;
+}
+
+void FrmPrintTest::rangePastTheLastPage() {
+    QFETCH(QPageLayout::Orientation, countedOn);
+    QFETCH(QPageLayout::Orientation, printedOn);
+    QFETCH(bool, afterLast);
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
+    QFETCH(int, printedPages);
+    const auto form = Open();
+    auto* print = form->findChild<QPushButton*>("cmdPrint");
+    FakePrintDialog dialog;
+    dialog.paper = Paper(countedOn);
+    dialog.pdfPath = QDir(m_platform->folder()).filePath("whole.pdf");
+    print->click();
+    const int pageCount = PdfPageCount(dialog.pdfPath);
+    const QString fault = PaperPages::Fault(dialog.pdfPath, dialog.paper, form->ReportText());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(pageCount > 3);
+    if (countedOn != printedOn) {  // the other paper holds fewer lines a page: more pages
+        dialog.paper = Paper(printedOn);
+        dialog.pdfPath = QDir(m_platform->folder()).filePath("other.pdf");
+        print->click();
+        QVERIFY(PdfPageCount(dialog.pdfPath) > pageCount);
+    }
+    QVERIFY(m_platform->messages.shown.isEmpty());
+
+    dialog.paper = Paper(printedOn);
+    dialog.fromPage = fromPage + (afterLast ? pageCount : 0);
+    dialog.toPage = toPage + (afterLast ? pageCount : 0);
+    dialog.pdfPath = QDir(m_platform->folder()).filePath("range.pdf");
+    print->click();
+    if (printedPages > 0) {
+        QVERIFY(m_platform->messages.shown.isEmpty());
+        QCOMPARE(PdfPageCount(dialog.pdfPath), printedPages);
+        return;
+    }
+    // Nothing printed, and the message says so with the number of pages there are.
+    QVERIFY(!QFile::exists(dialog.pdfPath));
+    QCOMPARE(m_platform->messages.shown.size(), 1);
+    const QString message = m_platform->messages.shown.first().text;
+    QVERIFY2(message.startsWith("99990013"), qPrintable(message));
+    QVERIFY2(message.contains(dialog.pdfPath), qPrintable(message));
+    const QString reason = message.mid(message.indexOf(dialog.pdfPath) + dialog.pdfPath.size());
+    QVERIFY2(reason.contains(QString::number(pageCount)), qPrintable(message));
 }
 
 void FrmPrintTest::cancelPrintsNothing() {

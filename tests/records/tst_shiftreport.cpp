@@ -7,6 +7,7 @@
 
 #include "FakePrintDialog.h"
 #include "LaidOutPages.h"
+#include "PaperPages.h"
 #include "PdfText.h"
 #include "RecordReplyBuilder.h"
 #include "RecordTestSupport.h"
@@ -491,6 +492,9 @@ void tst_ShiftReport::pcPrint_data() {
     QTest::newRow("printed on several pages")
         << false << false << true << QStringList() << true << 0;
     QTest::newRow("page 2 of several") << false << false << true << QStringList() << true << 2;
+    QTest::newRow("page 99 of several")
+        << false << false << false
+        << QStringList{"Printing failed. Check the printer and try again."} << true << 99;
 }
 
 void tst_ShiftReport::pcPrint() {
@@ -516,6 +520,8 @@ void tst_ShiftReport::pcPrint() {
     dialog.fromPage = dialog.toPage = onlyPage;
     const QString folder = badPath ? QStringLiteral("/nonexistent-folder") : f.platform.folder();
     dialog.pdfPath = QDir(folder).filePath(QStringLiteral("ticket.pdf"));
+    dialog.paper = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                               QMarginsF(0.75, 1, 0.5, 1.25), QPageLayout::Inch);
     frmShiftReport sheet;
     QVERIFY(sheet.prepare());
     sheet.findChild<QRadioButton*>(QStringLiteral("optPCPrinter"))->setChecked(true);
@@ -540,6 +546,7 @@ void tst_ShiftReport::pcPrint() {
         QPrinter layoutPrinter;
         layoutPrinter.setOutputFormat(QPrinter::PdfFormat);
         layoutPrinter.setOutputFileName(QDir(f.platform.folder()).filePath("layout.pdf"));
+        layoutPrinter.setPageLayout(dialog.paper);
         QStringList expected = LaidOutPages(*ShiftTicketLayout(composed, layoutPrinter));
         QCOMPARE(PdfText::WithoutBlanks(expected.join(QString())),
                  PdfText::WithoutBlanks(composed));
@@ -553,6 +560,11 @@ void tst_ShiftReport::pcPrint() {
             expected[page] = PdfText::WithoutBlanks(expected[page]);
         }
         QCOMPARE(pages, expected);
+        // On paper: every line inside the printable area; the whole ticket on full pages, line
+        // for line.
+        const QString fault =
+            PaperPages::Fault(dialog.pdfPath, dialog.paper, onlyPage > 0 ? QString() : composed);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     const QStringList firstLines{"", "LABEL 16" + QString(16, u' ') + "\t\tPRODUCT 1",
                                  "LABEL 50" + QString(16, u' ') + "\t\t1234.5",

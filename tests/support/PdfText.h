@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -203,6 +204,7 @@ struct Word {
     double left = 0;
     double top = 0;
     double right = 0;
+    double bottom = 0;
 };
 
 // A printed line: the words of one page that share a top edge, left to right.
@@ -215,11 +217,24 @@ struct Line {
         for (const Word& word : words) texts << word.text;
         return texts.join(u' ');
     }
+    // The box around the line's words.
+    double Left() const { return words.first().left; }
+    double Right() const {
+        return std::max_element(words.cbegin(), words.cend(),
+                                [](const Word& a, const Word& b) { return a.right < b.right; })
+            ->right;
+    }
+    double Bottom() const {
+        return std::max_element(words.cbegin(), words.cend(),
+                                [](const Word& a, const Word& b) { return a.bottom < b.bottom; })
+            ->bottom;
+    }
 };
 
-// The printed lines of a PDF, page by page, top to bottom, read with `pdftotext -bbox`. Empty,
-// with `error` set, when the tool cannot read the file.
-inline QList<Line> Lines(const QString& path, QString* error) {
+// The printed lines of a PDF, page by page, top to bottom, read with `pdftotext -bbox`, and when
+// asked the size of each page in points. Empty, with `error` set, when the tool cannot read the
+// file.
+inline QList<Line> Lines(const QString& path, QString* error, QList<QSizeF>* pageSizes = nullptr) {
     QProcess tool;
     tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
@@ -228,9 +243,9 @@ inline QList<Line> Lines(const QString& path, QString* error) {
                      .arg(path, tool.errorString(), QString::fromUtf8(tool.readAllStandardError()));
         return {};
     }
-    static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
-                       "yMax=\"[-\\d.]+\">([^<]*)</word>"));
+    static const QRegularExpression tag(QStringLiteral(
+        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"|<word xMin=\"([-\\d.]+)\" "
+        "yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
     QList<Line> lines;
     int page = 0;
     auto it = tag.globalMatch(QString::fromUtf8(tool.readAllStandardOutput()));
@@ -238,13 +253,15 @@ inline QList<Line> Lines(const QString& path, QString* error) {
         const QRegularExpressionMatch m = it.next();
         if (m.captured(0).startsWith(QLatin1String("<page"))) {
             ++page;
+            if (pageSizes) *pageSizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
             continue;
         }
         Word word;
-        word.left = m.captured(1).toDouble();
-        word.top = m.captured(2).toDouble();
-        word.right = m.captured(3).toDouble();
-        word.text = m.captured(4)
+        word.left = m.captured(3).toDouble();
+        word.top = m.captured(4).toDouble();
+        word.right = m.captured(5).toDouble();
+        word.bottom = m.captured(6).toDouble();
+        word.text = m.captured(7)
                         .replace(QLatin1String("&lt;"), QLatin1String("<"))
                         .replace(QLatin1String("&gt;"), QLatin1String(">"))
                         .replace(QLatin1String("&quot;"), QLatin1String("\""))

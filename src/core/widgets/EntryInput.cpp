@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <optional>
 
 #include "core/EntryFilters.h"
 
@@ -94,21 +95,19 @@ class EntryInput : public QObject {
         if (event->button() != Qt::MiddleButton ||
             !QGuiApplication::clipboard()->supportsSelection())
             return false;
-        m_box->deselect();
-        Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        Paste(QGuiApplication::clipboard()->text(QClipboard::Selection),
+              [this] { m_box->deselect(); });
         return true;
     }
 
     bool Drop(QDropEvent* event) {
         const QString text = event->mimeData() ? event->mimeData()->text() : QString();
-        if (!m_box->acceptDrops() || text.isNull()) {
-            event->ignore();
-            return true;
-        }
-        event->acceptProposedAction();
-        m_box->deselect();
-        m_box->setCursorPosition(m_box->cursorPositionAt(event->position().toPoint()));
-        Paste(text);
+        const auto place = [this, event] {
+            event->acceptProposedAction();
+            m_box->deselect();
+            m_box->setCursorPosition(m_box->cursorPositionAt(event->position().toPoint()));
+        };
+        if (!m_box->acceptDrops() || text.isNull() || !Paste(text, place)) event->ignore();
         return true;
     }
 
@@ -149,12 +148,18 @@ class EntryInput : public QObject {
         }
     }
 
-    void Paste(const QString& pasted) {
-        const QString text = WithoutControlChars(pasted);
+    // A paste or a drop: the control characters at its ends dropped (PastedText), then `place`
+    // readies the box (a middle-click or a drop moves the caret) and the text goes in. False when
+    // refused (a control character inside): the box keeps its text, selection and caret.
+    bool Paste(const QString& pasted, const std::function<void()>& place = nullptr) {
+        const std::optional<QString> text = PastedText(pasted);
+        if (!text) return false;
+        if (place) place();
         if (m_routes.paste)
-            m_routes.paste(text);
-        else if (!text.isEmpty() || m_box->hasSelectedText())
-            m_box->insert(text);
+            m_routes.paste(*text);
+        else if (!text->isEmpty() || m_box->hasSelectedText())
+            m_box->insert(*text);
+        return true;
     }
 
     QLineEdit* m_box;

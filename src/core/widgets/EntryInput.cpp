@@ -42,25 +42,32 @@ class EntryInput : public QObject {
         : QObject(box), m_box(box), m_routes(std::move(routes)) {}
 
   protected:
+    // The box is looked at for the events handled here only: others reach it while it is being
+    // destroyed (the focus-out ~QWidget sends once the line edit's part of it is gone), and none
+    // of these is sent then.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_box || m_dispatching || m_box->isReadOnly()) return false;
         switch (event->type()) {
             case QEvent::KeyPress:
-                return Key(static_cast<QKeyEvent*>(event));
+                return Ours(watched) && Key(static_cast<QKeyEvent*>(event));
             case QEvent::InputMethod:
-                return InputMethod(static_cast<QInputMethodEvent*>(event));
+                return Ours(watched) && InputMethod(static_cast<QInputMethodEvent*>(event));
             case QEvent::MouseButtonRelease:
-                return MiddleClick(static_cast<QMouseEvent*>(event));
+                return Ours(watched) && MiddleClick(static_cast<QMouseEvent*>(event));
             case QEvent::Drop:
-                return Drop(static_cast<QDropEvent*>(event));
+                return Ours(watched) && Drop(static_cast<QDropEvent*>(event));
             case QEvent::ContextMenu:
-                return ContextMenu(static_cast<QContextMenuEvent*>(event));
+                return Ours(watched) && ContextMenu(static_cast<QContextMenuEvent*>(event));
             default:
                 return false;
         }
     }
 
   private:
+    // An event of the box for the routes: not a key press of ours on its way, not read-only.
+    bool Ours(const QObject* watched) const {
+        return watched == m_box && !m_dispatching && !m_box->isReadOnly();
+    }
+
     bool Key(QKeyEvent* key) {
         if (key->matches(QKeySequence::Paste)) {
             // Ctrl+Shift+Insert pastes the selection, as QLineEdit does on X11.

@@ -55,6 +55,16 @@ QString WithoutControlChars(const QString& text) {
     return kept;
 }
 
+std::optional<QString> PastedText(const QString& pasted) {
+    qsizetype start = 0;
+    qsizetype end = pasted.size();
+    while (start < end && IsControlChar(pasted.at(start))) ++start;
+    while (end > start && IsControlChar(pasted.at(end - 1))) --end;
+    const QString inner = pasted.mid(start, end - start);
+    if (std::any_of(inner.cbegin(), inner.cend(), IsControlChar)) return std::nullopt;
+    return inner;
+}
+
 QChar UnitDecimalChar() {
     return gstrDecimalSymbol.isEmpty() ? QChar(u'.') : gstrDecimalSymbol.at(0);
 }

@@ -25,6 +25,7 @@
 #include <QChar>
 #include <QString>
 #include <functional>
+#include <optional>
 
 enum class EntryKind { DeviceText, UpperCase, Digits, DecimalNumber };
 
@@ -52,10 +53,16 @@ QChar UnitDecimalChar();
 inline constexpr char16_t kBackspace = 8;
 
 // A control character (codes 0 to 31 and 127 to 159). Typed, it is a key (Backspace deletes,
-// Enter presses a button); inside a pasted, dropped or committed text it is dropped, so it never
-// becomes part of a box's text.
+// Enter presses a button); inside a committed text it is dropped, and a pasted or dropped text
+// holding one goes through PastedText, so it never becomes part of a box's text.
 bool IsControlChar(QChar c);
 QString WithoutControlChars(const QString& text);
+
+// A pasted or dropped text as an entry box is offered it: the control characters at its two ends
+// (the TAB, CR or LF that comes with a copied cell) dropped. Nullopt when a control character
+// stands between two other characters: the text holds two values (cells, lines) and the box
+// refuses it whole, rather than taking them run together.
+std::optional<QString> PastedText(const QString& pasted);
 
 // A typed key: the character the box takes (a capital where the rule upper-cases), or a null
 // QChar when the key is refused. `text` is the box's whole text before the key.

@@ -7,7 +7,10 @@
 //    text the program put into a box is never lengthened.
 //  - No control character pasted, dropped, committed or carried by a key reaches any entry box
 //    of any sheet.
+//  - A paste or drop holding a control character between two others (two cells, two lines) is
+//    refused by every box; those at its ends (a copied cell's CR LF or TAB) are dropped.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -18,6 +21,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "FakeUnitFiles.h"
 #include "TestSupport.h"
@@ -29,6 +34,7 @@
 #include "app/frmSecurity.h"
 #include "app/frmSetupLogin.h"
 #include "core/clsAllLabels.h"
+#include "core/modDecimalThousand.h"
 #include "editors/candc/CandCConfigurationRules.h"
 #include "editors/candc/frmCandCConfiguration.h"
 #include "editors/device/DeviceWindow.h"
@@ -40,7 +46,9 @@
 #include "editors/product/frmMeterCalibration.h"
 #include "editors/product/frmProductSetup.h"
 #include "editors/product/frmTemperature.h"
+#include "model/DisplayPatternBuilder.h"
 #include "model/UnitObjectSet.h"
+#include "model/clsDisplaySyntax.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsUser1.h"
 #include "records/frmShiftOperations.h"
@@ -189,12 +197,19 @@ void Put(QLineEdit* box, Path path, const QString& text) {
     }
 }
 
-// The open file's objects, the English labels and setup user 1 logged in, as the sheets expect.
+// The open file's objects, the English labels and setup user 1 logged in, as the sheets expect;
+// `symbol` is the decimal symbol of the unit file and of the PC alike.
 struct SheetFixture {
-    SheetFixture() {
+    explicit SheetFixture(QChar symbol = u'.') : platform(QString(symbol)) {
         platform.CopyDataFile(QStringLiteral("English.txt"));
         LoadLabelStore(0);
         CreateGlobalUnitObjects();
+        if (symbol == u',') {
+            KeyedCollection syntax = gobjDisplaySyntax->GetDisplaySyntax();
+            syntax.Add(QStringLiteral("DecimalSymbol"), 1);
+            gobjDisplaySyntax->SetDisplaySyntax(syntax);
+            BuildDisplayPatterns();
+        }
         gobjUser1->ChangePasscode(QStringLiteral("111111"));
         gobjSetUpLoginInfo.reset();
         GetSetUpLoginInfoObject()->VerifyUserAndUpdateLogin(1, QStringLiteral("111111"));
@@ -202,6 +217,7 @@ struct SheetFixture {
     ~SheetFixture() {
         ReleaseGlobalUnitObjects();
         gobjSetUpLoginInfo.reset();
+        gstrDecimalSymbol.clear();
     }
     FakePlatform platform;
 };
@@ -241,6 +257,41 @@ QList<QLineEdit*> Boxes(QWidget* sheet) {
     return boxes;
 }
 
+// The sheets and dialogs holding entry boxes, by name.
+std::vector<std::pair<const char*, SheetMaker>> EverySheet() {
+    std::vector<std::pair<const char*, SheetMaker>> sheets;
+    auto row = [&sheets](const char* name, SheetMaker make) { sheets.emplace_back(name, make); };
+    row("Device Specifics", [] { return Make<frmDeviceSpecifics>(); });
+    row("Basic Setup",
+        [] { return MakeWithRules<CandCConfigurationRules, frmCandCConfiguration>(); });
+    row("Product Setup", [] { return MakeWithRules<clsProductSetupRules, frmProductSetup>(); });
+    row("Temperature", [] { return Make<frmTemperature>(); });
+    row("Meter Calibration", [] {
+        return MakeWithRules<meter_calibration::clsMeterCalibrationRules, frmMeterCalibration>();
+    });
+    row("Manual Calibration point", [] { return Make<frmFlowRateInput>(); });
+    row("Pricing", [] { return Make<frmPricingTaxDiscount>(); });
+    row("Printer Labels", [] { return Make<frmPrinterLabels>(QStringLiteral("F0A")); });
+    row("Security", [] { return Make<frmSecurity>(); });
+    row("Passcode confirmation", [] { return Make<frmPasscodeConfirm>(); });
+    row("C and C login", [] { return Make<frmCCLogin>(); });
+    row("Change passcode", [] { return Make<frmChangePasscode>(); });
+    row("Setup login", [] { return Make<frmSetupLogin>(); });
+    row("New file", [] {
+        struct All {
+            FakeUnitFileStore store;
+            FakeUnitFileDialog dialog;
+            clsFileCommands commands{store, dialog};
+            frmNew window{commands};
+        };
+        auto all = std::make_shared<All>();
+        return Sheet{all, &all->window};
+    });
+    row("Shift operating sheet", [] { return Make<frmShiftOperations>(); });
+    row("Transaction retrieval", [] { return Make<frmTransactionRetrival>(); });
+    return sheets;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Path)
@@ -253,6 +304,8 @@ class tst_EntryInput : public QObject {
     void passcodeAndShiftBoxes();
     void controlCharactersReachNoBox_data();
     void controlCharactersReachNoBox();
+    void pasteHoldingControlCharacters_data();
+    void pasteHoldingControlCharacters();
 };
 
 void tst_EntryInput::passcodeAndShiftBoxes_data() {
@@ -341,35 +394,7 @@ void tst_EntryInput::passcodeAndShiftBoxes() {
 
 void tst_EntryInput::controlCharactersReachNoBox_data() {
     QTest::addColumn<SheetMaker>("make");
-    auto row = [](const char* name, SheetMaker make) { QTest::newRow(name) << make; };
-    row("Device Specifics", [] { return Make<frmDeviceSpecifics>(); });
-    row("Basic Setup",
-        [] { return MakeWithRules<CandCConfigurationRules, frmCandCConfiguration>(); });
-    row("Product Setup", [] { return MakeWithRules<clsProductSetupRules, frmProductSetup>(); });
-    row("Temperature", [] { return Make<frmTemperature>(); });
-    row("Meter Calibration", [] {
-        return MakeWithRules<meter_calibration::clsMeterCalibrationRules, frmMeterCalibration>();
-    });
-    row("Manual Calibration point", [] { return Make<frmFlowRateInput>(); });
-    row("Pricing", [] { return Make<frmPricingTaxDiscount>(); });
-    row("Printer Labels", [] { return Make<frmPrinterLabels>(QStringLiteral("F0A")); });
-    row("Security", [] { return Make<frmSecurity>(); });
-    row("Passcode confirmation", [] { return Make<frmPasscodeConfirm>(); });
-    row("C and C login", [] { return Make<frmCCLogin>(); });
-    row("Change passcode", [] { return Make<frmChangePasscode>(); });
-    row("Setup login", [] { return Make<frmSetupLogin>(); });
-    row("New file", [] {
-        struct All {
-            FakeUnitFileStore store;
-            FakeUnitFileDialog dialog;
-            clsFileCommands commands{store, dialog};
-            frmNew window{commands};
-        };
-        auto all = std::make_shared<All>();
-        return Sheet{all, &all->window};
-    });
-    row("Shift operating sheet", [] { return Make<frmShiftOperations>(); });
-    row("Transaction retrieval", [] { return Make<frmTransactionRetrival>(); });
+    for (const auto& [name, make] : EverySheet()) QTest::newRow(name) << make;
 }
 
 // Each box, emptied, takes a "1" followed by a control character by every path: it ends up as a
@@ -404,6 +429,120 @@ void tst_EntryInput::controlCharactersReachNoBox() {
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
+void tst_EntryInput::pasteHoldingControlCharacters_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("enable");  // a check box to tick first, for a box it enables
+    QTest::addColumn<QChar>("symbol");    // the decimal symbol of the unit file and the PC
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("shown");  // the box's text, all selected
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+
+    struct Box {
+        const char* sheet;
+        const char* box;
+        const char* enable;
+        QString point;  // a value the box takes typed under "."
+        // The same under ","; empty for a box without decimals, for the point editor (it takes
+        // "." typed on any PC) and for meter calibration (it reads the unit's symbol once it
+        // shows a calibration, which this fixture has none of).
+        QString comma;
+    };
+    const Box boxes[] = {
+        {"Device Specifics", "txtVol1", "chkVolEnable", "12.5", "12,5"},
+        {"Basic Setup", "txtSetpulvol", "", "12.5", "12,5"},
+        {"Basic Setup", "txtPreFlow", "", "25", ""},
+        {"Product Setup", "txtDensity", "", "0.85", "0,85"},
+        {"Meter Calibration", "txtAutoVolume", "", "100.5", ""},
+        {"Meter Calibration", "txtCalb0", "", "12.5", ""},
+        {"Manual Calibration point", "txtFlowRate", "", "12.5", ""},
+        {"Temperature", "txtCalbTemp", "", "15.5", "15,5"},
+        {"Pricing", "txtPrice", "", "1.25", "1,25"},
+        {"Pricing", "txtValue", "", "2.5", "2,5"},
+        {"Transaction retrieval", "txtNumRecords", "", "12", ""},
+        {"Shift operating sheet", "txtEnterLoad", "", "12.5", "12,5"},
+        {"Security", "txtUser1", "", "654321", ""},
+        {"Change passcode", "txtNewPasscode", "", "654321", ""},
+        {"Setup login", "txtPassword", "", "654321", ""},
+        {"C and C login", "txtPasscode", "", "654321", ""},
+        {"New file", "txtFileName", "", "TANK7", ""},
+        {"Printer Labels", "txtEdit", "", "AB", ""},
+    };
+    auto row = [](const Box& b, QChar symbol, Path path, const char* name, const QString& shown,
+                  const QString& pasted, const QString& after) {
+        QTest::addRow("%s %s, %s: %s", b.sheet, b.box, NameOf(path), name)
+            << b.sheet << b.box << b.enable << symbol << path << shown << pasted << after;
+    };
+    // Refused: the box keeps its text; at the ends: dropped, the value taken.
+    auto rows = [&row](const Box& b, Path path, bool every) {
+        row(b, u'.', path, "two cells", b.point, "10\t20", b.point);
+        row(b, u'.', path, "a CR LF after", "", b.point + "\r\n", b.point);
+        if (!every) return;
+        row(b, u'.', path, "two lines", b.point, "12\n34", b.point);
+        row(b, u'.', path, "two passcodes", b.point, "123\t456", b.point);
+        row(b, u'.', path, "a TAB before", "", "\t" + b.point, b.point);
+        if (!b.comma.isEmpty()) {
+            row(b, u',', path, "a CR LF after, unit ,", "", b.comma + "\r\n", b.comma);
+            row(b, u',', path, "a TAB before, unit ,", "", "\t" + b.comma, b.comma);
+            row(b, u',', path, "two cells, unit ,", b.comma, "1,5\t2", b.comma);
+        }
+    };
+    for (const Box& b : boxes) rows(b, Path::CtrlV, true);
+    const Box& printerLabel = boxes[std::size(boxes) - 1];
+    row(printerLabel, u'.', Path::CtrlV, "two words", "AB", "AB\tCD", "AB");
+
+    // The other paths, over boxes of each kind of route: the sheet's paste filter, the key
+    // filter and typing limit, the box's own insert (a number, a text); those with no context
+    // menu or taking no drops left out where it matters.
+    const Box& density = boxes[3];
+    const Box& price = boxes[8];
+    const Box& load = boxes[11];
+    const std::pair<Path, std::vector<const Box*>> paths[] = {
+        {Path::ShiftInsert, {&density, &price, &load, &printerLabel}},
+        {Path::ContextMenu, {&density, &price, &printerLabel}},
+        {Path::MiddleClick, {&density, &price, &load, &printerLabel}},
+        {Path::Drop, {&price, &load, &printerLabel}},
+    };
+    for (const auto& [path, over] : paths) {
+        for (const Box* b : over) rows(*b, path, false);
+        row(printerLabel, u'.', path, "two lines", "AB", "AB\r\nCD", "AB");
+    }
+}
+
+// A paste of two values (a TAB or a line break between them) never reaches a box as one merged
+// value: it is refused whole, and the box keeps its text and selection. The control characters
+// a copied cell brings at its ends are dropped, and the value goes in as typed.
+void tst_EntryInput::pasteHoldingControlCharacters() {
+    QFETCH(QString, sheet);
+    QFETCH(QString, box);
+    QFETCH(QString, enable);
+    QFETCH(QChar, symbol);
+    QFETCH(Path, path);
+    QFETCH(QString, shown);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    if (path == Path::MiddleClick && !HasSelection())
+        QSKIP("the X11 selection needs a real X screen (see the screen run)");
+    SheetFixture f(symbol);
+    std::optional<Sheet> s;
+    for (const auto& [name, make] : EverySheet())
+        if (sheet == QLatin1String(name)) s = make();
+    QVERIFY(s);
+    if (!enable.isEmpty()) s->window->findChild<QAbstractButton*>(enable)->setChecked(true);
+    QLineEdit* edit = s->window->findChild<QLineEdit*>(box);
+    QVERIFY(edit && edit->isEnabledTo(s->window) && !edit->isReadOnly());
+    edit->setText(shown);
+    edit->selectAll();
+    QCOMPARE(edit->text(), shown);
+    Put(edit, path, pasted);
+    QCOMPARE(edit->text(), after);
+    // A drag moving over the box and a middle-button press move the caret before the paste.
+    const bool refused = !shown.isEmpty();
+    if (refused && path != Path::Drop && path != Path::MiddleClick)
+        QCOMPARE(edit->selectedText(), shown);
 }
 
 QTEST_MAIN(tst_EntryInput)

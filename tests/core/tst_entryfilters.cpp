@@ -13,6 +13,8 @@ class TestEntryFilters : public QObject {
     void backspacePassesEveryFilter();
     void controlCharacters_data();
     void controlCharacters();
+    void pastedText_data();
+    void pastedText();
     void typeIntoBox_data();
     void typeIntoBox();
     void unitDecimalChar();
@@ -199,6 +201,41 @@ void TestEntryFilters::controlCharacters() {
     QFETCH(QString, kept);
     QCOMPARE(WithoutControlChars(text), kept);
     for (const QChar c : text) QCOMPARE(IsControlChar(c), !kept.contains(c));
+}
+
+// A paste loses the control characters at its ends; one between two other characters refuses it.
+void TestEntryFilters::pastedText_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("text");
+    auto row = [](const char* name, const QString& pasted, bool taken, const QString& text) {
+        QTest::newRow(name) << pasted << taken << text;
+    };
+    row("plain", "12.5", true, "12.5");
+    row("a copied cell: CR LF after", "12.5\r\n", true, "12.5");
+    row("a TAB before", "\t123456", true, "123456");
+    row("both ends, C1 and DEL", QChar(0x85) + QStringLiteral("\x7f AB \x1b\x08"), true, " AB ");
+    row("only control characters", "\t\r\n", true, "");
+    row("nothing", "", true, "");
+    row("two cells", "10\t20", false, "");
+    row("two lines", "12\n34", false, "");
+    row("two lines, ends too", "\t12\r\n34\r\n", false, "");
+    row("a backspace inside",
+        "12\x08"
+        "3",
+        false, "");
+    row("a C1 character inside", "A" + QString(QChar(0x9F)) + "B", false, "");
+    row("blanks and others stay", QStringLiteral("1 2") + QChar(0xA0) + QChar(0x200D) + "3", true,
+        QStringLiteral("1 2") + QChar(0xA0) + QChar(0x200D) + "3");
+}
+
+void TestEntryFilters::pastedText() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, taken);
+    QFETCH(QString, text);
+    const std::optional<QString> result = PastedText(pasted);
+    QCOMPARE(result.has_value(), taken);
+    if (taken) QCOMPARE(*result, text);
 }
 
 // A box whose rule is a key filter and a typing limit (the passcode boxes: digits, six; the

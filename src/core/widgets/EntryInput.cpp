@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <optional>
 
 #include "core/EntryFilters.h"
 
@@ -41,25 +42,32 @@ class EntryInput : public QObject {
         : QObject(box), m_box(box), m_routes(std::move(routes)) {}
 
   protected:
+    // The box is looked at for the events handled here only: others reach it while it is being
+    // destroyed (the focus-out ~QWidget sends once the line edit's part of it is gone), and none
+    // of these is sent then.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_box || m_dispatching || m_box->isReadOnly()) return false;
         switch (event->type()) {
             case QEvent::KeyPress:
-                return Key(static_cast<QKeyEvent*>(event));
+                return Ours(watched) && Key(static_cast<QKeyEvent*>(event));
             case QEvent::InputMethod:
-                return InputMethod(static_cast<QInputMethodEvent*>(event));
+                return Ours(watched) && InputMethod(static_cast<QInputMethodEvent*>(event));
             case QEvent::MouseButtonRelease:
-                return MiddleClick(static_cast<QMouseEvent*>(event));
+                return Ours(watched) && MiddleClick(static_cast<QMouseEvent*>(event));
             case QEvent::Drop:
-                return Drop(static_cast<QDropEvent*>(event));
+                return Ours(watched) && Drop(static_cast<QDropEvent*>(event));
             case QEvent::ContextMenu:
-                return ContextMenu(static_cast<QContextMenuEvent*>(event));
+                return Ours(watched) && ContextMenu(static_cast<QContextMenuEvent*>(event));
             default:
                 return false;
         }
     }
 
   private:
+    // An event of the box for the routes: not a key press of ours on its way, not read-only.
+    bool Ours(const QObject* watched) const {
+        return watched == m_box && !m_dispatching && !m_box->isReadOnly();
+    }
+
     bool Key(QKeyEvent* key) {
         if (key->matches(QKeySequence::Paste)) {
             // Ctrl+Shift+Insert pastes the selection, as QLineEdit does on X11.
@@ -94,21 +102,19 @@ class EntryInput : public QObject {
         if (event->button() != Qt::MiddleButton ||
             !QGuiApplication::clipboard()->supportsSelection())
             return false;
-        m_box->deselect();
-        Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        Paste(QGuiApplication::clipboard()->text(QClipboard::Selection),
+              [this] { m_box->deselect(); });
         return true;
     }
 
     bool Drop(QDropEvent* event) {
         const QString text = event->mimeData() ? event->mimeData()->text() : QString();
-        if (!m_box->acceptDrops() || text.isNull()) {
-            event->ignore();
-            return true;
-        }
-        event->acceptProposedAction();
-        m_box->deselect();
-        m_box->setCursorPosition(m_box->cursorPositionAt(event->position().toPoint()));
-        Paste(text);
+        const auto place = [this, event] {
+            event->acceptProposedAction();
+            m_box->deselect();
+            m_box->setCursorPosition(m_box->cursorPositionAt(event->position().toPoint()));
+        };
+        if (!m_box->acceptDrops() || text.isNull() || !Paste(text, place)) event->ignore();
         return true;
     }
 
@@ -149,12 +155,18 @@ class EntryInput : public QObject {
         }
     }
 
-    void Paste(const QString& pasted) {
-        const QString text = WithoutControlChars(pasted);
+    // A paste or a drop: the control characters at its ends dropped (PastedText), then `place`
+    // readies the box (a middle-click or a drop moves the caret) and the text goes in. False when
+    // refused (a control character inside): the box keeps its text, selection and caret.
+    bool Paste(const QString& pasted, const std::function<void()>& place = nullptr) {
+        const std::optional<QString> text = PastedText(pasted);
+        if (!text) return false;
+        if (place) place();
         if (m_routes.paste)
-            m_routes.paste(text);
-        else if (!text.isEmpty() || m_box->hasSelectedText())
-            m_box->insert(text);
+            m_routes.paste(*text);
+        else if (!text->isEmpty() || m_box->hasSelectedText())
+            m_box->insert(*text);
+        return true;
     }
 
     QLineEdit* m_box;

@@ -4,8 +4,9 @@
 //   Meta), and an input method's commit;
 // - pasted: the paste keys (Ctrl+V, Shift+Insert; Ctrl+Shift+Insert pastes the selection), the
 //   context menu's Paste, a middle-click paste of the X11 selection, a drop.
-// Control characters never become part of the box's text: they are dropped from the typed and
-// the pasted text alike (IsControlChar). Keys without text (Backspace, Delete, the arrows, the
+// Control characters never become part of the box's text: they are dropped from the typed text
+// and from the two ends of a pasted or dropped one, and a paste or drop holding one inside is
+// refused whole (PastedText). Keys without text (Backspace, Delete, the arrows, the
 // editing shortcuts) reach the box as they are, and a text the program sets is shown whole.
 
 #include <QString>
@@ -22,7 +23,8 @@ struct EntryInputRoutes {
     // filters of the box and of its sheet see it as they see any typed key; a key of one
     // character without those modifiers goes its way untouched.
     std::function<void(const QString& character)> type;
-    // A paste or a drop, in place of the selection (a drop has put the caret where it lands).
+    // A paste or a drop (PastedText has taken it), in place of the selection (a drop has put the
+    // caret where it lands).
     // None: QLineEdit::insert, through the box's validator and maximum length.
     std::function<void(const QString& pasted)> paste;
 };

@@ -1,16 +1,24 @@
 // A walk over the main window's menu table in each application state: every item that can be
 // chosen has a command, every other one is greyed, and the items the state enables are the
 // ones it should. Choosing each enabled item (its dialogs closed as they come, its messages
-// answered by the fakes) opens a window or shows a message.
+// answered by the fakes) opens a window or shows a message. On a real screen, each sheet and
+// dialog an item opens shows its OK, Cancel and Close without scrolling.
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
+#include "RealMessageBoxes.h"
+#include "ShiftSheetSupport.h"
 #include "TestSupport.h"
 #include "app/AppMenuCommands.h"
 #include "app/ApplicationStates.h"
@@ -18,6 +26,7 @@
 #include "app/frmCCLogin.h"
 #include "app/frmChangePasscode.h"
 #include "app/frmMain.h"
+#include "app/frmSetupLogin.h"
 #include "app/frmSystemOptions.h"
 #include "core/MenuCommands.h"
 #include "core/MenuSheets.h"
@@ -30,6 +39,9 @@
 #include "model/clsSecurityEnable.h"
 #include "model/clsSetUpLoginInfo.h"
 #include "model/clsSystemOptions.h"
+#include "model/clsUser1.h"
+#include "model/clsVersionNumber.h"
+#include "records/clsShiftReportInSetUp.h"
 
 namespace {
 
@@ -127,6 +139,103 @@ struct WalkFixture {
     std::unique_ptr<frmMain> main;
 };
 
+// Closes each modal window as it comes, nested ones first, and keeps their names. `look` sees
+// each window first, once; it may answer the window itself (True) instead of having it closed.
+class ModalCloser {
+  public:
+    explicit ModalCloser(std::function<bool(QWidget&)> look = {}) : m_look(std::move(look)) {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || m_looking) return;
+            bool answered = false;
+            if (!m_seen.contains(modal)) {
+                m_seen << modal;
+                opened << modal->objectName();
+                m_looking = true;
+                answered = m_look && m_look(*modal);
+                m_looking = false;
+            }
+            if (!answered) modal->close();
+        });
+        m_timer.start();
+    }
+    QStringList opened;
+
+  private:
+    std::function<bool(QWidget&)> m_look;
+    QList<QPointer<QWidget>> m_seen;
+    bool m_looking = false;  // `look` waits for the window manager, with the events going on
+    QTimer m_timer;
+};
+
+QString Where(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// What keeps a user from seeing the buttons that close `window` (OK, Cancel, Close) without
+// scrolling: a button outside the screen's available area, the window or the view of a scroll
+// area around it. A window without any of them says so. A pane that scrolls the sheet's
+// controls (a list or a grid scrolls its rows) should not need to either.
+QStringList ClosingButtonsOutOfView(const QWidget& window) {
+    QStringList faults;
+    for (const QScrollArea* pane : window.findChildren<QScrollArea*>()) {
+        const QScrollBar* across = pane->horizontalScrollBar();
+        const QScrollBar* down = pane->verticalScrollBar();
+        if (pane->isVisibleTo(&window) && (across->maximum() > 0 || down->maximum() > 0))
+            faults << QStringLiteral("%1: %2 scrolls by %3x%4")
+                          .arg(window.objectName(), pane->objectName())
+                          .arg(across->maximum())
+                          .arg(down->maximum());
+    }
+    const QRect available = window.screen()->availableGeometry();
+    const QRect client(window.mapToGlobal(QPoint(0, 0)), window.size());
+    int found = 0;
+    for (const char* name : {"cmdOK", "cmdCancel", "cmdClose"}) {
+        const auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+        if (!button || !button->isVisibleTo(&window)) continue;
+        ++found;
+        const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const QString what =
+            QStringLiteral("%1 %2 at %3").arg(window.objectName(), name, Where(at));
+        if (!available.contains(at))
+            faults << what + QStringLiteral(": off the screen's area ") + Where(available);
+        if (!client.contains(at))
+            faults << what + QStringLiteral(": outside its window ") + Where(client);
+        for (const QWidget* w = button->parentWidget(); w && w != &window; w = w->parentWidget()) {
+            const auto* area = qobject_cast<const QAbstractScrollArea*>(w);
+            if (!area) continue;
+            const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+            if (!view.contains(at))
+                faults << what + QStringLiteral(": outside the view of ") + area->objectName() +
+                              QLatin1Char(' ') + Where(view);
+        }
+    }
+    if (found == 0) faults << window.objectName() + QStringLiteral(": no OK, Cancel or Close");
+    return faults;
+}
+
+// Answers the shift sheets' loads as a unit would: the shift start/end data with product 2 in
+// use, and a report of shift 1 for product 2.
+class WalkShiftTransfer : public ShiftTransfer {
+  public:
+    WalkShiftTransfer() {
+        reply = ShiftStartEndReply(7, 5, 15, 45, {{1}});
+        UseProductSlots({1});
+    }
+    bool UploadShiftReport() override {
+        RecordingTransfer::UploadShiftReport();
+        for (quint8 s = 1; s <= 4; ++s)
+            for (quint8 p = 1; p <= 8; ++p) {
+                ReplyBuilder reply(ShiftReportOffsets::Length);
+                if (s == 1) reply.Byte(ShiftReportOffsets::Shift, s);
+                if (s == 1 && p == 2) reply.Byte(ShiftReportOffsets::Product, p);
+                gobjShiftReportInSetUp->StoreUploadString({reply}, s - 1, p - 1);
+            }
+        return true;
+    }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(State)
@@ -137,6 +246,8 @@ class tst_MenuWalk : public QObject {
     void walk_data();
     void walk();
     void passcodeChangeWithoutAUnit();
+    void closingButtonsInView_data();
+    void closingButtonsInView();
 };
 
 void tst_MenuWalk::walk_data() {
@@ -173,27 +284,18 @@ void tst_MenuWalk::walk() {
 
     // Choosing each enabled item opens a window or shows a message; windows are closed as they
     // come, nested ones first.
-    QStringList opened;
-    QTimer closer;
-    closer.setInterval(5);
-    QObject::connect(&closer, &QTimer::timeout, [&opened] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened << modal->objectName();
-            modal->close();
-        }
-    });
-    closer.start();
+    ModalCloser closer;
     for (const QString& name : enabled) {
         if (kStateCommands.contains(name)) continue;
-        opened.clear();
+        closer.opened.clear();
         f.platform.messages.shown.clear();
         f.main->MenuAction(name)->trigger();
-        QVERIFY2(!opened.isEmpty() || !f.platform.messages.shown.isEmpty(), qPrintable(name));
+        QVERIFY2(!closer.opened.isEmpty() || !f.platform.messages.shown.isEmpty(),
+                 qPrintable(name));
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(name));
         // Nothing closed the file.
         QCOMPARE(IsUnitFileOpen(), state != State::NoFile);
     }
-    closer.stop();
 }
 
 // The road the README gives to the first change of the C and C passcode.
@@ -269,6 +371,67 @@ void tst_MenuWalk::passcodeChangeWithoutAUnit() {
         QVERIFY(!text.contains(QStringLiteral("357159")));
         QVERIFY(!text.contains(QStringLiteral("246810")));
     }
+}
+
+// Every item that opens a window, in the unit's two languages; the screen's size is the run's
+// (tools/screen-run --size).
+void tst_MenuWalk::closingButtonsInView_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("language");
+    const QSet<QString> enabled = Wanted(State::Connected);
+    for (int language : {0, 1})
+        for (const MainMenuItem& item : MainMenuItems())
+            if (enabled.contains(item.name) && !kStateCommands.contains(item.name))
+                QTest::addRow("%s, %s", qPrintable(item.name), language == 0 ? "English" : "French")
+                    << item.name << language;
+}
+
+// Each sheet and dialog the item opens, as the window manager shows it over the main window,
+// shows its OK, Cancel and Close without scrolling. The setup login is answered, so the sheet
+// behind it comes too.
+void tst_MenuWalk::closingButtonsInView() {
+    QFETCH(QString, item);
+    QFETCH(int, language);
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    WalkFixture f;
+    if (language == 1)
+        QVERIFY(f.platform.CopyDataFile(QStringLiteral("French.txt")) && LoadLabelStore(1));
+    f.Enter(State::Connected);
+    gobjUser1->ChangePasscode(QStringLiteral("111111"));
+    WalkShiftTransfer unit;
+    gblnQDTConnected = true;
+    auto disconnected = qScopeGuard([] {
+        gblnQDTConnected = false;
+        gobjShiftStartEnd.reset();
+        gobjShiftReportInSetUp.reset();
+    });
+    f.main->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+
+    QStringList faults;
+    ModalCloser closer([&faults](QWidget& window) {
+        // Placed by the window manager, which activates it.
+        const bool shown = QTest::qWaitFor(
+            [&window] {
+                return window.isVisible() && window.windowHandle()->isExposed() &&
+                       window.isActiveWindow();
+            },
+            10000);
+        if (!shown) {
+            faults << window.objectName() + QStringLiteral(": not shown and active");
+            return false;
+        }
+        faults << ClosingButtonsOutOfView(window);
+        if (auto* login = qobject_cast<frmSetupLogin*>(&window)) {
+            login->txtPassword->setText(QStringLiteral("111111"));
+            login->cmdOK->click();
+            return true;
+        }
+        return false;
+    });
+    f.main->MenuAction(item)->trigger();
+    if (closer.opened.isEmpty()) QSKIP("opens no sheet or dialog");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_MenuWalk)

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -27,6 +26,7 @@
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
 #include "core/widgets/EntryInput.h"
+#include "core/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -367,13 +367,15 @@ void frmCandCConfiguration::Build() {
     // ---- Tab 3: tank ID/PIN access control and custom fields ----
     auto* tab3 = new QWidget(this);
     auto* tab3Layout = new QVBoxLayout(tab3);
+    // The switch and the heading over the defaults share the first row, so all eight frames fit
+    // a small screen together.
     auto fieldFrame = [&](const QString& name, QWidget* top, int heading,
                           const QList<std::pair<QString, QString>>& rows) {
         auto* f = frame(name);
         auto* grid = new QGridLayout(f);
-        grid->addWidget(top, 0, 0, 1, 2);
-        grid->addWidget(label(Rules::Indexed("lblDefault", heading)), 1, 1);
-        int r = 2;
+        grid->addWidget(top, 0, 0);
+        grid->addWidget(label(Rules::Indexed("lblDefault", heading)), 0, 1);
+        int r = 1;
         for (const auto& [box, caption] : rows) {
             grid->addWidget(edit(box), r, 0);
             grid->addWidget(label(caption), r, 1);
@@ -406,7 +408,7 @@ void frmCandCConfiguration::Build() {
     tab3Layout->addWidget(post);
     tab3Layout->addStretch();
 
-    // ---- The tab control, the buttons and the scrolling pane ----
+    // ---- The tab control in its scrolling pane, the buttons below it ----
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabCandCConfig"));
     m_tabs->setUsesScrollButtons(false);
@@ -425,11 +427,6 @@ void frmCandCConfiguration::Build() {
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* frameLayout = new QVBoxLayout(frame1);
     frameLayout->addWidget(m_tabs);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    frameLayout->addLayout(buttons);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("VScroll1"));
     scroll->setWidgetResizable(true);
@@ -438,9 +435,18 @@ void frmCandCConfiguration::Build() {
     // A click on a blank part of the sheet (a page, a frame, a caption) leaves the focus in the
     // control that has it: the pane that holds them all takes none.
     scroll->setFocusPolicy(Qt::NoFocus);
+    // OK and Cancel stay in sight when the pane scrolls (a screen smaller than the sheet).
+    const QMargins m = frameLayout->contentsMargins();
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(m.left(), 0, m.right(), m.bottom());
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->setSpacing(0);
+    outer->addWidget(scroll, 1);
+    outer->addLayout(buttons);
 
     // Fixed captions of the layout.
     pre->setTitle(QStringLiteral("Pre-Delivery Fields"));
@@ -509,28 +515,32 @@ void frmCandCConfiguration::Form_Load() {
         box->addItems(Rules::SyntaxItems(list));
     }
     Refresh();
-    FitToScreen();
 }
 
-void frmCandCConfiguration::FitToScreen() {
-    // As large as the content wants with its captions, within the screen; the pane scrolls
-    // beyond that. The size is taken from the tab control itself, whose hint follows its pages
-    // while the sheet is still hidden.
+QSize frmCandCConfiguration::DesignSize() {
+    // As large as the content wants with its captions: the tab control's hint follows its
+    // largest page while the sheet is still hidden. Room is kept for the pane's scroll bar,
+    // which a screen smaller than the sheet brings.
     for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     auto* scroll = findChild<QScrollArea*>(QStringLiteral("VScroll1"));
-    const QLayout* pane = scroll->widget()->layout();
-    const QMargins m = pane->contentsMargins();
+    const QMargins m = scroll->widget()->layout()->contentsMargins();
     QSize tabs = m_tabs->sizeHint();
     tabs.setWidth(std::max(tabs.width(), m_tabs->tabBar()->sizeHint().width() + 8));
-    QSize size(
+    return QSize(
         tabs.width() + m.left() + m.right() + scroll->verticalScrollBar()->sizeHint().width(),
-        tabs.height() + pane->spacing() + m_ok->sizeHint().height() + m.top() + m.bottom());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size() - QSize(40, 60);
-        size = size.boundedTo(room);
+        tabs.height() + m.top() + m.bottom() + m_ok->sizeHint().height() + m.bottom());
+}
+
+void frmCandCConfiguration::setVisible(bool visible) {
+    // At its design size over the window it belongs to, made smaller where the screen's
+    // available area is; the pane scrolls beyond that.
+    if (visible && !m_placed) {
+        PlaceWindowFirstTime(*this, parentWidget() ? parentWidget()->window() : nullptr,
+                             DesignSize());
+        m_placed = true;
     }
-    resize(size);
+    QDialog::setVisible(visible);
 }
 
 void frmCandCConfiguration::LoadCandCLabels() {

@@ -36,6 +36,8 @@ class frmCandCConfiguration : public QDialog {
     static QList<QPair<QString, QString>> CaptionLabelIds();
     static QList<QPair<QString, QString>> ToolTipLabelIds();
 
+    void setVisible(bool visible) override;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,7 +46,8 @@ class frmCandCConfiguration : public QDialog {
     void Build();
     void LoadCandCLabels();
     void Refresh();
-    void FitToScreen();
+    // The size that shows the largest page and the buttons without scrolling.
+    QSize DesignSize();
     void Connect();
     // The check of a box left by a move of the given reason; False when it failed. `forOk`: run
     // by OK, which shows the failing box's tab and makes no hop.
@@ -56,6 +59,7 @@ class frmCandCConfiguration : public QDialog {
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     bool m_syncing = false;
+    bool m_placed = false;           // placed on the screen for its first showing
     bool m_checkFailed = false;      // a check on leaving a box failed since OK was pressed
     FocusTakeBack m_takeBack{this};  // a box whose check failed getting the focus back
     PendingChecks m_pendingChecks;   // boxes left, not checked yet

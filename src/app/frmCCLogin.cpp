@@ -82,6 +82,7 @@ frmCCLogin::frmCCLogin(QWidget* parent) : QDialog(parent) {
     connect(help, &QShortcut::activated, this, &ShowCCLoginHelp);
 
     LoadCurrentLabels();
+    txtPasscode->setFocus();
 }
 
 void frmCCLogin::LoadCurrentLabels() {
@@ -124,6 +125,10 @@ void frmCCLogin::cmdCancel_Click() {
 void frmCCLogin::cmdChange_Click() {
     frmChangePasscode change(this);
     change.exec();
+    // Changed or not, the login goes on in its passcode box. Asked for explicitly: a window
+    // manager may leave no window active when a message and the dialog close together.
+    activateWindow();
+    txtPasscode->setFocus();
 }
 
 void frmCCLogin::cmdForgot_Click() {

@@ -71,6 +71,8 @@ frmSetupLogin::frmSetupLogin(QWidget* parent) : QDialog(parent) {
     });
 
     LoadCurrentLabels();
+    // The first user stays selected; the passcode is typed at once.
+    txtPassword->setFocus();
 }
 
 void frmSetupLogin::LoadCurrentLabels() {

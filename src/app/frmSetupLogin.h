@@ -1,6 +1,7 @@
 #pragma once
-// The modal setup login: one of the setup users logs in with a passcode. Its rules live in
-// SetupLoginRules; closing it any way but a successful OK counts as Cancel.
+// The modal setup login: one of the setup users logs in with a passcode. It opens with the first
+// user selected and the focus in the passcode box. Its rules live in SetupLoginRules; closing it
+// any way but a successful OK counts as Cancel.
 
 #include <QDialog>
 

@@ -6,8 +6,10 @@
 //   cDecimal=<the C library's decimal point>    what printf-style formatting writes
 //   pcDecimal=<QLocale::system()'s decimal point>
 //   buttons=<a Yes, No, Cancel message box's button texts, separated by "|">
+//   layout=<the application's layout direction: LeftToRight or RightToLeft>
+//   layoutAfterLanguageChange=<the same once the application has handled a change of language>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
@@ -33,6 +35,14 @@ void Report() {
         out.write("cDecimal=" + QByteArray(std::localeconv()->decimal_point) + '\n');
         out.write("pcDecimal=" + QString(QLocale::system().decimalPoint()).toUtf8() + '\n');
         out.write("buttons=" + buttons.join(QLatin1Char('|')).toUtf8() + '\n');
+        const auto direction = [] {
+            return QByteArray(QApplication::layoutDirection() == Qt::RightToLeft ? "RightToLeft"
+                                                                                 : "LeftToRight");
+        };
+        out.write("layout=" + direction() + '\n');
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        out.write("layoutAfterLanguageChange=" + direction() + '\n');
         out.close();
     }
     std::_Exit(0);

@@ -88,6 +88,8 @@ class tst_FrmCCLogin : public QObject {
     void okRefusesPasscodeFromAnotherControl_data();
     void okRefusesPasscodeFromAnotherControl();
     void leaveRefusedNewPasscode();
+    void passcodeTypedAtOnce_data();
+    void passcodeTypedAtOnce();
 };
 
 void tst_FrmCCLogin::loginRules_data() {
@@ -424,6 +426,62 @@ void tst_FrmCCLogin::leaveRefusedNewPasscode() {
     QVERIFY(QTest::qWaitForWindowActive(&change));
     LeaveRefusedEntry({change.txtNewPasscode, QString(), GetLabelText("00000026"),
                        change.txtConfirmPasscode, QString()});
+}
+
+// The passcode typed as soon as the login is active, and Enter, at the keyboard (the keys go to
+// the window, which hands them to its focused control): on opening, and once Change Passcode,
+// whatever its outcome, has closed and the login is active again. The login holds and closes.
+void tst_FrmCCLogin::passcodeTypedAtOnce_data() {
+    QTest::addColumn<QString>("change");        // what is done in Change Passcode; none if empty
+    QTest::addColumn<QString>("passcode");      // the passcode then typed into the login
+    QTest::addColumn<QStringList>("messages");  // the messages Change Passcode shows
+    QTest::newRow("on opening") << ""
+                                << "123456" << QStringList();
+    QTest::newRow("after Change Passcode cancelled") << "cancel"
+                                                     << "123456" << QStringList();
+    QTest::newRow("after a passcode change") << "change"
+                                             << "246801" << QStringList{"00000022"};
+    QTest::newRow("after a refused change") << "wrong old"
+                                            << "123456" << QStringList{"00000127"};
+}
+
+void tst_FrmCCLogin::passcodeTypedAtOnce() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    QFETCH(QString, change);
+    QFETCH(QString, passcode);
+    QFETCH(QStringList, messages);
+    CCFixture fixture;
+    RealMessageBoxes boxes;
+    frmCCLogin dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    if (!change.isEmpty()) {
+        bool answered = false;
+        AnswerDialog<frmChangePasscode>([&](frmChangePasscode* box) {
+            if (!QTest::qWaitForWindowActive(box, 15000)) return box->reject();
+            if (change != QLatin1String("cancel")) {
+                TypeInto(box->txtOldPasscode,
+                         change == QLatin1String("change") ? "123456" : "111111");
+                TypeInto(box->txtNewPasscode, "246801");
+                TypeInto(box->txtConfirmPasscode, "246801");
+                ClickSlowly(box->cmdOK);
+            }
+            if (box->isVisible()) ClickSlowly(box->cmdCancel);
+            answered = true;
+        });
+        ClickSlowly(dialog.cmdChange);
+        QVERIFY(answered);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == &dialog, 15000);
+    }
+    for (const QByteArray key = passcode.toLatin1(); const char c : key)
+        QTest::keyClick(dialog.windowHandle(), c);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+    QStringList expected;
+    for (const QString& id : messages) expected << GetLabelText(id);
+    QCOMPARE(boxes.texts, expected);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(gobjCCLoginInfo->GetCCLoginStatus());
+    QVERIFY(!gblnLoginCancel);
 }
 
 QTEST_MAIN(tst_FrmCCLogin)

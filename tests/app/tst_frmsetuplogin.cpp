@@ -70,6 +70,7 @@ class tst_FrmSetupLogin : public QObject {
     void closingWithoutLoginIsCancel();
     void linkRequestShowsTheLoginAndCancelDisconnects();
     void okRefusesPasscodeFromAnotherControl();
+    void passcodeTypedAtOnce();
 };
 
 void tst_FrmSetupLogin::offeredUsers() {
@@ -215,6 +216,25 @@ void tst_FrmSetupLogin::okRefusesPasscodeFromAnotherControl() {
                         [&dialog] { ClickSlowly(dialog.cmdOK); }});
     QVERIFY(dialog.txtPassword->text().isEmpty());
     QCOMPARE(gobjSetUpLoginInfo->GetCurrentUser(), quint8(0));
+}
+
+// The passcode typed as soon as the login is active, and Enter, at the keyboard (the keys go to
+// the window, which hands them to its focused control): the first user, selected on opening, is
+// logged in without a message.
+void tst_FrmSetupLogin::passcodeTypedAtOnce() {
+    if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
+    LoginFixture fixture;
+    RealMessageBoxes boxes;
+    frmSetupLogin dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.cboUser->currentIndex(), 0);
+    for (const char key : QByteArray("111111")) QTest::keyClick(dialog.windowHandle(), key);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+    QCOMPARE(boxes.texts, QStringList());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(gobjSetUpLoginInfo->GetCurrentUser(), quint8(1));
 }
 
 QTEST_MAIN(tst_FrmSetupLogin)

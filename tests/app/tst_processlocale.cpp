@@ -1,10 +1,12 @@
 // What the process takes from the PC's locale: the built program itself, started under a PC
 // locale, runs with the C library's numbers in "C" and Qt's own texts in the PC's language; and
 // the program's message boxes, unit-file dialog and print dialog show Qt's texts in the language
-// of the process they run in (this test program starts as the program does).
+// of the process they run in (this test program starts as the program does). A PC whose
+// language is written right to left gets Qt's texts in that language, and the program's windows
+// stay left to right all the same.
 //
-// The expected words are those of Qt's installed translations (qtbase_de.qm, qtbase_fr.qm):
-// "&Yes" in the context QPlatformTheme reads "&Oui" in French, and so on.
+// The expected words are those of Qt's installed translations (qtbase_de.qm, qtbase_fr.qm,
+// qtbase_he.qm): "&Yes" in the context QPlatformTheme reads "&Oui" in French, and so on.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,6 +39,8 @@ const QtTexts kFrench{
     {"&Oui", "&Non", "Annuler"}, {"Voir dans :", "&Nom de fichier :", "&Ouvrir"}, {"Im&primer"}};
 const QtTexts kGerman{
     {"&Ja", "&Nein", "Abbrechen"}, {"Suchen in:", "Datei&name:", "&\u00d6ffnen"}, {"&Drucken"}};
+const QStringList kHebrewButtons{"&\u05db\u05df", "&\u05dc\u05d0",
+                                 "\u05d1\u05d9\u05d8\u05d5\u05dc"};
 
 // The texts of every button and label of the first dialog that comes up modal while `open`
 // runs, and the dialog's title; the dialog is then closed as cancelled.
@@ -74,21 +78,34 @@ class tst_ProcessLocale : public QObject {
 
 // The built program under a PC locale, with a small library preloaded that reports, from the
 // program's first event loop on, what the process holds (tests/app/StartUpProbe.cpp).
+// Every row's windows are laid out left to right.
 void tst_ProcessLocale::programTakesPcLanguageAndCNumbers_data() {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");  // LANGUAGE, the PC's message languages; none if empty
     QTest::addColumn<QString>("pcDecimal");
     QTest::addColumn<QStringList>("buttons");
     QTest::newRow("German PC") << "de_DE.UTF-8"
+                               << ""
                                << "," << kGerman.messageBox;
     QTest::newRow("French PC") << "fr_FR.UTF-8"
+                               << ""
                                << "," << kFrench.messageBox;
     // No translation of Qt's texts for this one: English, as Qt's own.
     QTest::newRow("C locale") << "C.UTF-8"
+                              << ""
                               << "." << kEnglish.messageBox;
+    // Qt's texts in Hebrew, whose translation asks for a right-to-left layout.
+    QTest::newRow("Hebrew PC") << "he_IL.UTF-8"
+                               << ""
+                               << "." << kHebrewButtons;
+    QTest::newRow("Hebrew messages") << "C.UTF-8"
+                                     << "he"
+                                     << "." << kHebrewButtons;
 }
 
 void tst_ProcessLocale::programTakesPcLanguageAndCNumbers() {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(QString, pcDecimal);
     QFETCH(QStringList, buttons);
     QTemporaryDir runtime;  // its own lock file, so a program already running does not stop it
@@ -98,6 +115,7 @@ void tst_ProcessLocale::programTakesPcLanguageAndCNumbers() {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("LANGUAGE"));
+    if (!language.isEmpty()) env.insert(QStringLiteral("LANGUAGE"), language);
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QDT_PROBE_LIBRARY));
     env.insert(QStringLiteral("QDT_PROBE_FILE"), report);
@@ -123,6 +141,9 @@ void tst_ProcessLocale::programTakesPcLanguageAndCNumbers() {
     QCOMPARE(seen.value(QStringLiteral("pcDecimal")), pcDecimal);
     QCOMPARE(seen.value(QStringLiteral("cDecimal")), QStringLiteral("."));
     QCOMPARE(seen.value(QStringLiteral("buttons")), buttons.join(QLatin1Char('|')));
+    QCOMPARE(seen.value(QStringLiteral("layout")), QStringLiteral("LeftToRight"));
+    QCOMPARE(seen.value(QStringLiteral("layoutAfterLanguageChange")),
+             QStringLiteral("LeftToRight"));
 }
 
 // A Yes, No, Cancel message box of the program, its unit-file dialog (Open) and its print dialog,

@@ -87,8 +87,8 @@ PrinterLabelEditor::OpenResult PrinterLabelEditor::OpenRow(int label, bool byEnt
     return OpenResult::Opened;
 }
 
-void PrinterLabelEditor::Enter(const QString& boxText) {
-    if (m_editRow < 1 || m_editRow > m_last || !m_editEnabled) return;
+bool PrinterLabelEditor::Enter(const QString& boxText) {
+    if (m_editRow < 1 || m_editRow > m_last || !m_editEnabled) return false;
     if (m_editBox.Changed(boxText)) {
         m_changed = true;
         m_marks[m_editRow] = true;
@@ -97,6 +97,7 @@ void PrinterLabelEditor::Enter(const QString& boxText) {
     m_rows[m_editRow].text = boxText;
     m_editRow = 0;
     m_editText.clear();
+    return true;
 }
 
 bool PrinterLabelEditor::Ok() {

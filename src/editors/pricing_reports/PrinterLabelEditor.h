@@ -41,8 +41,9 @@ class PrinterLabelEditor {
     bool IsProtected(int label) const;
     // Double-click or the Enter key on a row.
     OpenResult OpenRow(int label, bool byEnterKey);
-    // The Enter button with the box's text.
-    void Enter(const QString& boxText);
+    // The Enter button with the box's text. False, with nothing changed, when no row is open
+    // for editing: the box keeps its text.
+    bool Enter(const QString& boxText);
     // Stores the marked labels after the C and C login; answers whether the editor closes.
     bool Ok();
 

@@ -93,8 +93,8 @@ frmPrinterLabels::frmPrinterLabels(const QString& familyId, QWidget* parent) : Q
             [this](int, int) { OpenRow(false); });
     connect(cmdEnter, &QPushButton::clicked, this, [this] {
         const int row = m_editor.EditRow();
-        m_editor.Enter(txtEdit->text());
-        if (row > 0) RefreshRow(row);
+        if (!m_editor.Enter(txtEdit->text())) return;
+        RefreshRow(row);
         txtEdit->setText(m_editor.EditText());
     });
     connect(cmdOK, &QPushButton::clicked, this, [this] {

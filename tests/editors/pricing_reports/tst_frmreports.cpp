@@ -38,6 +38,8 @@ class TestFrmReports : public QObject {
     void deliveryDesigner();
     void shiftDesignerLoginRefused();
     void printerLabels();
+    void enterWithNoRowOpened_data();
+    void enterWithNoRowOpened();
     void keyboard();
     void menuCommands();
     void layoutFits();
@@ -136,6 +138,59 @@ void TestFrmReports::printerLabels() {
     QCOMPARE(f.platform.window.ccLoginShown, 1);
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     QCOMPARE(gobjPrinterLabels->GetPrinterLabel(12), QStringLiteral("NET VOL"));
+}
+
+// Text typed into the edit box while no row is open for editing (the editor just opened, or
+// after an entry), then the Enter button clicked, or pressed by the Enter key while it has the
+// focus: nothing happens; the box keeps the typed text and no row changes.
+void TestFrmReports::enterWithNoRowOpened_data() {
+    QTest::addColumn<bool>("afterEntry");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("on opening, click") << false << false;
+    QTest::newRow("on opening, Enter key") << false << true;
+    QTest::newRow("after an entry, click") << true << false;
+    QTest::newRow("after an entry, Enter key") << true << true;
+}
+
+void TestFrmReports::enterWithNoRowOpened() {
+    QFETCH(bool, afterEntry);
+    QFETCH(bool, byKey);
+    ReportFixture f;
+    frmPrinterLabels editor("F0A");
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.activateWindow();
+    auto* grid = Child<QTableWidget>(editor, "flxPrinterLabel");
+    auto* box = Child<QLineEdit>(editor, "txtEdit");
+    auto* enter = Child<QPushButton>(editor, "cmdEnter");
+    if (afterEntry) {
+        grid->setCurrentCell(11, 1);
+        emit grid->cellDoubleClicked(11, 1);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("NET"));
+        QTest::mouseClick(enter, Qt::LeftButton);
+        QCOMPARE(grid->item(11, 1)->text(), QStringLiteral("NET"));
+    }
+    QStringList texts;
+    for (int r = 0; r < grid->rowCount(); ++r) texts << grid->item(r, 1)->text();
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("gross"));
+    QCOMPARE(box->text(), QStringLiteral("GROSS"));
+    if (byKey) {
+        enter->setFocus();
+        QTest::keyClick(enter, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(enter, Qt::LeftButton);
+    }
+    QCOMPARE(box->text(), QStringLiteral("GROSS"));
+    QVERIFY(box->isEnabled());
+    QStringList after;
+    for (int r = 0; r < grid->rowCount(); ++r) after << grid->item(r, 1)->text();
+    QCOMPARE(after, texts);
+    QCOMPARE(editor.Editor().Changed(), afterEntry);
+    QCOMPARE(editor.Editor().ChangeMark(12), afterEntry);
 }
 
 // Tab leaves each grid; Enter presses the button that has the focus; a label longer than the

@@ -85,6 +85,7 @@ class tst_FrmCCLogin : public QObject {
     void wrongPasscodeStaysOpen();
     void changeThroughTheLoginLeavesNoPasscodeInLogs();
     void newPasscodeBoxLosingFocus();
+    void okRunsTheWaitingCheck();
     void okRefusesPasscodeFromAnotherControl_data();
     void okRefusesPasscodeFromAnotherControl();
     void leaveRefusedNewPasscode();
@@ -386,6 +387,27 @@ void tst_FrmCCLogin::newPasscodeBoxLosingFocus() {
     QCOMPARE(fixture.platform.messages.shown.size(), 1);
     QTest::mouseRelease(change.cmdCancel, Qt::LeftButton);
     QVERIFY(!change.isVisible());
+    QCOMPARE(fixture.FileContent(), QByteArray("123456\r\n"));
+}
+
+// OK pressed before the check of the new passcode box just left ran (the focus change not over
+// yet): that check runs first and its one message ends OK.
+void tst_FrmCCLogin::okRunsTheWaitingCheck() {
+    CCFixture fixture;
+    frmChangePasscode change;
+    change.show();
+    QApplication::setActiveWindow(&change);
+    QVERIFY(QTest::qWaitForWindowActive(&change));
+    QTest::keyClicks(change.txtOldPasscode, QStringLiteral("123456"));
+    change.txtNewPasscode->setFocus();
+    QTest::keyClick(change.txtNewPasscode, Qt::Key_Tab);
+    QVERIFY(!change.txtNewPasscode->hasFocus());
+    change.cmdOK_Click();
+    QCOMPARE(fixture.MessageIds(), QStringList{QStringLiteral("00000026")});
+    QTest::qWait(50);
+    QCOMPARE(fixture.MessageIds(), QStringList{QStringLiteral("00000026")});
+    QVERIFY(change.isVisible());
+    QVERIFY(change.txtNewPasscode->hasFocus());
     QCOMPARE(fixture.FileContent(), QByteArray("123456\r\n"));
 }
 

@@ -429,7 +429,7 @@ void tst_FrmCCLogin::okRefusesPasscodeFromAnotherControl() {
     CCFixture fixture;
     frmCCLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     ButtonRefusesEntry({dialog.txtPasscode, typed, GetLabelText(message),
                         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
                         [&dialog] { ClickSlowly(dialog.cmdOK); }});
@@ -443,7 +443,7 @@ void tst_FrmCCLogin::leaveRefusedNewPasscode() {
     CCFixture fixture;
     frmChangePasscode change;
     change.show();
-    QVERIFY(QTest::qWaitForWindowActive(&change));
+    QVERIFY(QTest::qWaitForWindowActive(&change, kScreenWait));
     LeaveRefusedEntry({change.txtNewPasscode, QString(), GetLabelText("00000026"),
                        change.txtConfirmPasscode, QString()});
 }

@@ -769,7 +769,7 @@ void tst_Security::leaveRefusedEntry() {
     sheet.confirm = Answer(QStringLiteral("-"), &asked);
     sheet.Load();
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     LeaveRefusedEntry(
         {sheet.txtUser[0], "12345", GetLabelText("00000057"), sheet.txtUser[1], "123"});
     QCOMPARE(asked, 0);

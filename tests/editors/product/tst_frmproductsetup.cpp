@@ -54,7 +54,7 @@ bool Show(frmProductSetup& sheet) {
     sheet.Rules().switchPauseMs = 0;
     sheet.LoadSheet();
     sheet.show();
-    return QTest::qWaitForWindowActive(&sheet);
+    return QTest::qWaitForWindowActive(&sheet, kScreenWait);
 }
 
 // Records, as each message box comes up, what `shown` reads from the window behind it.
@@ -87,12 +87,12 @@ void TabTo(QWidget* control) {
 void ChooseFromList(QComboBox* list, int index) {
     QTest::mouseClick(list, Qt::LeftButton);
     QAbstractItemView* popup = list->view();
-    QTRY_VERIFY(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), kScreenWait);
     // A click that comes at once after the popup opened is not taken as a choice.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     const QRect item = popup->visualRect(popup->model()->index(index, 0));
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_VERIFY(!popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kScreenWait);
 }
 
 void Retype(QLineEdit* edit, const QString& text) {
@@ -275,7 +275,7 @@ void tst_FrmProductSetup::realMessageBoxes() {
     if (QTest::currentTestFailed()) return;
     TypeInto(sheet.txtCoefficient, QStringLiteral("0.001"));
     ClickSlowly(sheet.cmdOK);
-    QTRY_VERIFY(!sheet.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet.isVisible(), kScreenWait);
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
     QCOMPARE(coefficient(), 0.001f);
     QCOMPARE(boxes.texts.size(), 3);
@@ -387,7 +387,7 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
             QCOMPARE(sheet.txtDensity->text(), typed);
         }
         if (sheet.isVisible()) ClickSlowly(sheet.cmdOK);
-        QTRY_VERIFY(!sheet.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.isVisible(), kScreenWait);
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
         QCOMPARE(shown(), QStringList());
         QCOMPARE(storedDensity(), stored);
@@ -398,7 +398,8 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
     if (rowMessages.Behind())
         QCOMPARE(*rowMessages.Behind(), QStringList{sheet.txtDensity->objectName()});
     QVERIFY(sheet.isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtDensity));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtDensity),
+                              kScreenWait);
     QCOMPARE(sheet.txtDensity->text(), typed);
     // The sheet stays on the slot and the row the box belongs to.
     QCOMPARE(sheet.cboProdDscrpt->currentIndex(), table ? 1 : 0);

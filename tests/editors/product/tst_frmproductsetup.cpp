@@ -88,8 +88,11 @@ void ChooseFromList(QComboBox* list, int index) {
     QTest::mouseClick(list, Qt::LeftButton);
     QAbstractItemView* popup = list->view();
     QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), kScreenWait);
-    // A click that comes at once after the popup opened is not taken as a choice.
+    // A click that comes at once after the popup opened is not taken as a choice: the click
+    // waits that long, and until the list's timer that blocks it, due by then, has run (on a busy
+    // machine the wait can end before the events are looked at again).
     QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCoreApplication::processEvents();
     const QRect item = popup->visualRect(popup->model()->index(index, 0));
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
     QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kScreenWait);

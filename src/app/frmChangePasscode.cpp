@@ -1,13 +1,13 @@
 #include "app/frmChangePasscode.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/CCLoginRules.h"
@@ -97,14 +97,13 @@ void frmChangePasscode::LoadCurrentLabels() {
 
 bool frmChangePasscode::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtNewPasscode && LeavesBoxInsideWindow(event, m_takeBack))
-        QTimer::singleShot(0, this, &frmChangePasscode::txtNewPasscode_LostFocus);
+        m_pendingChecks.Queue(txtNewPasscode, static_cast<QFocusEvent*>(event)->reason());
     return QDialog::eventFilter(watched, event);
 }
 
-void frmChangePasscode::txtNewPasscode_LostFocus() {
-    if (!isVisible()) return;
+bool frmChangePasscode::txtNewPasscode_LostFocus() {
     // Refused, the box is emptied and takes the focus back, then the message comes up.
-    m_takeBack.Check(txtNewPasscode, [this] {
+    return m_takeBack.Check(txtNewPasscode, [this] {
         const QString messageId =
             ChangePasscodeRules::NewPasscodeLeft(txtNewPasscode->text(), m_cancelPressed);
         if (messageId.isEmpty()) return true;
@@ -115,6 +114,8 @@ void frmChangePasscode::txtNewPasscode_LostFocus() {
 }
 
 void frmChangePasscode::cmdOK_Click() {
+    // The new passcode box left for OK itself is checked first; refused, OK ends with its message.
+    if (!m_pendingChecks.RunPendingChecks(true)) return;
     const PasscodeOutcome outcome = ChangePasscodeRules::Ok(
         txtOldPasscode->text(), txtNewPasscode->text(), txtConfirmPasscode->text());
     if (!outcome.messageId.isEmpty()) ShowLabelMessage(outcome.messageId);

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "core/widgets/FocusTakeBack.h"
+#include "core/widgets/PendingChecks.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,7 +33,10 @@ class frmChangePasscode : public QDialog {
 
   private:
     void LoadCurrentLabels();
-    void txtNewPasscode_LostFocus();
+    bool txtNewPasscode_LostFocus();
     bool m_cancelPressed = false;
     FocusTakeBack m_takeBack{this};  // the refused new passcode box getting the focus back
+    PendingChecks m_pendingChecks{this, [this](QWidget*, Qt::FocusReason, bool) {
+                                      return txtNewPasscode_LostFocus();
+                                  }};  // the new passcode box left, not checked yet
 };

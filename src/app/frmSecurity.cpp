@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
@@ -103,7 +102,6 @@ frmSecurity::frmSecurity(QWidget* parent) : QDialog(parent) {
 
 void frmSecurity::Load() {
     m_loading = true;
-    m_pendingCheck = 0;
     m_rules.Load();
     LoadCurrentLabels();
     LoadSecurityValues();
@@ -180,32 +178,31 @@ bool frmSecurity::IsSecurityModified() const {
 
 bool frmSecurity::eventFilter(QObject* watched, QEvent* event) {
     if (!m_loading && LeavesBoxInsideWindow(event, m_takeBack)) {
-        for (int user = 1; user <= 3; ++user) {
-            if (watched != txtUser[user - 1]) continue;
-            m_pendingCheck = user;
-            QTimer::singleShot(0, this, &frmSecurity::RunPasscodeCheck);
-        }
+        for (QLineEdit* box : txtUser)
+            if (watched == box)
+                m_pendingChecks.Queue(box, static_cast<QFocusEvent*>(event)->reason());
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void frmSecurity::RunPasscodeCheck() {
-    const int user = m_pendingCheck;
-    m_pendingCheck = 0;
-    if (user == 0 || !isVisible()) return;
-    QLineEdit* box = txtUser[user - 1];
-    // Where the focus goes back to the box, its messages come up once it is there.
-    m_takeBack.Check(box, [&] {
-        const SecurityOutcome outcome = m_rules.PasscodeLeft(user, box->text(), confirm);
-        for (const QString& id : outcome.messages) ShowLabelMessage(id);
-        if (outcome.boxText) box->setText(*outcome.boxText);
-        return !outcome.focusBack;
-    });
+bool frmSecurity::CheckPasscodeLeft(QWidget* left) {
+    for (int user = 1; user <= 3; ++user) {
+        QLineEdit* box = txtUser[user - 1];
+        if (box != left) continue;
+        // Where the focus goes back to the box, its messages come up once it is there.
+        return m_takeBack.Check(box, [&] {
+            const SecurityOutcome outcome = m_rules.PasscodeLeft(user, box->text(), confirm);
+            for (const QString& id : outcome.messages) ShowLabelMessage(id);
+            if (outcome.boxText) box->setText(*outcome.boxText);
+            return !outcome.focusBack;
+        });
+    }
+    return true;
 }
 
 void frmSecurity::cmdOK_Click() {
-    // A box left for OK itself is checked first.
-    if (m_pendingCheck != 0) RunPasscodeCheck();
+    // A box left for OK itself is checked first; refused, OK ends with its one message.
+    if (!m_pendingChecks.RunPendingChecks(true)) return;
     if (m_takeBack.Busy()) return;
     // A new passcode whose check a press on Cancel kept from running is checked now, its
     // confirmation asked: written only once confirmed. Any other outcome keeps the sheet open

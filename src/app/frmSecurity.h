@@ -9,6 +9,7 @@
 
 #include "app/SecurityRules.h"
 #include "core/widgets/FocusTakeBack.h"
+#include "core/widgets/PendingChecks.h"
 
 class QCheckBox;
 class QComboBox;
@@ -51,14 +52,16 @@ class frmSecurity : public QDialog {
     void LoadCurrentLabels();
     void LoadSecurityValues();
     void cboUser_Click(int index);
-    void RunPasscodeCheck();
+    bool CheckPasscodeLeft(QWidget* left);
     SecurityRules::Assignments CheckBoxValues() const;
     void ShowList(const SecurityRules::Assignments& list);
     std::array<QString, 3> BoxTexts() const;
 
     SecurityRules m_rules;
     FocusTakeBack m_takeBack{this};  // a refused passcode box getting the focus back
-    int m_pendingCheck = 0;          // the user whose box lost the focus, checked on the next turn
+    PendingChecks m_pendingChecks{this, [this](QWidget* box, Qt::FocusReason, bool) {
+                                      return CheckPasscodeLeft(box);
+                                  }};  // passcode boxes left, not checked yet
     bool m_loading = false;
 };
 

@@ -651,7 +651,7 @@ void tst_FileCommands::newDialogOkRefusesEmptyName() {
     if (RealMessageBoxes::NoRealScreen()) QSKIP("needs a real screen (tools/screen-run)");
     frmNew dialog(m_main->FileCommandsObject(), m_main.get());
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     ButtonRefusesEntry({dialog.txtFileName, QString(), GetLabelText("00000023"),
                         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
                         [&dialog] { ClickSlowly(dialog.cmdOK); }});

@@ -85,6 +85,7 @@ class tst_FrmCCLogin : public QObject {
     void wrongPasscodeStaysOpen();
     void changeThroughTheLoginLeavesNoPasscodeInLogs();
     void newPasscodeBoxLosingFocus();
+    void okRunsTheWaitingCheck();
     void okRefusesPasscodeFromAnotherControl_data();
     void okRefusesPasscodeFromAnotherControl();
     void leaveRefusedNewPasscode();
@@ -391,6 +392,27 @@ void tst_FrmCCLogin::newPasscodeBoxLosingFocus() {
     QCOMPARE(fixture.FileContent(), QByteArray("123456\r\n"));
 }
 
+// OK pressed before the check of the new passcode box just left ran (the focus change not over
+// yet): that check runs first and its one message ends OK.
+void tst_FrmCCLogin::okRunsTheWaitingCheck() {
+    CCFixture fixture;
+    frmChangePasscode change;
+    change.show();
+    QApplication::setActiveWindow(&change);
+    QVERIFY(QTest::qWaitForWindowActive(&change));
+    QTest::keyClicks(change.txtOldPasscode, QStringLiteral("123456"));
+    change.txtNewPasscode->setFocus();
+    QTest::keyClick(change.txtNewPasscode, Qt::Key_Tab);
+    QVERIFY(!change.txtNewPasscode->hasFocus());
+    change.cmdOK_Click();
+    QCOMPARE(fixture.MessageIds(), QStringList{QStringLiteral("00000026")});
+    QTest::qWait(50);
+    QCOMPARE(fixture.MessageIds(), QStringList{QStringLiteral("00000026")});
+    QVERIFY(change.isVisible());
+    QVERIFY(change.txtNewPasscode->hasFocus());
+    QCOMPARE(fixture.FileContent(), QByteArray("123456\r\n"));
+}
+
 // A passcode left for OK with Tab and refused by a click on OK: the focus is in the box behind
 // the message.
 void tst_FrmCCLogin::okRefusesPasscodeFromAnotherControl_data() {
@@ -409,7 +431,7 @@ void tst_FrmCCLogin::okRefusesPasscodeFromAnotherControl() {
     CCFixture fixture;
     frmCCLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     ButtonRefusesEntry({dialog.txtPasscode, typed, GetLabelText(message),
                         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
                         [&dialog] { ClickSlowly(dialog.cmdOK); }});
@@ -423,7 +445,7 @@ void tst_FrmCCLogin::leaveRefusedNewPasscode() {
     CCFixture fixture;
     frmChangePasscode change;
     change.show();
-    QVERIFY(QTest::qWaitForWindowActive(&change));
+    QVERIFY(QTest::qWaitForWindowActive(&change, kScreenWait));
     LeaveRefusedEntry({change.txtNewPasscode, QString(), GetLabelText("00000026"),
                        change.txtConfirmPasscode, QString()});
 }

@@ -210,7 +210,7 @@ void tst_FrmSetupLogin::okRefusesPasscodeFromAnotherControl() {
     LoginFixture fixture;
     frmSetupLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     ButtonRefusesEntry({dialog.txtPassword, "111112", GetLabelText("00000045"),
                         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
                         [&dialog] { ClickSlowly(dialog.cmdOK); }});

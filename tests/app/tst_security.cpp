@@ -129,6 +129,7 @@ class tst_Security : public QObject {
     void pastedBackspaceIsNoPasscode_data();
     void pastedBackspaceIsNoPasscode();
     void leaveRefusedEntry();
+    void okRunsTheWaitingCheck();
     void newPasscodeAfterCancelPress_data();
     void newPasscodeAfterCancelPress();
 };
@@ -768,10 +769,37 @@ void tst_Security::leaveRefusedEntry() {
     sheet.confirm = Answer(QStringLiteral("-"), &asked);
     sheet.Load();
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     LeaveRefusedEntry(
         {sheet.txtUser[0], "12345", GetLabelText("00000057"), sheet.txtUser[1], "123"});
     QCOMPARE(asked, 0);
+}
+
+// OK pressed before the check of the box just left ran (the focus change not over yet): that
+// check runs first and its one message ends OK, the focus back in the box.
+void tst_Security::okRunsTheWaitingCheck() {
+    SecurityFixture f(1);
+    frmSecurity sheet;
+    int asked = 0;
+    sheet.confirm = Answer(QStringLiteral("-"), &asked);
+    sheet.Load();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QLineEdit* box = sheet.txtUser[0];
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12345"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
+    sheet.cmdOK_Click();
+    QCOMPARE(f.MessageIds(), QStringList{"00000057"});
+    QTest::qWait(50);
+    QCOMPARE(f.MessageIds(), QStringList{"00000057"});
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QCOMPARE(asked, 0);
+    VERIFY_SAME_PASSCODE(gobjUser1->GetPasscode(), QStringLiteral("111111"));
 }
 
 // A passcode typed, then a press on Cancel released beside it (Cancel does not fire and the box

@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include "TestSupport.h"
 #include "core/widgets/FocusTakeBack.h"
+#include "core/widgets/PendingChecks.h"
 
 namespace {
 
@@ -30,7 +30,14 @@ class MessagesOverBoxes : public IMessageBoxes {
 class Sheet : public QWidget {
   public:
     // `waits`: a box's check waits until the focus change that left it is over.
-    explicit Sheet(bool waits) : takeBack(this), m_waits(waits) {
+    explicit Sheet(bool waits)
+        : takeBack(this),
+          pending(this,
+                  [this](QWidget* box, Qt::FocusReason, bool) {
+                      return takeBack.Check(
+                          box, [this, box] { return BoxCheck(static_cast<QLineEdit*>(box)); });
+                  }),
+          m_waits(waits) {
         auto* layout = new QVBoxLayout(this);
         for (const char* name : {"a", "b", "c"}) {
             auto* box = new QLineEdit(this);
@@ -47,6 +54,7 @@ class Sheet : public QWidget {
     bool Checks(QLineEdit* box) { return BoxCheck(box); }
 
     FocusTakeBack takeBack;
+    PendingChecks pending;  // the checks that wait
     QList<QLineEdit*> boxes;
     QStringList checked;
 
@@ -57,9 +65,7 @@ class Sheet : public QWidget {
             return false;
         auto* box = static_cast<QLineEdit*>(watched);
         if (m_waits)
-            QTimer::singleShot(0, this, [this, box] {
-                takeBack.Check(box, [this, box] { return BoxCheck(box); });
-            });
+            pending.Queue(box, static_cast<QFocusEvent*>(event)->reason());
         else
             takeBack.CheckLeaving(box, [this, box] { return BoxCheck(box); });
         return false;
@@ -91,7 +97,8 @@ class tst_FocusTakeBack : public QObject {
 void tst_FocusTakeBack::leaving_data() {
     QTest::addColumn<bool>("waits");
     QTest::addColumn<QString>("a");  // box a's text; the focus starts there
-    // "tab", "click" (to box b) or "button" (a checked from b, as OK does)
+    // "tab", "click" (to box b), "button" (a checked from b, as OK does) or "tab, OK" (OK runs
+    // the waiting check before the focus change is over)
     QTest::addColumn<QString>("move");
     QTest::addColumn<QStringList>("checked");
     QTest::addColumn<QStringList>("messages");  // text@the box with the focus meanwhile
@@ -105,6 +112,12 @@ void tst_FocusTakeBack::leaving_data() {
     QTest::newRow("refused, the check waits for the focus change")
         << true << "bad"
         << "tab" << QStringList{"a"} << refusedA << "a" << false;
+    QTest::newRow("refused, the waiting check run by OK")
+        << true << "bad"
+        << "tab, OK" << QStringList{"a"} << refusedA << "a" << false;
+    QTest::newRow("passed, the waiting check run by OK")
+        << true << "ok"
+        << "tab, OK" << QStringList{"a"} << QStringList() << "b" << false;
     QTest::newRow("refused after a question")
         << false << "ask"
         << "click" << QStringList{"a"} << QStringList{"sure?@b", "a refused@a"} << "a" << true;
@@ -139,13 +152,15 @@ void tst_FocusTakeBack::leaving() {
     boxA->setText(a);
     boxB->setText(QStringLiteral("bad"));
 
-    if (move == QLatin1String("tab"))
-        QTest::keyClick(boxA, Qt::Key_Tab);
-    else if (move == QLatin1String("click"))
+    if (move == QLatin1String("click"))
         boxB->setFocus(Qt::MouseFocusReason);
-    else
+    else if (move == QLatin1String("button"))
         sheet.takeBack.CheckEntries(
             [&]() -> QWidget* { return sheet.Checks(boxA) ? nullptr : boxA; });
+    else
+        QTest::keyClick(boxA, Qt::Key_Tab);
+    if (move == QLatin1String("tab, OK"))
+        QCOMPARE(sheet.pending.RunPendingChecks(true), messages.isEmpty());
     QCOMPARE(sheet.takeBack.Busy(), busy);
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
     QTest::qWait(50);

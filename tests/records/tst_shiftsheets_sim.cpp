@@ -61,7 +61,7 @@ struct ShiftBench {
 bool ShowActive(QWidget& sheet) {
     sheet.show();
     sheet.activateWindow();
-    return QTest::qWaitForWindowActive(&sheet);
+    return QTest::qWaitForWindowActive(&sheet, kScreenWait);
 }
 
 template <typename T>
@@ -341,7 +341,7 @@ void tst_ShiftSheetsSim::refusedEntryWithRealMessages() {
     s.bench.server.Unit().ClearRequests();
     const auto typeInto = [&](const QString& text) {
         endVolume->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), endVolume);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), endVolume, kScreenWait);
         endVolume->selectAll();
         QTest::keyClicks(endVolume, text);
     };
@@ -349,9 +349,9 @@ void tst_ShiftSheetsSim::refusedEntryWithRealMessages() {
     // nothing sent.
     const auto settled = [&](const char* step, int count) {
         RealMessageBoxes::Settle();
-        QTRY_VERIFY2(
+        QTRY_VERIFY2_WITH_TIMEOUT(
             QApplication::activeWindow() == &sheet && QApplication::focusWidget() == endVolume,
-            step);
+            step, kScreenWait);
         QCOMPARE(QApplication::focusWidget(), endVolume);
         const QStringList shown = messages.Take();
         QCOMPARE(shown.size(), count);

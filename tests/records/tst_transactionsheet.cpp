@@ -61,7 +61,7 @@ class RecordingHelpViewer : public IHelpViewer {
 void ShowActive(frmTransactionRetrival& sheet) {
     sheet.show();
     QApplication::setActiveWindow(&sheet);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
 }
 
 void Type(QLineEdit* box, const QString& text) {

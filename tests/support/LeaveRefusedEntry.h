@@ -54,9 +54,9 @@ inline void LeaveRefusedEntry(const RefusedLeave& row) {
         QVERIFY2(behind.names.mid(shownBefore) == QStringList{row.box->objectName()},
                  qPrintable(QStringLiteral("%1: behind the message: %2")
                                 .arg(way, behind.names.mid(shownBefore).join(u' '))));
-        QVERIFY2(QApplication::activeWindow() == sheet, way);
-        QVERIFY2(QApplication::focusWidget() == row.box, way);
-        QTest::qWait(200);
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == sheet, way, kScreenWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == row.box, way, kScreenWait);
+        QTest::qWait(200);  // and it stays there
         QVERIFY2(QApplication::focusWidget() == row.box, way);
         QVERIFY2(int(boxes.texts.size()) == shownBefore + 1, way);
     }
@@ -96,9 +96,10 @@ inline void ButtonRefusesEntry(const RefusedByButton& row) {
     QVERIFY2(boxes.texts == QStringList{row.message}, qPrintable(boxes.texts.join(" | ")));
     QVERIFY2(behind.names == QStringList{row.box->objectName()},
              qPrintable(QStringLiteral("behind the message: ") + behind.names.join(u' ')));
-    QCOMPARE(QApplication::activeWindow(), sheet);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(row.box));
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), sheet, kScreenWait);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(row.box),
+                              kScreenWait);
+    QTest::qWait(200);  // and it stays there
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(row.box));
     QCOMPARE(boxes.texts.size(), 1);
     QCOMPARE(boxes.inactive, 0);

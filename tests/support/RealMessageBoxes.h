@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,7 +15,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
+#include "ScreenWait.h"
 #include "app/QtMessageBoxes.h"
 #include "core/Platform.h"
 
@@ -37,15 +40,37 @@ class RealMessageBoxes {
         return QGuiApplication::platformName() == QLatin1String("offscreen");
     }
 
-    // Waits for what a step set off: a moment for a message to come up, then until no message
-    // box is open and a window of the program is active again, and once more for a second
-    // message, were one queued. A busy machine only makes it wait longer.
+    // Waits for what a step set off: what it queued has run, no message box is open and a
+    // window of the program holds the activation again; then the same once more, for a message
+    // that the first one's end set off.
     static void Settle() {
-        QTest::qWait(300);
         for (int round = 0; round < 2; ++round) {
-            QTRY_VERIFY_WITH_TIMEOUT(!MessageOpen() && QApplication::activeWindow(), 15000);
-            if (round == 0) QTest::qWait(200);
+            QVERIFY2(QueuedRun(), "the events queued before did not run");
+            QTRY_VERIFY2_WITH_TIMEOUT(!MessageOpen() && WindowBack(),
+                                      "a message box still open, or no window active again",
+                                      kScreenWait);
         }
+    }
+
+    // Runs the events until those queued before the call (posted events, zero-time timers) have
+    // run; True when they did within kScreenWait.
+    static bool QueuedRun() {
+        const auto ran = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
+        return QTest::qWaitFor([ran] { return *ran; }, kScreenWait);
+    }
+
+    // True when a window of the program other than a message box holds the activation (on the
+    // screen too), or no window of the program is left to take it.
+    static bool WindowBack() {
+        const QWidget* active = QApplication::activeWindow();
+        if (active)
+            return active->isVisible() && !qobject_cast<const QMessageBox*>(active) &&
+                   ScreenFocusIn(active);
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) return false;
+        return true;
     }
 
     // True while a message box is open.
@@ -70,13 +95,16 @@ class RealMessageBoxes {
         if (!box || !box->isVisible()) return;
         if (box != m_current) {
             m_current = box;
-            m_ticks = 0;
+            m_shown.start();
             m_texts << box->text();
             texts << box->text();
         }
-        // Closed once it holds the activation, or after five seconds without it.
-        if (QApplication::activeWindow() != box && ++m_ticks < 250) return;
-        if (QApplication::activeWindow() != box) ++inactive;
+        // Closed once it holds the activation, on the screen as well as for Qt (closed while
+        // only Qt counts it active, no window would get the activation back), or after half of
+        // kScreenWait without it, so that the row's own wait sees it closed.
+        const bool active = QApplication::activeWindow() == box && ScreenFocusIn(box);
+        if (!active && m_shown.elapsed() < kScreenWait / 2) return;
+        if (!active) ++inactive;
         m_current = nullptr;
         QTest::keyClick(box, Qt::Key_Return);
     }
@@ -85,14 +113,14 @@ class RealMessageBoxes {
     clsQtMessageBoxes m_boxes;
     QTimer m_timer;
     QPointer<QMessageBox> m_current;
-    int m_ticks = 0;
+    QElapsedTimer m_shown;  // since m_current came up
     QStringList m_texts;
 };
 
 // A click into the box, Ctrl+A and the text typed, as real events.
 inline void TypeInto(QLineEdit* box, const QString& text) {
     QTest::mouseClick(box, Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(box), kScreenWait);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), text);
 }
@@ -123,7 +151,7 @@ inline void RefusedEntrySteps(RealMessageBoxes& boxes, QLineEdit* box, QAbstract
         if (QTest::currentTestFailed()) return;
         ++shown;
         QVERIFY2(boxes.texts == QStringList(shown, message), step);
-        QVERIFY2(QApplication::focusWidget() == box, step);
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == box, step, kScreenWait);
         QVERIFY2(box->text() == refused, step);
         QVERIFY2(box->window()->isVisible(), step);
         QVERIFY2(!stored(), step);

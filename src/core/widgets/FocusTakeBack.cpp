@@ -1,10 +1,10 @@
 #include "core/widgets/FocusTakeBack.h"
 
 #include <QList>
-#include <QTimer>
 
 #include "core/EntryState.h"
 #include "core/Platform.h"
+#include "core/widgets/PendingChecks.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ bool FocusTakeBack::Run(const std::function<QWidget*()>& check, bool leaving) {
         ShowMessages(messages);
     };
     if (leaving)
-        QTimer::singleShot(0, m_sheet, giveBack);
+        AfterFocusChange(m_sheet, giveBack);
     else
         giveBack();
     return false;

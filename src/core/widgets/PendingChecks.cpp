@@ -2,9 +2,13 @@
 
 #include <QTimer>
 
+void AfterFocusChange(QObject* context, std::function<void()> step) {
+    QTimer::singleShot(0, context, std::move(step));
+}
+
 void PendingChecks::Queue(QWidget* box, Qt::FocusReason reason) {
     m_left.append(Left{QPointer<QWidget>(box), reason});
-    QTimer::singleShot(0, m_sheet, [this] {
+    AfterFocusChange(m_sheet, [this] {
         if (m_sheet->isVisible()) RunPendingChecks(false);
     });
 }

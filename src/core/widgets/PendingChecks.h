@@ -3,11 +3,18 @@
 // focus. A check runs once the focus change that left the box is over, so a press on a button
 // that switches the checks off is seen first and no message box opens inside a focus change;
 // OK runs what is still waiting at once, before it decides.
+//
+// AfterFocusChange is the one wait for a focus change to be over, for every step that must not
+// run inside it (a check, the focus given back to a refused box).
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+
+// Runs `step` once the current event, and the focus change it set off, is over; not when
+// `context` is gone by then.
+void AfterFocusChange(QObject* context, std::function<void()> step);
 
 class PendingChecks {
   public:

@@ -296,7 +296,7 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
     const RowMessages shown(realMessageBoxes, file.platform.messages, Settle);
 
     Sheet sheet(m_rules);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window, kScreenWait));
     QLineEdit* edit = sheet.Box(box);
     QPushButton* ok = sheet.Button("cmdOK");
     sheet.window.Tabs()->setCurrentIndex(1);
@@ -308,7 +308,8 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
         QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
     else
         QTest::keyClick(edit, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(edit),
+                              kScreenWait);
     shown.Settle();
     QCOMPARE(shown.Texts().size(), 1);
     QCOMPARE(shown.Texts()[0], expected);
@@ -333,7 +334,8 @@ void tst_CandCUserPaths::RefusedEntry(bool realMessageBoxes) {
         QCOMPARE(shown.Texts().size(), 3);
         QCOMPARE(shown.Texts()[2], expected);
         QCOMPARE(sheet.window.Tabs()->currentIndex(), 1);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(edit),
+                                  kScreenWait);
         QCOMPARE(edit->text(), left);
     }
     QCOMPARE(file.Bytes(), before);
@@ -430,7 +432,7 @@ void tst_CandCUserPaths::blankAreaClicks() {
     file.Refresh();
     RealMessageBoxes real;
     Sheet sheet(m_rules);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window, kScreenWait));
     sheet.window.Tabs()->setCurrentIndex(tab);
     QWidget* control = sheet.window.ControlWidget(box);
     QVERIFY(control && control->isEnabled());
@@ -439,7 +441,7 @@ void tst_CandCUserPaths::blankAreaClicks() {
         TypeInto(edit, typed);
     } else {
         QTest::mouseClick(control, Qt::LeftButton);
-        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), kScreenWait);
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);  // the list closed
     }
     if (refused) {
@@ -447,7 +449,7 @@ void tst_CandCUserPaths::blankAreaClicks() {
         RealMessageBoxes::Settle();
         QCOMPARE(real.texts.size(), 1);
     }
-    QTRY_COMPARE(QApplication::focusWidget(), control);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control, kScreenWait);
     const QStringList messages = real.texts;
 
     QWidget* page = sheet.window.Tabs()->currentWidget();
@@ -490,7 +492,7 @@ void tst_CandCUserPaths::leaveRefusedEntry() {
     file.Refresh();
     QVERIFY(LogIn(file));
     Sheet sheet(m_rules);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window, kScreenWait));
     sheet.window.Tabs()->setCurrentIndex(1);
     const QString range = m_rules.GetValidationMessage(3) + QStringLiteral(" 0 ") +
                           m_rules.GetValidationMessage(4) + QStringLiteral(" 999999");
@@ -507,7 +509,7 @@ void tst_CandCUserPaths::okRefusesEntryLeftUnchecked() {
     file.Refresh();
     QVERIFY(LogIn(file));
     Sheet sheet(m_rules);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window, kScreenWait));
     PressReleasedBeside(sheet.Button("cmdCancel"));
     QTabBar* strip = sheet.window.Tabs()->tabBar();
     strip->setCurrentIndex(1);

@@ -406,7 +406,7 @@ void tst_DeviceUserPaths::realMessageBoxes() {
 
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     sheet.tabDeviceSpecific->setCurrentIndex(tab);
     QLineEdit* edit = Box(sheet, box);
     RefusedEntrySteps(boxes, edit, sheet.cmdOK, typed, expected,
@@ -418,7 +418,7 @@ void tst_DeviceUserPaths::realMessageBoxes() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     RealMessageBoxes::Settle();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(!sheet.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet.isVisible(), kScreenWait);
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
     QCOMPARE(boxes.texts.size(), 3);
     QCOMPARE(StoredValue(box), corrected.toFloat());
@@ -432,7 +432,7 @@ void tst_DeviceUserPaths::leaveRefusedEntry() {
     QVERIFY(file.opened);
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
     LeaveRefusedEntry({Box(sheet, "txtTurnOff"), "5", DeviceRangeMessage("10", "999"),
                        Box(sheet, "txtDisplay"), "6"});
@@ -506,7 +506,7 @@ void tst_DeviceUserPaths::EditAfterCancelPress(bool realMessageBoxes) {
 
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     sheet.tabDeviceSpecific->setCurrentIndex(tab);
     QLineEdit* edit = Box(sheet, box);
     QVERIFY(edit->isEnabled());
@@ -524,7 +524,7 @@ void tst_DeviceUserPaths::EditAfterCancelPress(bool realMessageBoxes) {
     }
     ClickSlowly(sheet.cmdOK);
     if (message.isEmpty()) {
-        QTRY_VERIFY(!sheet.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.isVisible(), kScreenWait);
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
         QCOMPARE(shown(), QStringList());
         QCOMPARE(StoredValue(box), typed.toFloat());
@@ -534,7 +534,8 @@ void tst_DeviceUserPaths::EditAfterCancelPress(bool realMessageBoxes) {
     QCOMPARE(shown(), QStringList{expected});
     QVERIFY(sheet.isVisible());
     QCOMPARE(sheet.tabDeviceSpecific->currentIndex(), tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(edit),
+                              kScreenWait);
     QCOMPARE(StoredValue(box), storedBefore);
     QCOMPARE(file.Bytes(), before);
     QCOMPARE(rowMessages.Inactive(), 0);
@@ -548,7 +549,7 @@ void tst_DeviceUserPaths::okRefusesEntryLeftUnchecked() {
     QVERIFY(file.opened);
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     PressReleasedBeside(sheet.cmdCancel);
     sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
     QTabBar* strip = sheet.tabDeviceSpecific->tabBar();

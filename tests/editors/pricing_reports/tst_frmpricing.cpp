@@ -171,19 +171,19 @@ void TestFrmPricing::refusedEntryWithRealMessages() {
     frmPricingTaxDiscount sheet;
     sheet.show();
     sheet.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     auto* txtPrice = Child<QLineEdit>(sheet, "txtPrice");
     auto* cmdOK = Child<QPushButton>(sheet, "cmdOK");
     const QStringList refused{GetLabelText("00000080")};
     Type(txtPrice, QStringLiteral("1.234"));  // three decimals: out of the display range
-    QTRY_COMPARE(QApplication::focusWidget(), txtPrice);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), txtPrice, kScreenWait);
     // After each step: one message, the sheet active again with the focus in the box, which
     // keeps the refused text, and nothing stored.
     const auto settled = [&](const char* step) {
         RealMessageBoxes::Settle();
-        QTRY_VERIFY2(
-            QApplication::activeWindow() == &sheet && QApplication::focusWidget() == txtPrice,
-            step);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            QApplication::activeWindow() == &sheet && QApplication::focusWidget() == txtPrice, step,
+            kScreenWait);
         QCOMPARE(QApplication::focusWidget(), txtPrice);
         QCOMPARE(messages.Take(), refused);
         QCOMPARE(txtPrice->text(), QStringLiteral("1.234"));
@@ -199,7 +199,7 @@ void TestFrmPricing::refusedEntryWithRealMessages() {
     QCOMPARE(behind.names, QStringList(3, QStringLiteral("txtPrice")));
     Type(txtPrice, QStringLiteral("1.25"));
     QTest::mouseClick(cmdOK, Qt::LeftButton);
-    QTRY_VERIFY(!sheet.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet.isVisible(), kScreenWait);
     QCOMPARE(messages.Take(), QStringList());
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
     QCOMPARE(gobjPricing->GetPriceCodeRecord(0).Price, 1.25f);
@@ -213,7 +213,7 @@ void TestFrmPricing::leaveRefusedEntry() {
     frmPricingTaxDiscount sheet;
     sheet.show();
     sheet.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     LeaveRefusedEntry({Child<QLineEdit>(sheet, "txtPrice"), "1.234", GetLabelText("00000080"),
                        Child<QTableWidget>(sheet, "flxPricing"), QString()});
 }
@@ -281,7 +281,7 @@ void TestFrmPricing::EditBeforeCancelPress(bool realMessageBoxes) {
     frmPricingTaxDiscount sheet;
     sheet.show();
     sheet.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     auto* sst = Child<QTabWidget>(sheet, "sst");
     auto* list = Child<QComboBox>(sheet, price ? "cboPriceCode" : "cboTDLine");
     auto* box = Child<QLineEdit>(sheet, price ? "txtPrice" : "txtValue");
@@ -300,7 +300,8 @@ void TestFrmPricing::EditBeforeCancelPress(bool realMessageBoxes) {
         QTest::keyClick(box, Qt::Key_Tab);
         settle();
         QCOMPARE(shown().size(), 1);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(box),
+                                  kScreenWait);
     }
     const qsizetype before = shown().size();
     TypeInto(box, typed);
@@ -311,7 +312,10 @@ void TestFrmPricing::EditBeforeCancelPress(bool realMessageBoxes) {
     QCOMPARE(box->text(), typed);      // the box keeps the edit
     if (way == QLatin1String("Tab, Enter")) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::qWait(300);  // Tab from Cancel brings the focus to the tab strip after 100 ms
+        // Tab from Cancel brings the focus to the tab strip after 100 ms; its timer has run
+        // once the wait is over and the events due are handled.
+        QTest::qWait(300);
+        QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), sst->focusProxy() ? sst->focusProxy() : sst);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else if (way.startsWith(QLatin1String("other"))) {
@@ -335,7 +339,7 @@ void TestFrmPricing::EditBeforeCancelPress(bool realMessageBoxes) {
             QCOMPARE(list->currentIndex(), price ? 1 : 3);
             ClickSlowly(cmdOK);
         }
-        QTRY_VERIFY(!sheet.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.isVisible(), kScreenWait);
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
         QCOMPARE(shown().mid(before), QStringList());
         QCOMPARE(storedValue(), stored);
@@ -346,7 +350,7 @@ void TestFrmPricing::EditBeforeCancelPress(bool realMessageBoxes) {
         QCOMPARE(rowMessages.Behind()->mid(before), QStringList{box->objectName()});
     QVERIFY(sheet.isVisible());
     QCOMPARE(sst->currentIndex(), price ? 0 : 1);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(box), kScreenWait);
     QCOMPARE(box->text(), typed);
     QCOMPARE(list->currentIndex(), price ? 0 : 2);
     QCOMPARE(storedValue(), stored);

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "ReportFixture.h"
+#include "ScreenWait.h"
 #include "core/MenuCommands.h"
 #include "editors/pricing_reports/PricingReportsMenu.h"
 #include "editors/pricing_reports/frmPrinterLabels.h"
@@ -327,8 +329,10 @@ void TestFrmReports::fitsScreen() {
     else
         sheet = std::make_unique<frmShiftReportFormat>(*lines, &owner);
     sheet->show();
-    QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
-    QTest::qWait(200);  // the window manager's frame
+    QVERIFY(QTest::qWaitForWindowExposed(sheet.get(), kScreenWait));
+    // On a real screen, the window manager's frame around it.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->frameGeometry() != sheet->geometry(), kScreenWait);
 
     const QRect available = sheet->screen()->availableGeometry();
     const auto where = [](const QRect& r) {

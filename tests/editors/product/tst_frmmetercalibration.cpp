@@ -153,7 +153,7 @@ void tst_FrmMeterCalibration::leaveRefusedEntry() {
     frmMeterCalibration sheet(rules);
     QVERIFY(sheet.LoadSheet());
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     sheet.tabCalibrate->setCurrentIndex(1);
     LeaveRefusedEntry(
         {sheet.txtCalb[0], "1.555", GetLabelText("00000080"), sheet.txtCalb[1], "2.555"});

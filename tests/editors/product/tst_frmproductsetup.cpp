@@ -64,7 +64,7 @@ bool Show(frmProductSetup& sheet) {
     sheet.Rules().switchPauseMs = 0;
     sheet.LoadSheet();
     sheet.show();
-    return QTest::qWaitForWindowActive(&sheet);
+    return QTest::qWaitForWindowActive(&sheet, kScreenWait);
 }
 
 // Records, as each message box comes up, what `shown` reads from the window behind it.
@@ -97,12 +97,15 @@ void TabTo(QWidget* control) {
 void ChooseFromList(QComboBox* list, int index) {
     QTest::mouseClick(list, Qt::LeftButton);
     QAbstractItemView* popup = list->view();
-    QTRY_VERIFY(popup->isVisible());
-    // A click that comes at once after the popup opened is not taken as a choice.
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), kScreenWait);
+    // A click that comes at once after the popup opened is not taken as a choice: the click
+    // waits that long, and until the list's timer that blocks it, due by then, has run (on a busy
+    // machine the wait can end before the events are looked at again).
     QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCoreApplication::processEvents();
     const QRect item = popup->visualRect(popup->model()->index(index, 0));
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_VERIFY(!popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), kScreenWait);
 }
 
 void Retype(QLineEdit* edit, const QString& text) {
@@ -285,7 +288,7 @@ void tst_FrmProductSetup::realMessageBoxes() {
     if (QTest::currentTestFailed()) return;
     TypeInto(sheet.txtCoefficient, QStringLiteral("0.001"));
     ClickSlowly(sheet.cmdOK);
-    QTRY_VERIFY(!sheet.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet.isVisible(), kScreenWait);
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
     QCOMPARE(coefficient(), 0.001f);
     QCOMPARE(boxes.texts.size(), 3);
@@ -397,7 +400,7 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
             QCOMPARE(sheet.txtDensity->text(), typed);
         }
         if (sheet.isVisible()) ClickSlowly(sheet.cmdOK);
-        QTRY_VERIFY(!sheet.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.isVisible(), kScreenWait);
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
         QCOMPARE(shown(), QStringList());
         QCOMPARE(storedDensity(), stored);
@@ -408,7 +411,8 @@ void tst_FrmProductSetup::EditAfterCancelPress(bool realMessageBoxes) {
     if (rowMessages.Behind())
         QCOMPARE(*rowMessages.Behind(), QStringList{sheet.txtDensity->objectName()});
     QVERIFY(sheet.isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtDensity));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtDensity),
+                              kScreenWait);
     QCOMPARE(sheet.txtDensity->text(), typed);
     // The sheet stays on the slot and the row the box belongs to.
     QCOMPARE(sheet.cboProdDscrpt->currentIndex(), table ? 1 : 0);

@@ -573,7 +573,7 @@ void tst_ManualCalibration::pointEditorOkRefusesEntry() {
     frmFlowRateInput editor;
     editor.Prepare(0, 1, points);
     editor.show();
-    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QVERIFY(QTest::qWaitForWindowActive(&editor, kScreenWait));
     ButtonRefusesEntry({editor.txtEncoderCounter, "0",
                         QStringLiteral("Can not add/alter these calibration values"),
                         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },

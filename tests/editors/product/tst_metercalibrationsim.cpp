@@ -266,7 +266,7 @@ void tst_MeterCalibrationSim::EditAfterCancelPress(bool realMessageBoxes) {
     frmMeterCalibration sheet(c.rules);
     QVERIFY(sheet.LoadSheet());  // calibration number 0
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     const bool multi = way.startsWith(QLatin1String("tab 1"));
     if (multi) {
         QTabBar* tabs = sheet.tabCalibrate->tabBar();
@@ -302,7 +302,8 @@ void tst_MeterCalibrationSim::EditAfterCancelPress(bool realMessageBoxes) {
         QCOMPARE(shown(), QStringList{GetLabelText(message)});
         if (rowMessages.Behind()) QCOMPARE(*rowMessages.Behind(), QStringList{box->objectName()});
         QCOMPARE(c.bench.window.ccLoginShown, 0);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(box),
+                                  kScreenWait);
         QCOMPARE(box->text(), typed);
         QCOMPARE(sheet.tabCalibrate->currentIndex(), multi ? 1 : 0);
     }

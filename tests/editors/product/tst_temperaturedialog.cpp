@@ -529,7 +529,7 @@ void tst_TemperatureDialog::realMessageBoxes() {
     frmTemperature dialog;
     dialog.LoadSheet();
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     RefusedEntrySteps(
         boxes, dialog.txtRefTemp, dialog.cmdOK, QStringLiteral("1000000"),
         QStringLiteral("Enter a value from -9999.9 to 999999"),
@@ -537,7 +537,7 @@ void tst_TemperatureDialog::realMessageBoxes() {
     if (QTest::currentTestFailed()) return;
     TypeInto(dialog.txtRefTemp, QStringLiteral("25"));
     ClickSlowly(dialog.cmdOK);
-    QTRY_VERIFY(!dialog.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kScreenWait);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(gobjTemperature->GetTemperatureValues().Item("RefTemp").toFloat(), 25.0f);
     QCOMPARE(boxes.texts.size(), 3);
@@ -608,7 +608,7 @@ void tst_TemperatureDialog::EditAfterCancelPress(bool realMessageBoxes) {
     frmTemperature dialog;
     dialog.LoadSheet();
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     QVERIFY(dialog.cmdDownload->isEnabled());
     QTest::mouseClick(dialog.txtCalbTemp, Qt::LeftButton);
     QTest::mousePress(dialog.cmdCancel, Qt::LeftButton);
@@ -643,7 +643,7 @@ void tst_TemperatureDialog::EditAfterCancelPress(bool realMessageBoxes) {
     }
     const bool closes = message.isEmpty() && !way.endsWith(QLatin1String("Download"));
     if (closes)
-        QTRY_VERIFY(!dialog.isVisible());  // no window left to wait for
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), kScreenWait);  // no window left to wait for
     else
         settle();
     QCOMPARE(shown(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -651,7 +651,8 @@ void tst_TemperatureDialog::EditAfterCancelPress(bool realMessageBoxes) {
     QCOMPARE(received(), sent);
     QCOMPARE(dialog.isVisible(), !closes);
     if (!message.isEmpty()) {
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.txtCalbTemp));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  static_cast<QWidget*>(dialog.txtCalbTemp), kScreenWait);
         QCOMPARE(dialog.txtCalbTemp->text(), typed);
         QCOMPARE(dialog.cboUnits->currentIndex(), 0);
     }
@@ -668,7 +669,7 @@ void tst_TemperatureDialog::leaveRefusedEntry() {
     frmTemperature dialog;
     dialog.LoadSheet();
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     LeaveRefusedEntry({dialog.txtRefTemp, "1000000", "Enter a value from -9999.9 to 999999",
                        dialog.txtCalbTemp, "2000000"});
 }
@@ -690,7 +691,7 @@ void tst_TemperatureDialog::buttonRefusesEntryLeftUnchecked() {
     frmTemperature dialog;
     dialog.LoadSheet();
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     PressReleasedBeside(dialog.cmdCancel);
     const std::function<void()> press = [&] {
         if (way == QLatin1String("Enter"))

@@ -118,6 +118,12 @@ void tst_ProcessLocale::programTakesPcLanguageAndCNumbers() {
     if (!language.isEmpty()) env.insert(QStringLiteral("LANGUAGE"), language);
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QDT_PROBE_LIBRARY));
+    // A program built with AddressSanitizer refuses to start when a preloaded library comes
+    // before the sanitizer's runtime, unless told the order is meant; the probe replaces none of
+    // the functions the runtime watches. Other builds ignore the variable.
+    QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!asan.isEmpty()) asan += QLatin1Char(':');
+    env.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral("verify_asan_link_order=0"));
     env.insert(QStringLiteral("QDT_PROBE_FILE"), report);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

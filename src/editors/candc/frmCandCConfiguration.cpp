@@ -17,7 +17,6 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/EntryState.h"
@@ -26,6 +25,7 @@
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
 #include "core/widgets/EntryInput.h"
+#include "core/widgets/FocusKeys.h"
 #include "core/widgets/WindowPlacement.h"
 
 namespace {
@@ -669,10 +669,7 @@ bool frmCandCConfiguration::eventFilter(QObject* watched, QEvent* event) {
         } else if (watched == m_cancel) {
             if (tab) m_tabs->tabBar()->setFocus(Qt::TabFocusReason);
         } else if (name == QLatin1String("cboTotalizer")) {
-            if (tab)
-                QTimer::singleShot(150, this, [this] {
-                    if (isVisible()) m_ok->setFocus(Qt::TabFocusReason);
-                });
+            if (tab) MoveFocusLater(m_ok, 150, Qt::TabFocusReason);
         } else if (name == QLatin1String("chkRemdisp")) {
             if (tab && m_rules.Value(name) == 0) m_ok->setFocus(Qt::TabFocusReason);
         } else if (m_widgets.contains(name) && qobject_cast<QLineEdit*>(watched) &&

@@ -10,12 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <exception>
@@ -29,6 +27,7 @@
 #include "core/modDisplayPatterns.h"
 #include "core/modServices.h"
 #include "core/widgets/EntryInput.h"
+#include "core/widgets/FocusKeys.h"
 #include "editors/device/DeviceEntryRules.h"
 #include "editors/device/DeviceOkRules.h"
 #include "model/DisplayPatternBuilder.h"
@@ -869,11 +868,7 @@ QWidget* frmDeviceSpecifics::FirstControlOfShownTab() const {
 }
 
 void frmDeviceSpecifics::RouteFocus(QWidget* target, int waitMs) {
-    if (!target) return;
-    QPointer<QWidget> to(target);
-    QTimer::singleShot(waitMs, this, [to] {
-        if (to) to->setFocus(Qt::OtherFocusReason);
-    });
+    MoveFocusLater(target, waitMs, Qt::OtherFocusReason);
 }
 
 void frmDeviceSpecifics::OnGotFocus(QWidget* widget) {

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -22,6 +21,7 @@
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
 #include "core/widgets/EntryInput.h"
+#include "core/widgets/FocusKeys.h"
 
 namespace {
 
@@ -357,7 +357,7 @@ bool frmPricingTaxDiscount::eventFilter(QObject* watched, QEvent* event) {
         (sst->currentIndex() == 0 ? static_cast<QWidget*>(cboPriceCode) : cboTaxDisCode)
             ->setFocus(Qt::TabFocusReason);
     } else if (watched == cmdCancel && tab) {
-        QTimer::singleShot(100, sst, [this] { sst->setFocus(Qt::TabFocusReason); });
+        MoveFocusLater(sst, 100, Qt::TabFocusReason);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -312,11 +312,10 @@ void TestFrmPricing::EditBeforeCancelPress(bool realMessageBoxes) {
     QCOMPARE(box->text(), typed);      // the box keeps the edit
     if (way == QLatin1String("Tab, Enter")) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        // Tab from Cancel brings the focus to the tab strip after 100 ms; its timer has run
-        // once the wait is over and the events due are handled.
-        QTest::qWait(300);
-        QCoreApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), sst->focusProxy() ? sst->focusProxy() : sst);
+        // Tab from Cancel brings the focus to the tab strip, after 100 ms at the latest; Enter
+        // pressed at once is not undone by that late move.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  sst->focusProxy() ? sst->focusProxy() : sst, kScreenWait);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else if (way.startsWith(QLatin1String("other"))) {
         list->setFocus(Qt::MouseFocusReason);

@@ -121,9 +121,21 @@ class tst_MainWindow : public QObject {
     void userMessages();
 
   private:
+    // Help > Contents with the help file beside the program, shown in `viewer`.
+    bool OpenHelpContents(frmHelpViewer& viewer);
+
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<frmMain> m_main;
 };
+
+bool tst_MainWindow::OpenHelpContents(frmHelpViewer& viewer) {
+    if (!QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
+                     ProgramFile(QStringLiteral("Tarvo.chm"))))
+        return false;
+    SetHelpViewer(&viewer);
+    m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
+    return QTest::qWaitForWindowExposed(&viewer);
+}
 
 void tst_MainWindow::init() {
     m_platform = std::make_unique<FakePlatform>();
@@ -426,12 +438,8 @@ void tst_MainWindow::helpContentsLeadOn() {
     QFETCH(bool, link);
     QFETCH(QString, text);
     QFETCH(QString, topic);
-    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
-                        ProgramFile(QStringLiteral("Tarvo.chm"))));
     frmHelpViewer viewer;
-    SetHelpViewer(&viewer);
-    m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(OpenHelpContents(viewer));
     QVERIFY(ShowsTopic(viewer, QStringLiteral("Overview.htm")));
 
     QVERIFY2(link ? ClickLink(viewer, text) : ClickContentsEntry(viewer, text), qPrintable(text));
@@ -454,12 +462,8 @@ void tst_MainWindow::helpContentsLeadOn() {
 // Every topic of the help file can be reached from the topic Help > Contents opens: each is
 // shown by a click on the contents beside it, and every link of every page shows its target.
 void tst_MainWindow::helpContentsReachEveryTopic() {
-    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
-                        ProgramFile(QStringLiteral("Tarvo.chm"))));
     frmHelpViewer viewer;
-    SetHelpViewer(&viewer);
-    m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(OpenHelpContents(viewer));
     auto* tree = viewer.findChild<QTreeWidget*>(QStringLiteral("tvwContents"));
     QVERIFY(tree && tree->isVisible());
 

@@ -375,11 +375,12 @@ void tst_FrmCCLogin::newPasscodeBoxLosingFocus() {
     frmChangePasscode change;
     change.show();
     QApplication::setActiveWindow(&change);
-    QVERIFY(QTest::qWaitForWindowActive(&change));
+    QVERIFY(QTest::qWaitForWindowActive(&change, kScreenWait));
     change.txtNewPasscode->setFocus();
     change.txtConfirmPasscode->setFocus();
-    QTRY_COMPARE(fixture.MessageIds(), QStringList{QStringLiteral("00000026")});
-    QTRY_VERIFY(change.txtNewPasscode->hasFocus());
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.MessageIds(), QStringList{QStringLiteral("00000026")},
+                              kScreenWait);
+    QTRY_VERIFY_WITH_TIMEOUT(change.txtNewPasscode->hasFocus(), kScreenWait);
 
     // A press on Cancel skips the check, for the rest of this showing.
     QTest::mousePress(change.cmdCancel, Qt::LeftButton);
@@ -399,7 +400,7 @@ void tst_FrmCCLogin::okRunsTheWaitingCheck() {
     frmChangePasscode change;
     change.show();
     QApplication::setActiveWindow(&change);
-    QVERIFY(QTest::qWaitForWindowActive(&change));
+    QVERIFY(QTest::qWaitForWindowActive(&change, kScreenWait));
     QTest::keyClicks(change.txtOldPasscode, QStringLiteral("123456"));
     change.txtNewPasscode->setFocus();
     QTest::keyClick(change.txtNewPasscode, Qt::Key_Tab);
@@ -476,11 +477,11 @@ void tst_FrmCCLogin::passcodeTypedAtOnce() {
     RealMessageBoxes boxes;
     frmCCLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     if (!change.isEmpty()) {
         bool answered = false;
         AnswerDialog<frmChangePasscode>([&](frmChangePasscode* box) {
-            if (!QTest::qWaitForWindowActive(box, 15000)) return box->reject();
+            if (!WaitUntilActive(box)) return box->reject();
             if (change != QLatin1String("cancel")) {
                 TypeInto(box->txtOldPasscode,
                          change == QLatin1String("change") ? "123456" : "111111");
@@ -493,7 +494,7 @@ void tst_FrmCCLogin::passcodeTypedAtOnce() {
         });
         ClickSlowly(dialog.cmdChange);
         QVERIFY(answered);
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == &dialog, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == &dialog, kScreenWait);
     }
     for (const QByteArray key = passcode.toLatin1(); const char c : key)
         QTest::keyClick(dialog.windowHandle(), c);

@@ -227,7 +227,7 @@ void tst_FrmSetupLogin::passcodeTypedAtOnce() {
     RealMessageBoxes boxes;
     frmSetupLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     QCOMPARE(dialog.cboUser->currentIndex(), 0);
     for (const char key : QByteArray("111111")) QTest::keyClick(dialog.windowHandle(), key);
     QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "DeviceFixtures.h"
+#include "ScreenWait.h"
 #include "app/frmHelpViewer.h"
 #include "core/modServices.h"
 #include "core/widgets/WindowPlacement.h"
@@ -120,7 +121,7 @@ void tst_HelpViewer::besideModalSheet() {
     // F1 goes straight to the sheet's focused control. Keys for the viewer and for the sheet's
     // boxes go through the window system, which drops them for a window a modal sheet blocks.
     QTest::keyClick(sheet.focusWidget(), Qt::Key_F1);
-    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &viewer, kScreenWait);
     QCOMPARE(viewer.CurrentTopic(), QStringLiteral("Defaults.htm"));
     QVERIFY(sheet.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), &sheet);
@@ -137,7 +138,7 @@ void tst_HelpViewer::besideModalSheet() {
     QVERIFY(browser && !browser->toPlainText().isEmpty());
     viewer.resize(viewer.width(), 80);
     QScrollBar* scroll = browser->verticalScrollBar();
-    QTRY_VERIFY(scroll->maximum() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(scroll->maximum() > 0, kScreenWait);
     QCOMPARE(scroll->value(), 0);
     QTest::keyClick(viewer.windowHandle(), Qt::Key_PageDown);
     QVERIFY(scroll->value() > 0);
@@ -150,7 +151,7 @@ void tst_HelpViewer::besideModalSheet() {
 
     // The sheet takes input again.
     sheet.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &sheet);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &sheet, kScreenWait);
     sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
     sheet.txtTurnOff->setFocus();
     sheet.txtTurnOff->selectAll();
@@ -160,7 +161,7 @@ void tst_HelpViewer::besideModalSheet() {
 
     // A second F1 brings the viewer back in front.
     QTest::keyClick(sheet.focusWidget(), Qt::Key_F1);
-    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &viewer, kScreenWait);
     QCOMPARE(viewer.CurrentTopic(), QStringLiteral("Time_delays.htm"));
     viewer.close();
     sheet.reject();
@@ -175,24 +176,24 @@ void tst_HelpViewer::staysOpenWhenTheSheetCloses() {
         frmDeviceSpecifics sheet(&f.main);
         QVERIFY(HelpFixture::ShowModal(sheet));
         QTest::keyClick(sheet.focusWidget(), Qt::Key_F1);
-        QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &viewer, kScreenWait);
         sheet.reject();
     }
     // The viewer outlives the sheet and is blocked by nothing.
     QVERIFY(viewer.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     viewer.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &viewer, kScreenWait);
     QTest::keyClick(viewer.windowHandle(), Qt::Key_Escape);
     QVERIFY(!viewer.isVisible());
 
     // Opened from the main window, it follows a sheet opened afterwards.
     ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("Overview.htm"));
-    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &viewer, kScreenWait);
     frmDeviceSpecifics sheet(&f.main);
     QVERIFY(HelpFixture::ShowModal(sheet));
     viewer.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &viewer, kScreenWait);
     QTest::keyClick(viewer.windowHandle(), Qt::Key_Escape);
     QVERIFY(!viewer.isVisible());
     QVERIFY(sheet.isVisible());
@@ -210,7 +211,7 @@ void tst_HelpViewer::contentsBesideSheetTopic() {
     QVERIFY(HelpFixture::ShowModal(sheet));
     sheet.tabDeviceSpecific->setCurrentIndex(kTabDefaults);
     QTest::keyClick(sheet.focusWidget(), Qt::Key_F1);
-    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &viewer, kScreenWait);
     auto* tree = viewer.findChild<QTreeWidget*>(QStringLiteral("tvwContents"));
     QVERIFY(tree && tree->isVisible());
     QVERIFY(tree->currentItem());
@@ -225,9 +226,9 @@ void tst_HelpViewer::contentsBesideSheetTopic() {
 
     // Back to the sheet's topic with F1, then the same entry again.
     sheet.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &sheet);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &sheet, kScreenWait);
     QTest::keyClick(sheet.focusWidget(), Qt::Key_F1);
-    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &viewer, kScreenWait);
     QCOMPARE(ShownText(viewer), defaults);
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Presets and Start Modes"));
     QVERIFY(ClickContentsEntry(viewer, QStringLiteral("Tax/discount code table")));
@@ -238,12 +239,12 @@ void tst_HelpViewer::contentsBesideSheetTopic() {
     QCOMPARE(ShownText(viewer), defaults);
     viewer.resize(viewer.width(), 80);
     QScrollBar* scroll = viewer.findChild<QTextBrowser*>()->verticalScrollBar();
-    QTRY_VERIFY(scroll->maximum() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(scroll->maximum() > 0, kScreenWait);
     scroll->setValue(scroll->maximum());
     sheet.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &sheet);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &sheet, kScreenWait);
     QTest::keyClick(sheet.focusWidget(), Qt::Key_F1);
-    QTRY_COMPARE(QApplication::activeWindow(), &viewer);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &viewer, kScreenWait);
     QCOMPARE(ShownText(viewer), defaults);
     QCOMPARE(scroll->value(), 0);
     viewer.close();

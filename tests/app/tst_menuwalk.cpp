@@ -406,7 +406,7 @@ void tst_MenuWalk::closingButtonsInView() {
         gobjShiftReportInSetUp.reset();
     });
     f.main->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get(), kScreenWait));
 
     QStringList faults;
     ModalCloser closer([&faults](QWidget& window) {

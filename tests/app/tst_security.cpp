@@ -416,7 +416,7 @@ void tst_Security::usersTwoAndThreeSeeEitherList() {
     sheet.Load();
     sheet.show();
     QApplication::setActiveWindow(&sheet);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     auto ticks = [&sheet] {
         QString shown;
         for (QCheckBox* box : sheet.chkPricing) shown += box->isChecked() ? '1' : '0';
@@ -566,7 +566,7 @@ void tst_Security::untouchedOkChangesNothing() {
     sheet.Load();
     sheet.show();
     QApplication::setActiveWindow(&sheet);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     // A stored passcode is shown whole, whatever its length.
     if (sevenDigits) QCOMPARE(sheet.txtUser[sevenDigits - 1]->text(), QStringLiteral("7654321"));
     for (QLineEdit* box : sheet.txtUser) {
@@ -599,7 +599,7 @@ void tst_Security::newPasscodeThroughTheConfirmationDialog() {
     sheet.Load();
     sheet.show();
     QApplication::setActiveWindow(&sheet);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     QString caption;
     AnswerDialog<frmPasscodeConfirm>([&caption](frmPasscodeConfirm* confirm) {
         caption = confirm->windowTitle();
@@ -611,7 +611,7 @@ void tst_Security::newPasscodeThroughTheConfirmationDialog() {
     sheet.txtUser[0]->selectAll();
     QTest::keyClicks(sheet.txtUser[0], QStringLiteral("444444"));
     sheet.txtUser[1]->setFocus();
-    QTRY_COMPARE(f.MessageIds(), QStringList{"00000044"});
+    QTRY_COMPARE_WITH_TIMEOUT(f.MessageIds(), QStringList{"00000044"}, kScreenWait);
     QCOMPARE(caption, GetLabelText("14220103"));
     QVERIFY(sheet.IsSecurityModified());
     sheet.chkPricing[11]->setChecked(true);
@@ -634,7 +634,7 @@ void tst_Security::confirmationClosedByTitleBar() {
     sheet.Load();
     sheet.show();
     QApplication::setActiveWindow(&sheet);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     for (int run = 0; run < 2; ++run) {
         // The first time OK is pressed with a wrong confirmation, the second time the title
         // bar closes the dialog: it counts as left without OK despite the earlier OK.
@@ -646,13 +646,15 @@ void tst_Security::confirmationClosedByTitleBar() {
                 confirm->close();
         });
         QApplication::setActiveWindow(&sheet);
-        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
         sheet.txtUser[1]->setFocus();
         sheet.txtUser[1]->selectAll();
         QTest::keyClicks(sheet.txtUser[1], QStringLiteral("555555"));
         sheet.cmdOK->setFocus();
-        QTRY_VERIFY2(sheet.txtUser[1]->text() == QStringLiteral("222222"), "passcode differs");
-        QTRY_COMPARE(sheet.focusWidget(), static_cast<QWidget*>(sheet.txtUser[1]));
+        QTRY_VERIFY2_WITH_TIMEOUT(sheet.txtUser[1]->text() == QStringLiteral("222222"),
+                                  "passcode differs", kScreenWait);
+        QTRY_COMPARE_WITH_TIMEOUT(sheet.focusWidget(), static_cast<QWidget*>(sheet.txtUser[1]),
+                                  kScreenWait);
     }
     QCOMPARE(f.MessageIds(), QStringList{"00000045"});
     QVERIFY(!sheet.IsSecurityModified());
@@ -736,7 +738,7 @@ void tst_Security::pastedBackspaceIsNoPasscode() {
     sheet.Load();
     sheet.show();
     QApplication::setActiveWindow(&sheet);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     QLineEdit* box = sheet.txtUser[size_t(user - 1)];
     box->setFocus();
     box->selectAll();
@@ -785,7 +787,7 @@ void tst_Security::okRunsTheWaitingCheck() {
     sheet.Load();
     sheet.show();
     QApplication::setActiveWindow(&sheet);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     QLineEdit* box = sheet.txtUser[0];
     box->setFocus();
     box->selectAll();
@@ -815,23 +817,26 @@ void tst_Security::newPasscodeAfterCancelPress_data() {
     QTest::addColumn<QString>("stored");  // the user's passcode afterwards
     const QStringList none;
     const QStringList confirmed{"00000044"};
-    QTest::newRow("user 1, own, confirmed")
-        << 1 << 1 << "444444" << "same" << confirmed << true << "444444";
+    QTest::newRow("user 1, own, confirmed") << 1 << 1 << "444444"
+                                            << "same" << confirmed << true << "444444";
     QTest::newRow("user 1, own, confirmation differs")
-        << 1 << 1 << "444444" << "999999" << QStringList{"00000045"} << false << "111111";
-    QTest::newRow("user 1, own, confirmation left")
-        << 1 << 1 << "444444" << "left" << none << false << "111111";
+        << 1 << 1 << "444444"
+        << "999999" << QStringList{"00000045"} << false << "111111";
+    QTest::newRow("user 1, own, confirmation left") << 1 << 1 << "444444"
+                                                    << "left" << none << false << "111111";
     QTest::newRow("user 1, own, five digits")
-        << 1 << 1 << "12345" << "-" << QStringList{"00000057"} << false << "111111";
-    QTest::newRow("user 1, user 3's, confirmed")
-        << 1 << 3 << "333333" << "same" << confirmed << true << "333333";
-    QTest::newRow("user 1, user 2's emptied") << 1 << 2 << "" << "-" << none << true << "-1";
-    QTest::newRow("user 2, own, confirmed")
-        << 2 << 2 << "555555" << "same" << confirmed << true << "555555";
-    QTest::newRow("user 2, own, confirmation left")
-        << 2 << 2 << "555555" << "left" << none << false << "222222";
-    QTest::newRow("user 2, own, the stored one") << 2 << 2 << "222222" << "-" << none << true
-                                                 << "222222";
+        << 1 << 1 << "12345"
+        << "-" << QStringList{"00000057"} << false << "111111";
+    QTest::newRow("user 1, user 3's, confirmed") << 1 << 3 << "333333"
+                                                 << "same" << confirmed << true << "333333";
+    QTest::newRow("user 1, user 2's emptied") << 1 << 2 << ""
+                                              << "-" << none << true << "-1";
+    QTest::newRow("user 2, own, confirmed") << 2 << 2 << "555555"
+                                            << "same" << confirmed << true << "555555";
+    QTest::newRow("user 2, own, confirmation left") << 2 << 2 << "555555"
+                                                    << "left" << none << false << "222222";
+    QTest::newRow("user 2, own, the stored one") << 2 << 2 << "222222"
+                                                 << "-" << none << true << "222222";
 }
 
 void tst_Security::newPasscodeAfterCancelPress() {
@@ -849,7 +854,7 @@ void tst_Security::newPasscodeAfterCancelPress() {
     sheet.Load();
     sheet.show();
     QApplication::setActiveWindow(&sheet);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     QLineEdit* box = sheet.txtUser[size_t(user - 1)];
     box->setFocus();
     box->selectAll();
@@ -867,7 +872,9 @@ void tst_Security::newPasscodeAfterCancelPress() {
     QCOMPARE(asked, answer == "-" ? 0 : 1);
     QCOMPARE(!sheet.isVisible(), closed);
     VERIFY_SAME_PASSCODE(SecurityFixture::gobjSetupUser(user)->GetPasscode(), stored);
-    if (!closed) QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    if (!closed)
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(box),
+                                  kScreenWait);
 }
 
 QTEST_MAIN(tst_Security)

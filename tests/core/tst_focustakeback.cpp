@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "ScreenWait.h"
 #include "TestSupport.h"
 #include "core/widgets/FocusTakeBack.h"
 #include "core/widgets/PendingChecks.h"
@@ -143,7 +144,7 @@ void tst_FocusTakeBack::leaving() {
     MessagesOverBoxes shown;
     Sheet sheet(waits);
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     QLineEdit* boxA = sheet.boxes[0];
     QLineEdit* boxB = sheet.boxes[1];
     const bool fromB = move == QLatin1String("button");
@@ -162,7 +163,7 @@ void tst_FocusTakeBack::leaving() {
     if (move == QLatin1String("tab, OK"))
         QCOMPARE(sheet.pending.RunPendingChecks(true), messages.isEmpty());
     QCOMPARE(sheet.takeBack.Busy(), busy);
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget()->objectName(), focus, kScreenWait);
     QTest::qWait(50);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QCOMPARE(sheet.checked, checked);

@@ -142,7 +142,7 @@ void TestTransactionSheet::boxesAsTyped() {
         QCOMPARE(sheet.txtNumRecords->text(), QStringLiteral("31"));  // letters discarded
         QVERIFY(sheet.cmdView->isEnabled());
         sheet.txtPrintRecord->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(sheet.txtNumRecords->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(sheet.txtNumRecords->hasFocus(), kScreenWait);
         QCOMPARE(bench.platform.messages.shown.size(), 1);
         QCOMPARE(bench.platform.messages.shown[0].text,
                  stored == 0 ? Label("00000072")
@@ -155,7 +155,7 @@ void TestTransactionSheet::boxesAsTyped() {
         // The print box: 51 is out of its range and the box is emptied.
         Type(sheet.txtPrintRecord, QStringLiteral("51"));
         sheet.txtNumRecords->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(sheet.txtPrintRecord->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(sheet.txtPrintRecord->hasFocus(), kScreenWait);
         QCOMPARE(bench.platform.messages.shown.size(), 2);
         QCOMPARE(sheet.txtPrintRecord->text(), QString());
     }

@@ -3,6 +3,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <QGuiApplication>
+#include <QTest>
 #include <QWidget>
 #include <cstdlib>
 
@@ -17,4 +18,10 @@ bool ScreenFocusIn(const QWidget* window) {
     const bool in = focus->focus == xcb_window_t(window->winId());
     std::free(focus);
     return in;
+}
+
+bool WaitUntilActive(QWidget* window) {
+    if (QTest::qWaitForWindowActive(window, kScreenWait / 2)) return true;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, kScreenWait / 2);
 }

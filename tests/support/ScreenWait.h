@@ -14,3 +14,8 @@ constexpr int kScreenWait = 20000;
 // True where there is no X server (offscreen). Qt may count a window active before the window
 // manager gave it the focus, or without it ever doing so.
 bool ScreenFocusIn(const QWidget* window);
+
+// Waits until `window` is active, up to kScreenWait. On a busy machine the window manager has
+// been seen to leave a dialog that a test's click opened without the activation; when half the
+// wait has passed, the window asks for it once.
+bool WaitUntilActive(QWidget* window);

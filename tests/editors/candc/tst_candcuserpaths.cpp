@@ -174,7 +174,7 @@ void tst_CandCUserPaths::untouchedOk() {
     const QByteArray before = file.Bytes();
 
     Sheet sheet(m_rules);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window, kScreenWait));
     int enabled = 0;
     for (const QString& name : kNumberBoxes) {
         if (!sheet.Box(name)->isEnabled()) continue;
@@ -208,7 +208,7 @@ void tst_CandCUserPaths::untouchedNumberBoxes() {
     const QByteArray before = file.Bytes();
 
     Sheet sheet(m_rules);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window, kScreenWait));
     sheet.window.Tabs()->setCurrentIndex(1);
     for (const char* name : {"chkDeliveryTimeout", "chkPulop", "chkRemdisp"}) {
         auto* tick = sheet.window.findChild<QCheckBox*>(QLatin1String(name));
@@ -368,7 +368,7 @@ void tst_CandCUserPaths::programTextShownWhole() {
     SwitchOn(1500, 30, 123456.5f, 1, 12);
     file.Refresh();
     Sheet sheet(m_rules);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window, kScreenWait));
     QLineEdit* pulses = sheet.Box(QStringLiteral("txtSetpulvol"));
     QCOMPARE(pulses->text(), QStringLiteral("123,456.5"));
     sheet.window.Tabs()->setCurrentIndex(1);

@@ -163,7 +163,7 @@ void tst_DeviceUserPaths::untouchedBoxesAndOk() {
 
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     QTabBar* strip = sheet.tabDeviceSpecific->tabBar();
     int enabled = 0;
     for (const auto& [name, tab] : NumberBoxes()) {
@@ -250,7 +250,7 @@ void tst_DeviceUserPaths::refusedEntryNeverStored() {
 
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     QLineEdit* edit = Box(sheet, box);
     sheet.tabDeviceSpecific->setCurrentIndex(tab);
     QVERIFY(edit->isEnabled());
@@ -259,7 +259,8 @@ void tst_DeviceUserPaths::refusedEntryNeverStored() {
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), typed);
     QTest::keyClick(edit, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(edit),
+                              kScreenWait);
     Settle();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, expected);
@@ -281,7 +282,8 @@ void tst_DeviceUserPaths::refusedEntryNeverStored() {
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[2].text, expected);
     QCOMPARE(sheet.tabDeviceSpecific->currentIndex(), tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(edit),
+                              kScreenWait);
     QCOMPARE(file.Bytes(), before);
 
     edit->selectAll();
@@ -301,14 +303,15 @@ void tst_DeviceUserPaths::correctedAfterRefusalWithQuickClick() {
     QVERIFY(file.opened);
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     sheet.tabDeviceSpecific->setCurrentIndex(kTabRelay);
     sheet.txtSetSlowFlow->setFocus(Qt::MouseFocusReason);
     sheet.txtSetSlowFlow->selectAll();
     QTest::keyClicks(sheet.txtSetSlowFlow, QStringLiteral("99999"));
     QTest::keyClick(sheet.txtSetSlowFlow, Qt::Key_Tab);
-    QTRY_COMPARE(file.platform.messages.shown.size(), 1);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtSetSlowFlow));
+    QTRY_COMPARE_WITH_TIMEOUT(file.platform.messages.shown.size(), 1, kScreenWait);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                              static_cast<QWidget*>(sheet.txtSetSlowFlow), kScreenWait);
     sheet.txtSetSlowFlow->selectAll();
     QTest::keyClicks(sheet.txtSetSlowFlow, QStringLiteral("25"));
     QTest::mouseClick(sheet.cmdOK, Qt::LeftButton);
@@ -328,7 +331,7 @@ void tst_DeviceUserPaths::typingLimitIsForTypingOnly() {
     file.Refresh();
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     QCOMPARE(sheet.txtTurnOff->text(), QStringLiteral("1000"));
     QCOMPARE(sheet.presetBoxes[kVol1]->text(), QStringLiteral("123,456.5"));
     DeviceSpecificsSheet().blnCancelPressed = true;  // the typing alone is under test here

@@ -61,7 +61,7 @@ void TestFrmPricing::editBothPagesAndOkThroughLogin() {
     };
     frmPricingTaxDiscount sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     auto* txtPrice = Child<QLineEdit>(sheet, "txtPrice");
     auto* flxPricing = Child<QTableWidget>(sheet, "flxPricing");
     QCOMPARE(flxPricing->rowCount(), 16);
@@ -106,7 +106,7 @@ void TestFrmPricing::cancelStoresNothing() {
     PricingFixture f;
     frmPricingTaxDiscount sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     auto* txtPrice = Child<QLineEdit>(sheet, "txtPrice");
     Type(txtPrice, QStringLiteral("9"));
     Child<QComboBox>(sheet, "cboTaxDiscountCode")->setFocus();

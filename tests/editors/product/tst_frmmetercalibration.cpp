@@ -69,7 +69,7 @@ void tst_FrmMeterCalibration::fullPathWithACloseAttempt() {
     frmMeterCalibration sheet(rules);
     QVERIFY(sheet.LoadSheet());
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     QVERIFY(sheet.width() <= 1280 && sheet.height() <= 800);
     QCOMPARE(sheet.cboProduct->count(), 2);  // the fixture's products use tables 0 and 1
     QVERIFY(!sheet.lblCommunication->isVisible());
@@ -84,7 +84,8 @@ void tst_FrmMeterCalibration::fullPathWithACloseAttempt() {
     QCOMPARE(sheet.txtAutoVolume->text(), QStringLiteral("25"));
     QVERIFY(sheet.cmdVolDisp->isEnabled() && !sheet.cmdKFactor->isEnabled());
     QTest::keyClick(sheet.txtAutoVolume, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cmdVolDisp));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cmdVolDisp),
+                              kScreenWait);
     QVERIFY(rules.blnAutoVolumeValid);
     sheet.cmdVolDisp->click();
     QCOMPARE(unit.sent.size(), 1);

@@ -160,7 +160,7 @@ void tst_FrmProductSetup::fullPath() {
         // A refused value keeps the focus and its text.
         Retype(sheet.txtTemperature, QStringLiteral("200"));
         sheet.txtMeterID->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), sheet.txtTemperature);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), sheet.txtTemperature, kScreenWait);
         QCOMPARE(f.Messages().last(), QStringLiteral("Enter a value from -60 to 160"));
         QCOMPARE(sheet.txtTemperature->text(), QStringLiteral("200"));
         Retype(sheet.txtTemperature, QStringLiteral("12.37"));
@@ -221,7 +221,7 @@ void tst_FrmProductSetup::keyboard() {
 
     Retype(sheet.txtCoefficient, QStringLiteral("77"));
     QTest::keyClick(sheet.txtCoefficient, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), sheet.txtCoefficient);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), sheet.txtCoefficient, kScreenWait);
     QCOMPARE(f.Messages().size(), 1);
     QTest::keyClick(sheet.txtCoefficient, Qt::Key_Return);
     QCOMPARE(f.Messages().size(), 2);
@@ -230,7 +230,7 @@ void tst_FrmProductSetup::keyboard() {
     QTest::mouseClick(sheet.cmdOK, Qt::LeftButton);
     QCOMPARE(f.Messages().size(), 3);
     QVERIFY(sheet.isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), sheet.txtCoefficient);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), sheet.txtCoefficient, kScreenWait);
 
     sheet.cmdCancel->setFocus();
     QTest::keyClick(sheet.cmdCancel, Qt::Key_Return);

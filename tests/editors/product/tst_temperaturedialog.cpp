@@ -433,7 +433,7 @@ void tst_TemperatureDialog::windowPath() {
     dialog.LoadSheet();
     dialog.resize(dialog.sizeHint());
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     QVERIFY(dialog.width() <= 1280 && dialog.height() <= 800);
     // Nothing is cut short.
     for (QLabel* label : dialog.findChildren<QLabel*>())
@@ -472,7 +472,7 @@ void tst_TemperatureDialog::refusedEntryOutlivesAnotherWindow() {
     frmTemperature dialog;
     dialog.LoadSheet();
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     dialog.txtRefTemp->setFocus(Qt::MouseFocusReason);
     dialog.txtRefTemp->selectAll();
     QTest::keyClicks(dialog.txtRefTemp, QStringLiteral("1000000"));
@@ -481,9 +481,9 @@ void tst_TemperatureDialog::refusedEntryOutlivesAnotherWindow() {
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, kScreenWait));
     QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.txtRefTemp));
     QCOMPARE(dialog.txtRefTemp->text(), QStringLiteral("1000000"));
     QTest::keyClick(dialog.txtRefTemp, Qt::Key_Return);

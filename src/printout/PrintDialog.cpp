@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageRanges>
@@ -76,10 +77,41 @@ void SetPrintDialog(IPrintDialog* instance) {
     g_printDialog = instance;
 }
 
+QFont FixedPitchFont(double pointSize, const QString& preferredFamily) {
+    const auto sized = [pointSize](QFont font) {
+        font.setPointSizeF(pointSize);
+        return font;
+    };
+    if (!preferredFamily.isEmpty() && QFontDatabase::families().contains(preferredFamily)) {
+        QFont preferred = sized(QFont(preferredFamily));
+        preferred.setStyleHint(QFont::Monospace);
+        if (QFontInfo(preferred).fixedPitch()) return preferred;
+    }
+    // The system's fixed font is a name that fontconfig resolves for the PC's language: where no
+    // fixed-pitch font covers that language, the answer is a proportional font.
+    const QFont system = sized(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (QFontInfo(system).fixedPitch()) return system;
+    // The printouts' texts are in the unit's language, written in Latin letters.
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (!QFontDatabase::isFixedPitch(family)) continue;
+        QFont font = sized(QFont(family));
+        font.setStyleHint(QFont::Monospace);
+        if (QFontInfo(font).fixedPitch()) return font;
+    }
+    return system;  // no fixed-pitch font is installed: print all the same
+}
+
 QFont ReportFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(8.5);
-    return font;
+    return FixedPitchFont(8.5);
+}
+
+QString PrinterNameOrFile(const QPrinter& printer) {
+    const QString name = printer.printerName();
+    return name.isEmpty() ? printer.outputFileName() : name;
+}
+
+QString RangePastTheEndReason(int pageCount) {
+    return QStringLiteral("the printout ends at page %1, before the chosen range").arg(pageCount);
 }
 
 double ReportTabDistance(const QFont& font, const QPaintDevice* device) {
@@ -125,9 +157,7 @@ QList<int> PagesToPrint(const QPrinter& printer, int pageCount) {
 bool PrintDocumentPages(QTextDocument& document, QPrinter& printer, QString* reason) {
     const QList<int> pages = PagesToPrint(printer, document.pageCount());
     if (pages.isEmpty()) {
-        if (reason)
-            *reason = QStringLiteral("the printout ends at page %1, before the chosen range")
-                          .arg(document.pageCount());
+        if (reason) *reason = RangePastTheEndReason(document.pageCount());
         return false;
     }
     QPainter painter;

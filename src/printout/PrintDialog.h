@@ -37,7 +37,11 @@ void ConfigurePrintDialog(QPrintDialog& dialog, QPrinter& printer,
 IPrintDialog& PrintDialog();
 void SetPrintDialog(IPrintDialog* instance);  // nullptr restores the Qt print dialog
 
-// The report's font: the system's fixed-pitch font at 8.5 points.
+// A fixed-pitch font at `pointSize` points, on any PC: `preferredFamily` where it is installed
+// and fixed-pitch, else the system's fixed font where it is fixed-pitch, else the first
+// fixed-pitch family that writes Latin. Without any fixed-pitch font, the system's fixed font.
+QFont FixedPitchFont(double pointSize, const QString& preferredFamily = {});
+// The report's font: a fixed-pitch font at 8.5 points (FixedPitchFont).
 QFont ReportFont();
 // The distance of the report's tab stops in the preview, a widget on the screen: eight
 // character widths of the font there.
@@ -71,6 +75,10 @@ QList<int> PagesToPrint(const QPrinter& printer, int pageCount);
 // range past the last page); false with a reason when painting cannot begin or the printer
 // reports an error.
 bool PrintDocumentPages(QTextDocument& document, QPrinter& printer, QString* reason);
+// The reason given when the chosen page range starts after the last of `pageCount` pages.
+QString RangePastTheEndReason(int pageCount);
+// The printer's name, or the file it prints to when it has none (a PDF).
+QString PrinterNameOrFile(const QPrinter& printer);
 
 // Prints the text on the printer. False with a reason when the printer is in error, the chosen
 // page range holds no page of the text as laid out for the printer, or painting cannot begin (an

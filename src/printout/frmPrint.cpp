@@ -99,10 +99,8 @@ void frmPrint::cmdPrint_Click() {
     }
     QString reason;
     if (!PrintReportText(text, printer, &reason)) {
-        QString name = printer.printerName();
-        if (name.isEmpty()) name = printer.outputFileName();
         MessageBoxes().Show(GetLabelText(QStringLiteral("99990013")) + QStringLiteral("\n\n") +
-                                name + QStringLiteral(": ") + reason,
+                                PrinterNameOrFile(printer) + QStringLiteral(": ") + reason,
                             MsgButtons::OK, MsgIcon::Exclamation);
     }
 }

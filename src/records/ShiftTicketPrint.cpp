@@ -1,7 +1,6 @@
 #include "records/ShiftTicketPrint.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontDatabase>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextOption>
@@ -9,13 +8,7 @@
 #include "printout/PrintDialog.h"
 
 QFont ShiftTicketFont() {
-    const QString courier = QStringLiteral("Courier New");
-    QFont font = QFontDatabase::families().contains(courier)
-                     ? QFont(courier)
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(9.75);
-    return font;
+    return FixedPitchFont(9.75, QStringLiteral("Courier New"));
 }
 
 void LayOutShiftTicket(QTextDocument& document, const QString& text) {
@@ -37,7 +30,12 @@ std::unique_ptr<QTextDocument> ShiftTicketLayout(const QString& text, QPrinter& 
     return document;
 }
 
-bool PrintShiftTicket(const QString& text, QPrinter& printer) {
+bool PrintShiftTicket(const QString& text, QPrinter& printer, QString* rangeReason) {
     if (!printer.isValid()) return false;
-    return PrintDocumentPages(*ShiftTicketLayout(text, printer), printer, nullptr);
+    const std::unique_ptr<QTextDocument> document = ShiftTicketLayout(text, printer);
+    if (PagesToPrint(printer, document->pageCount()).isEmpty()) {
+        if (rangeReason) *rangeReason = RangePastTheEndReason(document->pageCount());
+        return false;
+    }
+    return PrintDocumentPages(*document, printer, nullptr);
 }

@@ -159,8 +159,13 @@ void frmShiftReport::cmdPrint_Click() {
         LayOutShiftTicket(*rtbPrint->document(), ticket);
         QPrinter printer;
         if (!PrintDialog().Exec(printer, PrintDialogChoices(false), this)) return;
-        if (!PrintShiftTicket(ticket, printer))
-            MessageBoxes().Show(GetLabelText(QStringLiteral("00000050")));
+        QString rangeReason;
+        if (!PrintShiftTicket(ticket, printer, &rangeReason)) {
+            QString message = GetLabelText(QStringLiteral("00000050"));
+            if (!rangeReason.isEmpty())
+                message += u'\n' + PrinterNameOrFile(printer) + QStringLiteral(": ") + rangeReason;
+            MessageBoxes().Show(message);
+        }
         return;
     }
     cmdPrint->setEnabled(false);

@@ -1,8 +1,10 @@
-// Where the words of a printout stand on paper: the configuration report and the PC shift ticket
-// printed to PDF at printer resolutions above the screen's, read back with their positions.
+// Where the words of a printout stand on paper, and in which font: the configuration report and
+// the PC shift ticket printed to PDF at printer resolutions above the screen's, read back with
+// their positions.
 // Where each word should stand comes from the printed text alone: a report value starts in the
 // character column its line gives it with tab stops every eight columns (as the preview shows
-// it), a ticket's tab stops fall every half inch.
+// it), a ticket's tab stops fall every half inch. The font is fixed-pitch also on a PC whose
+// language no fixed-pitch font writes (Hebrew).
 
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -140,6 +142,22 @@ QString TicketText() {
     return BuildShiftTicket(source);
 }
 
+// The PostScript names of the fixed-pitch fonts installed, as fontconfig lists them.
+QStringList MonospaceFontNames(QString* error) {
+    QProcess tool;
+    tool.start(QStringLiteral("fc-list"),
+               {QStringLiteral(":spacing=mono"), QStringLiteral("postscriptname")});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
+        *error = QStringLiteral("fc-list failed: ") + tool.errorString();
+        return {};
+    }
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QLatin1String(":postscriptname=")))
+            names << line.section(u'=', 1).trimmed();
+    return names;
+}
+
 }  // namespace
 
 class tst_PrintedColumns : public QObject {
@@ -194,6 +212,17 @@ void tst_PrintedColumns::wordsStandWhereTheTextPutsThem() {
     const QList<PdfText::Line> printed = PdfText::Lines(pdf, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(printed.size() > 10);
+    // Whatever the PC's language, the printout's font is one fontconfig knows as fixed-pitch.
+    const QStringList monospace = MonospaceFontNames(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!monospace.isEmpty());
+    const QStringList fonts = PdfText::FontNames(pdf, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!fonts.isEmpty());
+    for (const QString& font : fonts)
+        QVERIFY2(monospace.contains(font),
+                 qPrintable(font + QStringLiteral(" is not among the fixed-pitch fonts ") +
+                            monospace.join(u' ')));
     const QString difference = CompareWithText(printed, text, tabPoints);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }

@@ -492,9 +492,12 @@ void tst_ShiftReport::pcPrint_data() {
     QTest::newRow("printed on several pages")
         << false << false << true << QStringList() << true << 0;
     QTest::newRow("page 2 of several") << false << false << true << QStringList() << true << 2;
+    // The message names the reason on a second line (below: the ticket's last page).
     QTest::newRow("page 99 of several")
         << false << false << false
-        << QStringList{"Printing failed. Check the printer and try again."} << true << 99;
+        << QStringList{"Printing failed. Check the printer and try again.\n%1: the printout ends "
+                       "at page %2, before the chosen range"}
+        << true << 99;
 }
 
 void tst_ShiftReport::pcPrint() {
@@ -527,6 +530,17 @@ void tst_ShiftReport::pcPrint() {
     sheet.findChild<QRadioButton*>(QStringLiteral("optPCPrinter"))->setChecked(true);
     sheet.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
     QCOMPARE(dialog.shown, 1);
+    if (onlyPage == 99) {
+        QPrinter layoutPrinter;
+        layoutPrinter.setOutputFormat(QPrinter::PdfFormat);
+        layoutPrinter.setOutputFileName(QDir(f.platform.folder()).filePath("layout.pdf"));
+        layoutPrinter.setPageLayout(dialog.paper);
+        const QString composed =
+            sheet.findChild<QTextEdit*>(QStringLiteral("rtbPrint"))->toPlainText();
+        const qsizetype pageCount = LaidOutPages(*ShiftTicketLayout(composed, layoutPrinter)).size();
+        QVERIFY(pageCount > 1 && pageCount < 99);
+        messages[0] = messages[0].arg(dialog.pdfPath).arg(pageCount);
+    }
     QCOMPARE(f.Messages(), messages);
     // The dialog offers the whole ticket or a page range: no current page, no selection.
     QVERIFY(dialog.offered.testFlag(QAbstractPrintDialog::PrintPageRange));

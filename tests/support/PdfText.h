@@ -284,4 +284,27 @@ inline QList<Line> Lines(const QString& path, QString* error, QList<QSizeF>* pag
     return lines;
 }
 
+// The names of the fonts a PDF uses, as `pdffonts` lists them, without the subset prefix
+// ("ABCDEF+"). Empty, with `error` set, when the tool cannot read the file.
+inline QStringList FontNames(const QString& path, QString* error) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdffonts"), {path});
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0) {
+        *error = QStringLiteral("pdffonts failed on %1: %2%3")
+                     .arg(path, tool.errorString(), QString::fromUtf8(tool.readAllStandardError()));
+        return {};
+    }
+    QStringList names;
+    // Two heading lines, then one font a line, its name first.
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        QString name = lines[i].section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (name.isEmpty()) continue;
+        if (name.size() > 7 && name[6] == u'+') name = name.mid(7);
+        if (!names.contains(name)) names << name;
+    }
+    return names;
+}
+
 }  // namespace PdfText

@@ -133,6 +133,9 @@ void frmCCLogin::cmdChange_Click() {
 
 void frmCCLogin::cmdForgot_Click() {
     ShowLabelMessage(CCLoginRules::ForgotMessage());
+    // The login goes on in its passcode box, as after Change Passcode.
+    activateWindow();
+    txtPasscode->setFocus();
 }
 
 void frmCCLogin::done(int result) {

@@ -4,7 +4,7 @@
 // closing the dialog any way but a successful OK (Cancel, Esc, the title bar) is Cancel and sets
 // it, so the caller keeps its window open with its edits. Change Passcode opens
 // frmChangePasscode. The focus is in the passcode box when the login opens and again when Change
-// Passcode closes. The rules live in CCLoginRules.
+// Passcode or the message of Forgot Passcode? closes. The rules live in CCLoginRules.
 
 #include <QDialog>
 

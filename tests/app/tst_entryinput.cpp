@@ -8,7 +8,9 @@
 //  - No control character pasted, dropped, committed or carried by a key reaches any entry box
 //    of any sheet.
 //  - A paste or drop holding a control character between two others (two cells, two lines) is
-//    refused by every box; those at its ends (a copied cell's CR LF or TAB) are dropped.
+//    refused by every box, and so is such an input method's commit; those at its ends (a copied
+//    cell's CR LF or TAB) are dropped.
+//  - A paste refused, for that or by the box's own rule, leaves text, selection and caret.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,8 +68,9 @@ enum class Path {
     InputMethod,  // an input method's commit
     CtrlV,
     ShiftInsert,
-    ContextMenu,  // the box's context menu, Paste
-    MiddleClick,  // the X11 selection
+    CtrlShiftInsert,  // the X11 selection
+    ContextMenu,      // the box's context menu, Paste
+    MiddleClick,      // the X11 selection
     Drop,
 };
 
@@ -95,6 +98,8 @@ const char* NameOf(Path path) {
             return "Ctrl+V";
         case Path::ShiftInsert:
             return "Shift+Insert";
+        case Path::CtrlShiftInsert:
+            return "Ctrl+Shift+Insert";
         case Path::ContextMenu:
             return "context menu";
         case Path::MiddleClick:
@@ -118,7 +123,7 @@ void SendKey(QWidget* box, int key, const QString& text, Qt::KeyboardModifiers m
     QApplication::sendEvent(box, &release);
 }
 
-// The middle-click needs the X11 selection: a real X screen.
+// The middle-click and Ctrl+Shift+Insert need the X11 selection: a real X screen.
 bool HasSelection() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
@@ -156,6 +161,10 @@ void Put(QLineEdit* box, Path path, const QString& text) {
         case Path::ShiftInsert:
             clipboard->setText(text);
             QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            return;
+        case Path::CtrlShiftInsert:
+            clipboard->setText(text, QClipboard::Selection);
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
             return;
         case Path::ContextMenu: {
             clipboard->setText(text);
@@ -306,6 +315,8 @@ class tst_EntryInput : public QObject {
     void controlCharactersReachNoBox();
     void pasteHoldingControlCharacters_data();
     void pasteHoldingControlCharacters();
+    void pasteRefusedByTheBox_data();
+    void pasteRefusedByTheBox();
 };
 
 void tst_EntryInput::passcodeAndShiftBoxes_data() {
@@ -510,11 +521,19 @@ void tst_EntryInput::pasteHoldingControlCharacters_data() {
         for (const Box* b : over) rows(*b, path, false);
         row(printerLabel, u'.', path, "two lines", "AB", "AB\r\nCD", "AB");
     }
+
+    // An input method's commit of several characters, into every box.
+    for (const Box& b : boxes) {
+        row(b, u'.', Path::InputMethod, "two cells", b.point, "10\t20", b.point);
+        row(b, u'.', Path::InputMethod, "two passcodes", b.point, "123\t456", b.point);
+        row(b, u'.', Path::InputMethod, "a CR LF after", "", b.point + "\r\n", b.point);
+    }
 }
 
-// A paste of two values (a TAB or a line break between them) never reaches a box as one merged
-// value: it is refused whole, and the box keeps its text and selection. The control characters
-// a copied cell brings at its ends are dropped, and the value goes in as typed.
+// A paste or an input method's commit of two values (a TAB or a line break between them) never
+// reaches a box as one merged value: it is refused whole, and the box keeps its text, selection
+// and caret. The control characters a copied cell brings at its ends are dropped, and the value
+// goes in as typed.
 void tst_EntryInput::pasteHoldingControlCharacters() {
     QFETCH(QString, sheet);
     QFETCH(QString, box);
@@ -524,7 +543,7 @@ void tst_EntryInput::pasteHoldingControlCharacters() {
     QFETCH(QString, shown);
     QFETCH(QString, pasted);
     QFETCH(QString, after);
-    if (path == Path::MiddleClick && !HasSelection())
+    if ((path == Path::MiddleClick || path == Path::CtrlShiftInsert) && !HasSelection())
         QSKIP("the X11 selection needs a real X screen (see the screen run)");
     SheetFixture f(symbol);
     std::optional<Sheet> s;
@@ -534,15 +553,65 @@ void tst_EntryInput::pasteHoldingControlCharacters() {
     if (!enable.isEmpty()) s->window->findChild<QAbstractButton*>(enable)->setChecked(true);
     QLineEdit* edit = s->window->findChild<QLineEdit*>(box);
     QVERIFY(edit && edit->isEnabledTo(s->window) && !edit->isReadOnly());
-    edit->setText(shown);
+    // The value typed over what the box shows, so that its sheet holds it too; then all of it
+    // selected from its end back, the caret at its start.
     edit->selectAll();
+    if (shown.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, shown);
     QCOMPARE(edit->text(), shown);
+    edit->setSelection(int(shown.size()), -int(shown.size()));
     Put(edit, path, pasted);
     QCOMPARE(edit->text(), after);
     // A drag moving over the box and a middle-button press move the caret before the paste.
     const bool refused = !shown.isEmpty();
-    if (refused && path != Path::Drop && path != Path::MiddleClick)
+    if (refused && path != Path::Drop && path != Path::MiddleClick) {
         QCOMPARE(edit->selectedText(), shown);
+        QCOMPARE(edit->cursorPosition(), 0);
+    }
+}
+
+void tst_EntryInput::pasteRefusedByTheBox_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("enable");
+    QTest::addColumn<QChar>("symbol");
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+
+    struct Box {
+        const char* sheet;
+        const char* box;
+        const char* enable;
+        const char* shown;
+        bool menu;  // the box has a context menu
+    };
+    // Number boxes of each kind of route: the box's own insert with the sheet setting a refused
+    // text back, the sheet's paste filter, the key filter and typing limit. (The pricing boxes
+    // and the transaction retrieval's take letters and check them when left.)
+    const Box boxes[] = {
+        {"Basic Setup", "txtPreFlow", "", "9", true},
+        {"Basic Setup", "txtSetpulvol", "", "12.5", true},
+        {"Device Specifics", "txtVol1", "chkVolEnable", "12.5", true},
+        {"Product Setup", "txtDensity", "", "0.85", true},
+        {"Shift operating sheet", "txtEnterLoad", "", "12.5", false},
+    };
+    for (const Box& b : boxes) {
+        for (Path path :
+             {Path::CtrlV, Path::ShiftInsert, Path::CtrlShiftInsert, Path::ContextMenu}) {
+            if (path == Path::ContextMenu && !b.menu) continue;
+            QTest::addRow("%s %s, %s: letters", b.sheet, b.box, NameOf(path))
+                << b.sheet << b.box << b.enable << QChar(u'.') << path << b.shown << "QWE"
+                << b.shown;
+        }
+    }
+}
+
+// A paste the box's own rule refuses (letters in a number box) leaves its text, selection and
+// caret as they were, as one refused for a control character does.
+void tst_EntryInput::pasteRefusedByTheBox() {
+    pasteHoldingControlCharacters();
 }
 
 QTEST_MAIN(tst_EntryInput)

@@ -452,12 +452,13 @@ void tst_FrmCCLogin::leaveRefusedNewPasscode() {
 }
 
 // The passcode typed as soon as the login is active, and Enter, at the keyboard (the keys go to
-// the window, which hands them to its focused control): on opening, and once Change Passcode,
-// whatever its outcome, has closed and the login is active again. The login holds and closes.
+// the window, which hands them to its focused control): on opening, once Change Passcode,
+// whatever its outcome, has closed and the login is active again, and once the message of Forgot
+// Passcode? is closed with Enter. The login holds and closes.
 void tst_FrmCCLogin::passcodeTypedAtOnce_data() {
-    QTest::addColumn<QString>("change");        // what is done in Change Passcode; none if empty
+    QTest::addColumn<QString>("change");        // what is done in Change Passcode, or "forgot"
     QTest::addColumn<QString>("passcode");      // the passcode then typed into the login
-    QTest::addColumn<QStringList>("messages");  // the messages Change Passcode shows
+    QTest::addColumn<QStringList>("messages");  // the messages shown before the login holds
     QTest::newRow("on opening") << ""
                                 << "123456" << QStringList();
     QTest::newRow("after Change Passcode cancelled") << "cancel"
@@ -466,6 +467,8 @@ void tst_FrmCCLogin::passcodeTypedAtOnce_data() {
                                              << "246801" << QStringList{"00000022"};
     QTest::newRow("after a refused change") << "wrong old"
                                             << "123456" << QStringList{"00000127"};
+    QTest::newRow("after Forgot Passcode?") << "forgot"
+                                            << "123456" << QStringList{"00000071"};
 }
 
 void tst_FrmCCLogin::passcodeTypedAtOnce() {
@@ -478,7 +481,10 @@ void tst_FrmCCLogin::passcodeTypedAtOnce() {
     frmCCLogin dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
-    if (!change.isEmpty()) {
+    if (change == QLatin1String("forgot")) {
+        ClickSlowly(dialog.cmdForgot);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == &dialog, kScreenWait);
+    } else if (!change.isEmpty()) {
         bool answered = false;
         AnswerDialog<frmChangePasscode>([&](frmChangePasscode* box) {
             if (!WaitUntilActive(box)) return box->reject();

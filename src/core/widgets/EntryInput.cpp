@@ -88,10 +88,17 @@ class EntryInput : public QObject {
 
     bool InputMethod(QInputMethodEvent* event) {
         if (event->commitString().isEmpty()) return false;
-        if (event->replacementLength() > 0)
-            m_box->setSelection(m_box->cursorPosition() + event->replacementStart(),
-                                event->replacementLength());
-        Type(event->commitString(), Qt::Key_unknown, Qt::NoModifier);
+        // A commit of several characters may be two values with a TAB or a line break between
+        // them, as a paste may: it meets the paste's rule (PastedText), and when refused the box
+        // keeps its text, selection and caret. A one-character commit is a typed key.
+        std::optional<QString> commit = event->commitString();
+        if (commit->size() > 1) commit = PastedText(*commit);
+        if (commit) {
+            if (event->replacementLength() > 0)
+                m_box->setSelection(m_box->cursorPosition() + event->replacementStart(),
+                                    event->replacementLength());
+            Type(*commit, Qt::Key_unknown, Qt::NoModifier);
+        }
         // The composition the event carries goes on as the box's own.
         QInputMethodEvent rest(event->preeditString(), event->attributes());
         QCoreApplication::sendEvent(m_box, &rest);
@@ -158,16 +165,48 @@ class EntryInput : public QObject {
     // A paste or a drop: the control characters at its ends dropped (PastedText), then `place`
     // readies the box (a middle-click or a drop moves the caret) and the text goes in. False when
     // refused (a control character inside): the box keeps its text, selection and caret.
+    // A paste by the keys or the menu that the box's rule refuses keeps them too, whichever way
+    // the box refuses it (not taken at all, or taken and set back by its sheet).
     bool Paste(const QString& pasted, const std::function<void()>& place = nullptr) {
         const std::optional<QString> text = PastedText(pasted);
         if (!text) return false;
         if (place) place();
+        const EditState before = EditState::Of(m_box);
         if (m_routes.paste)
             m_routes.paste(*text);
         else if (!text->isEmpty() || m_box->hasSelectedText())
             m_box->insert(*text);
+        // Refused: the text is what it was, though the paste would have changed it.
+        if (!place && m_box->text() == before.text && before.With(*text) != before.text)
+            before.Restore(m_box);
         return true;
     }
+
+    // A box's text, selection and caret.
+    struct EditState {
+        QString text;
+        int start = 0;   // of the selection, or the caret without one
+        int length = 0;  // of the selection
+        int caret = 0;
+
+        static EditState Of(const QLineEdit* box) {
+            const bool selected = box->hasSelectedText();
+            return {box->text(), selected ? box->selectionStart() : box->cursorPosition(),
+                    selected ? box->selectionLength() : 0, box->cursorPosition()};
+        }
+        // The text with `inserted` in place of the selection.
+        QString With(const QString& inserted) const {
+            return text.left(start) + inserted + text.mid(start + length);
+        }
+        void Restore(QLineEdit* box) const {
+            if (length == 0)
+                box->setCursorPosition(caret);
+            else if (caret == start)  // selected from its end back to its start
+                box->setSelection(start + length, -length);
+            else
+                box->setSelection(start, length);
+        }
+    };
 
     QLineEdit* m_box;
     EntryInputRoutes m_routes;

@@ -5,9 +5,12 @@
 // - pasted: the paste keys (Ctrl+V, Shift+Insert; Ctrl+Shift+Insert pastes the selection), the
 //   context menu's Paste, a middle-click paste of the X11 selection, a drop.
 // Control characters never become part of the box's text: they are dropped from the typed text
-// and from the two ends of a pasted or dropped one, and a paste or drop holding one inside is
-// refused whole (PastedText). Keys without text (Backspace, Delete, the arrows, the
-// editing shortcuts) reach the box as they are, and a text the program sets is shown whole.
+// and from the two ends of a pasted or dropped one or of an input method's commit of several
+// characters, and a paste, drop or such commit holding one inside is refused whole (PastedText).
+// A paste refused (by that or by the box's own rule) and a refused commit leave the box's text,
+// selection and caret as they were; a refused middle-click or drop has moved the caret. Keys
+// without text (Backspace, Delete, the arrows, the editing shortcuts) reach the box as they are,
+// and a text the program sets is shown whole.
 
 #include <QString>
 #include <functional>

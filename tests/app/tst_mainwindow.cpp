@@ -129,9 +129,7 @@ class tst_MainWindow : public QObject {
 };
 
 bool tst_MainWindow::OpenHelpContents(frmHelpViewer& viewer) {
-    if (!QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
-                     ProgramFile(QStringLiteral("Tarvo.chm"))))
-        return false;
+    if (!CopyBuiltHelpFile(m_platform->folder())) return false;
     SetHelpViewer(&viewer);
     m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
     return QTest::qWaitForWindowExposed(&viewer);
@@ -396,8 +394,7 @@ void tst_MainWindow::helpWithoutHelpFile() {
 }
 
 void tst_MainWindow::helpShowsOverview() {
-    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
-                        ProgramFile(QStringLiteral("Tarvo.chm"))));
+    QVERIFY(CopyBuiltHelpFile(m_platform->folder()));
     frmHelpViewer viewer;
     SetHelpViewer(&viewer);
     QTest::keyClick(m_main.get(), Qt::Key_F1);

@@ -24,12 +24,7 @@ void ShowLabelMessage(const QString& id) {
 }  // namespace
 
 void ShowCCLoginHelp() {
-    try {
-        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")),
-                      QStringLiteral("C_and_C_login.htm"));
-    } catch (const std::exception&) {
-        ShowLabelMessage(QStringLiteral("00000102"));
-    }
+    ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("C_and_C_login.htm"));
 }
 
 frmCCLogin::frmCCLogin(QWidget* parent) : QDialog(parent) {

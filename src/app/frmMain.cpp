@@ -224,12 +224,7 @@ bool frmMain::ShowCCLogin() {
 }
 
 void frmMain::ShowHelp() {
-    try {
-        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("Overview.htm"));
-    } catch (const std::exception&) {
-        MessageBoxes().Show(GetLabelText(QStringLiteral("00000102")), MsgButtons::OK,
-                            MsgIcon::Critical);
-    }
+    ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("Overview.htm"));
 }
 
 void frmMain::mnuAbout_Click() {

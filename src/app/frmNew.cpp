@@ -114,12 +114,7 @@ void frmNew::cmdBrowse_Click() {
 void frmNew::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         event->accept();
-        try {
-            ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("File_New.htm"));
-        } catch (const std::exception&) {
-            MessageBoxes().Show(GetLabelText(QStringLiteral("00000102")), MsgButtons::OK,
-                                MsgIcon::None);
-        }
+        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("File_New.htm"));
         return;
     }
     QDialog::keyPressEvent(event);

@@ -92,11 +92,7 @@ frmSecurity::frmSecurity(QWidget* parent) : QDialog(parent) {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, [] {
-        try {
-            ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("Security.htm"));
-        } catch (const std::exception&) {
-            ShowLabelMessage(QStringLiteral("00000102"));
-        }
+        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), QStringLiteral("Security.htm"));
     });
 }
 

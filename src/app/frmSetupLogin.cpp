@@ -62,12 +62,8 @@ frmSetupLogin::frmSetupLogin(QWidget* parent) : QDialog(parent) {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, [] {
-        try {
-            ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")),
-                          QStringLiteral("Enter_Security_Code.htm"));
-        } catch (const std::exception&) {
-            MessageBoxes().Show(GetLabelText(QStringLiteral("00000102")), MsgButtons::OK);
-        }
+        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")),
+                      QStringLiteral("Enter_Security_Code.htm"));
     });
 
     LoadCurrentLabels();

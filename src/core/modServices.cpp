@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <new>
+#include <optional>
 
+#include "core/HelpDigest.h"
 #include "core/Platform.h"
 #include "core/clsAllLabels.h"
 
@@ -22,62 +25,126 @@ QString ChmPath(const QString& name) {
     return name.startsWith(u'/') ? name : u'/' + name;
 }
 
-}  // namespace
-
-namespace {
-
 using ChmHandle = std::unique_ptr<chmFile, ChmCloser>;
 
-ChmHandle OpenChm(const QString& helpFile) {
-    if (!QFileInfo(helpFile).isFile()) return nullptr;
-    return ChmHandle(chm_open(QFile::encodeName(helpFile).constData()));
+// The largest object a compressed section may claim to unpack to; the help file's pages, its
+// contents and its pictures are far smaller.
+constexpr LONGUINT64 kMaxCompressedObject = 16 * 1024 * 1024;
+
+// A help file the build's digest vouches for, opened.
+struct OpenedHelpFile {
+    ChmHandle chm;
+    LONGUINT64 size = 0;  // the file's size: no object stored as it is can be longer
+};
+
+// Opens `helpFile` when it is the file the build made: it exists and its bytes have the digest
+// recorded beside it. Anything else (missing, damaged, cut short, no digest) is never handed to
+// the help file library, which does not survive damaged files.
+std::optional<OpenedHelpFile> OpenSoundHelpFile(const QString& helpFile) {
+    const QFileInfo info(helpFile);
+    if (!info.isFile() || !HelpFileMatchesDigest(helpFile)) return std::nullopt;
+    OpenedHelpFile opened{ChmHandle(chm_open(QFile::encodeName(helpFile).constData())),
+                          LONGUINT64(info.size())};
+    if (!opened.chm) return std::nullopt;
+    return opened;
 }
 
-bool ReadObject(chmFile* chm, const QString& name, QByteArray* data) {
+enum class ObjectRead { Read, Missing, Damaged };
+
+// Reads the object `name`. Missing when the file has no such object; Damaged when the length
+// its directory claims is more than the object can be (longer than the file for an object stored
+// as it is, over kMaxCompressedObject for a compressed one), when the memory for it cannot be
+// had, or when fewer bytes than claimed can be read.
+ObjectRead ReadObject(const OpenedHelpFile& file, const QString& name, QByteArray* data) {
     chmUnitInfo unit{};
     const QByteArray path = ChmPath(name).toUtf8();
-    if (chm_resolve_object(chm, path.constData(), &unit) != CHM_RESOLVE_SUCCESS) return false;
-    QByteArray bytes(qsizetype(unit.length), Qt::Uninitialized);
-    const LONGINT64 read =
-        unit.length == 0
-            ? 0
-            : chm_retrieve_object(chm, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
-                                  LONGINT64(unit.length));
-    if (read < 0 || LONGUINT64(read) != unit.length) return false;
+    if (chm_resolve_object(file.chm.get(), path.constData(), &unit) != CHM_RESOLVE_SUCCESS)
+        return ObjectRead::Missing;
+    const LONGUINT64 limit = unit.space == CHM_UNCOMPRESSED ? file.size : kMaxCompressedObject;
+    if (unit.length > limit) return ObjectRead::Damaged;
+    QByteArray bytes;
+    try {
+        bytes = QByteArray(qsizetype(unit.length), Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        return ObjectRead::Damaged;
+    }
+    const LONGINT64 read = unit.length == 0
+                               ? 0
+                               : chm_retrieve_object(file.chm.get(), &unit,
+                                                     reinterpret_cast<unsigned char*>(bytes.data()),
+                                                     0, LONGINT64(unit.length));
+    if (read < 0 || LONGUINT64(read) != unit.length) return ObjectRead::Damaged;
     *data = bytes;
-    return true;
+    return ObjectRead::Read;
+}
+
+// The table of contents of an opened help file: Read with the entries (none when the file
+// names no contents file or lacks it), or Damaged when its records cannot be read.
+ObjectRead ReadContents(const OpenedHelpFile& file, QList<HelpContentsEntry>* entries) {
+    entries->clear();
+    QByteArray system;
+    const ObjectRead systemRead = ReadObject(file, QStringLiteral("#SYSTEM"), &system);
+    if (systemRead == ObjectRead::Damaged) return ObjectRead::Damaged;
+    const QString name = systemRead == ObjectRead::Read ? HelpContentsFileName(system) : QString();
+    if (name.isEmpty()) return ObjectRead::Read;
+    QByteArray sitemap;
+    const ObjectRead sitemapRead = ReadObject(file, name, &sitemap);
+    if (sitemapRead == ObjectRead::Damaged) return ObjectRead::Damaged;
+    if (sitemapRead == ObjectRead::Read) *entries = ParseHelpContents(sitemap);
+    return ObjectRead::Read;
+}
+
+void ShowHelpFileMissing() {
+    MessageBoxes().Show(GetLabelText(QStringLiteral("00000102")), MsgButtons::OK);
 }
 
 }  // namespace
 
 QByteArray ReadHelpObject(const QString& helpFile, const QString& name, bool* ok) {
     QByteArray data;
-    const ChmHandle chm = OpenChm(helpFile);
-    const bool found = chm && ReadObject(chm.get(), name, &data);
+    bool found = false;
+    try {
+        const std::optional<OpenedHelpFile> file = OpenSoundHelpFile(helpFile);
+        found = file && ReadObject(*file, name, &data) == ObjectRead::Read;
+    } catch (...) {
+        found = false;
+    }
+    if (!found) data.clear();
     if (ok) *ok = found;
     return data;
 }
 
 QList<HelpContentsEntry> ReadHelpContents(const QString& helpFile) {
-    const ChmHandle chm = OpenChm(helpFile);
-    QByteArray system;
-    if (!chm || !ReadObject(chm.get(), QStringLiteral("#SYSTEM"), &system)) return {};
-    const QString name = HelpContentsFileName(system);
-    QByteArray sitemap;
-    if (name.isEmpty() || !ReadObject(chm.get(), name, &sitemap)) return {};
-    return ParseHelpContents(sitemap);
+    QList<HelpContentsEntry> entries;
+    try {
+        const std::optional<OpenedHelpFile> file = OpenSoundHelpFile(helpFile);
+        if (!file || ReadContents(*file, &entries) != ObjectRead::Read) entries.clear();
+    } catch (...) {
+        entries.clear();
+    }
+    return entries;
 }
 
 void ShowHelpTopic(const QString& helpFile, const QString& topic) {
-    const ChmHandle chm = OpenChm(helpFile);
-    if (!chm) {
-        MessageBoxes().Show(GetLabelText(QStringLiteral("00000102")), MsgButtons::OK);
-        return;
+    try {
+        const std::optional<OpenedHelpFile> file = OpenSoundHelpFile(helpFile);
+        if (!file) return ShowHelpFileMissing();
+        QList<HelpContentsEntry> contents;
+        if (ReadContents(*file, &contents) == ObjectRead::Damaged) return ShowHelpFileMissing();
+        QByteArray html;
+        switch (ReadObject(*file, topic, &html)) {
+            case ObjectRead::Read:
+                break;
+            case ObjectRead::Missing:
+                html = "<html><body><p>" + topic.toHtmlEscaped().toUtf8() + "</p></body></html>";
+                break;
+            case ObjectRead::Damaged:
+                return ShowHelpFileMissing();
+        }
+        HelpViewer().ShowTopic(helpFile, topic, html);
+    } catch (...) {
+        ShowHelpFileMissing();
     }
-    QByteArray html;
-    if (!ReadObject(chm.get(), topic, &html))
-        html = "<html><body><p>" + topic.toHtmlEscaped().toUtf8() + "</p></body></html>";
-    HelpViewer().ShowTopic(helpFile, topic, html);
 }
 
 QVariant QueryRegistryValue(const QString& keyPath, const QString& valueName,

@@ -26,14 +26,19 @@ inline constexpr unsigned int kUnitFileParseOptions =
 // when the text is not well-formed XML.
 bool ParseUnitFileText(const QByteArray& content, pugi::xml_document& document);
 
+// The compiled help file is read only when its bytes have the digest the build recorded beside
+// it (core/HelpDigest.h); no length the file claims is taken on trust. None of the three throws.
+//
 // Shows `topic` ("Overview.htm") of the compiled help file `helpFile` in the program's help
-// viewer (HelpViewer()). A missing or unreadable help file shows message 00000102 instead.
+// viewer (HelpViewer()); a topic the file lacks is shown as a page naming it. A help file that is
+// missing, damaged or cut short (or whose topic or contents cannot be read) shows message
+// 00000102 instead. Every F1 and Help > Contents goes through here.
 void ShowHelpTopic(const QString& helpFile, const QString& topic);
-// One object ("Overview.htm", "/images/a.png") of a compiled help file; `ok` is False when the
-// file cannot be opened or does not hold the object.
+// One object ("Overview.htm", "/images/a.png") of a compiled help file; `ok` is False (and the
+// answer empty) when the file is missing or damaged or does not hold the object.
 QByteArray ReadHelpObject(const QString& helpFile, const QString& name, bool* ok = nullptr);
 // The table of contents of a compiled help file, read from the contents file it names; empty
-// when the file cannot be opened or has none.
+// when the file is missing or damaged or has none.
 QList<HelpContentsEntry> ReadHelpContents(const QString& helpFile);
 
 // A value of the program's settings file ("Settings.ini" in the program's folder): the key

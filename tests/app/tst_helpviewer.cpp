@@ -26,8 +26,7 @@ namespace {
 // installed and a stand-in main window that sheets open over.
 struct HelpFixture {
     HelpFixture() {
-        helpFileCopied = QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
-                                     ProgramFile(QStringLiteral("Tarvo.chm")));
+        helpFileCopied = CopyBuiltHelpFile(ProgramFolder());
         SetHelpViewer(&viewer);
         main.show();
     }

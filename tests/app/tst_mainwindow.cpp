@@ -19,6 +19,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "AppFixtures.h"
+#include "ScreenWait.h"
 #include "TestSupport.h"
 #include "app/MainMenuTable.h"
 #include "app/MainStatusBar.h"
@@ -29,6 +30,7 @@
 #include "app/frmMain.h"
 #include "core/clsAllLabels.h"
 #include "core/modLog.h"
+#include "core/modServices.h"
 #include "link/modCommunications.h"
 
 namespace {
@@ -129,12 +131,10 @@ class tst_MainWindow : public QObject {
 };
 
 bool tst_MainWindow::OpenHelpContents(frmHelpViewer& viewer) {
-    if (!QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
-                     ProgramFile(QStringLiteral("Tarvo.chm"))))
-        return false;
+    if (!CopyBuiltHelpFile(m_platform->folder())) return false;
     SetHelpViewer(&viewer);
     m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
-    return QTest::qWaitForWindowExposed(&viewer);
+    return QTest::qWaitForWindowExposed(&viewer, kScreenWait);
 }
 
 void tst_MainWindow::init() {
@@ -396,8 +396,7 @@ void tst_MainWindow::helpWithoutHelpFile() {
 }
 
 void tst_MainWindow::helpShowsOverview() {
-    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"),
-                        ProgramFile(QStringLiteral("Tarvo.chm"))));
+    QVERIFY(CopyBuiltHelpFile(m_platform->folder()));
     frmHelpViewer viewer;
     SetHelpViewer(&viewer);
     QTest::keyClick(m_main.get(), Qt::Key_F1);
@@ -459,25 +458,37 @@ void tst_MainWindow::helpContentsLeadOn() {
     QVERIFY(m_platform->messages.shown.isEmpty());
 }
 
-// Every topic of the help file can be reached from the topic Help > Contents opens: each is
-// shown by a click on the contents beside it, and every link of every page shows its target.
+// Every topic of the help file has an entry of its own in the contents the built help file holds,
+// and is reached from the topic Help > Contents opens: a click on each entry shows its topic, and
+// every link of every page shows its target. A topic that only a link leads to is not enough.
 void tst_MainWindow::helpContentsReachEveryTopic() {
     frmHelpViewer viewer;
     QVERIFY(OpenHelpContents(viewer));
     auto* tree = viewer.findChild<QTreeWidget*>(QStringLiteral("tvwContents"));
     QVERIFY(tree && tree->isVisible());
+    // The contents as read back from the built file, in the order the viewer lists them.
+    const QList<HelpContentsEntry> contents =
+        ReadHelpContents(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"));
+    QStringList entries;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) entries.append((*it)->text(0));
+    QCOMPARE(entries.size(), contents.size());
 
     QVERIFY(ShowsTopic(viewer, viewer.CurrentTopic()));
     QSet<QString> reached{viewer.CurrentTopic()};
-    QStringList entries;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) entries.append((*it)->text(0));
-    QSet<QString> walked;  // topics whose links were followed
+    QSet<QString> ownEntry;  // topics that an entry of their own shows
+    QSet<QString> walked;    // topics whose links were followed
     int linksFollowed = 0;
-    for (const QString& entry : entries) {
+    for (qsizetype i = 0; i < contents.size(); ++i) {
+        const QString& entry = entries.at(i);
+        QCOMPARE(entry, contents.at(i).name);
         // A heading has no topic of its own: the page on show stays.
         QVERIFY(ClickContentsEntry(viewer, entry));
         const QString topic = viewer.CurrentTopic();
         QVERIFY2(ShowsTopic(viewer, topic), qPrintable(entry + " -> " + topic));
+        if (!contents.at(i).topic.isEmpty()) {
+            QCOMPARE(topic, contents.at(i).topic);
+            ownEntry.insert(topic);
+        }
         reached.insert(topic);
         if (walked.contains(topic)) continue;
         walked.insert(topic);
@@ -493,6 +504,9 @@ void tst_MainWindow::helpContentsReachEveryTopic() {
     const QStringList pages =
         QDir(QStringLiteral(QDT_SOURCE_DIR "/data/help")).entryList({QStringLiteral("*.htm")});
     QVERIFY(pages.size() > 20);
+    for (const QString& page : pages)
+        QVERIFY2(ownEntry.contains(page),
+                 qPrintable(page + " has no entry of its own in the contents (Tarvo.hhc)"));
     QCOMPARE(reached.size(), pages.size());
     for (const QString& page : pages) QVERIFY2(reached.contains(page), qPrintable(page));
     QVERIFY(linksFollowed >= 10);

@@ -215,7 +215,8 @@ void TestFrmFileCompare::helpKeys() {
     OpenFile open;
     const QString chm = ProgramFile(QStringLiteral("Tarvo.chm"));
     QFile::remove(chm);
-    if (helpFile) QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"), chm));
+    QFile::remove(chm + ".sha256");
+    if (helpFile) QVERIFY(CopyBuiltHelpFile(ProgramFolder()));
     RecordingHelpViewer viewer;
     SetHelpViewer(&viewer);
     FakeCompareEnvironment env;
@@ -228,6 +229,7 @@ void TestFrmFileCompare::helpKeys() {
     QTest::keyClick(target, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
     SetHelpViewer(nullptr);
     QFile::remove(chm);
+    QFile::remove(chm + ".sha256");
     if (helpFile) {
         QCOMPARE(viewer.calls, QStringList{chm + "|File_Compare.htm"});
         QVERIFY(open.platform.messages.shown.isEmpty());

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "core/HelpDigest.h"
 #include "core/clsAllLabels.h"
 #include "core/modServices.h"
 #include "core/modWait.h"
@@ -54,6 +55,8 @@ class TestServices : public QObject {
     void helpTopicFromCompiledFile();
     void helpFileMissingOrDamaged_data();
     void helpFileMissingOrDamaged();
+    void helpDigest_data();
+    void helpDigest();
     void helpContents_data();
     void helpContents();
     void helpContentsFileName_data();
@@ -71,7 +74,7 @@ class TestServices : public QObject {
 void TestServices::helpTopicFromCompiledFile() {
     FakePlatform platform;
     const QString chm = ProgramFile(QStringLiteral("Tarvo.chm"));
-    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"), chm));
+    QVERIFY(CopyBuiltHelpFile(platform.folder()));
     ShowHelpTopic(chm, QStringLiteral("Overview.htm"));
     QCOMPARE(viewer.shown.size(), 1);
     QCOMPARE(viewer.shown[0].file, chm);
@@ -81,26 +84,85 @@ void TestServices::helpTopicFromCompiledFile() {
     bool ok = true;
     ReadHelpObject(chm, QStringLiteral("No_such_topic.htm"), &ok);
     QVERIFY(!ok);
+    // A topic the sound file lacks: a page naming it, no message.
+    ShowHelpTopic(chm, QStringLiteral("No_such_topic.htm"));
+    QCOMPARE(viewer.shown.size(), 2);
+    QCOMPARE(viewer.shown[1].topic, QStringLiteral("No_such_topic.htm"));
+    QCOMPARE(viewer.shown[1].html,
+             QByteArray("<html><body><p>No_such_topic.htm</p></body></html>"));
+    QVERIFY(platform.messages.shown.isEmpty());
 }
 
 void TestServices::helpFileMissingOrDamaged_data() {
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("not a help file") << QByteArray("<html>plain text</html>");
+    QTest::addColumn<QByteArray>("content");  // "built": the built help file
+    QTest::addColumn<QByteArray>("digest");   // the digest file's text; null: none
+    QFile built(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm.sha256"));
+    QVERIFY(built.open(QIODevice::ReadOnly));
+    const QByteArray builtDigest = built.readAll();
+    QCOMPARE(builtDigest.size(), 64 + 2 + 9 + 1);  // digits, two blanks, "Tarvo.chm", line end
+    const QByteArray plain("<html>plain text</html>");
+    QTest::newRow("missing") << QByteArray() << QByteArray();
+    QTest::newRow("not a help file, its digest recorded")
+        << plain << QCryptographicHash::hash(plain, QCryptographicHash::Sha256).toHex();
+    QTest::newRow("not a help file, no digest") << plain << QByteArray();
+    QTest::newRow("no digest file") << QByteArray("built") << QByteArray();
+    QTest::newRow("empty digest file") << QByteArray("built") << QByteArray("");
+    QTest::newRow("digest of another file")
+        << QByteArray("built")
+        << QCryptographicHash::hash(plain, QCryptographicHash::Sha256).toHex();
+    QByteArray notHex = builtDigest;
+    notHex[5] = 'g';
+    QTest::newRow("digest with a letter not hex") << QByteArray("built") << notHex;
+    QTest::newRow("digest cut to 63 digits") << QByteArray("built") << builtDigest.left(63);
 }
 
+// Without a help file that has the digest the build recorded, nothing is read from it: F1 shows
+// message 00000102, no object and no contents are read.
 void TestServices::helpFileMissingOrDamaged() {
     QFETCH(QByteArray, content);
+    QFETCH(QByteArray, digest);
     FakePlatform platform;
     LoadLabels(platform.folder());
     const QString chm = ProgramFile(QStringLiteral("Tarvo.chm"));
-    if (!content.isEmpty()) WriteFile(chm, content);
+    if (content == "built")
+        QVERIFY(CopyBuiltHelpFile(platform.folder()));
+    else if (!content.isEmpty())
+        WriteFile(chm, content);
+    QFile::remove(chm + ".sha256");
+    if (!digest.isNull()) WriteFile(chm + ".sha256", digest);
     ShowHelpTopic(chm, QStringLiteral("Overview.htm"));
     QVERIFY(viewer.shown.isEmpty());
     QCOMPARE(platform.messages.shown.size(), 1);
     QCOMPARE(platform.messages.shown[0].text, QStringLiteral("Help file missing"));
     QCOMPARE(platform.messages.shown[0].buttons, MsgButtons::OK);
     QCOMPARE(platform.messages.shown[0].icon, MsgIcon::None);
+    bool ok = true;
+    QVERIFY(ReadHelpObject(chm, QStringLiteral("Overview.htm"), &ok).isEmpty());
+    QVERIFY(!ok);
+    QVERIFY(ReadHelpContents(chm).isEmpty());
+}
+
+void TestServices::helpDigest_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("digest");  // hex; empty: none recorded
+    const QByteArray hex = "0123456789abcdef" + QByteArray(47, '5') + "f";
+    QTest::newRow("as sha256sum writes it") << hex + "  Tarvo.chm\n" << hex;
+    QTest::newRow("digits alone") << hex << hex;
+    QTest::newRow("upper case, tab, CR LF") << hex.toUpper() + "\tTarvo.chm\r\n" << hex;
+    QTest::newRow("line end at once") << hex + "\n" << hex;
+    QTest::newRow("63 digits") << hex.left(63) + "  Tarvo.chm\n" << QByteArray();
+    QTest::newRow("65 digits") << hex + "0  Tarvo.chm\n" << QByteArray();
+    QTest::newRow("a letter not hex") << "g" + hex.mid(1) << QByteArray();
+    QTest::newRow("a blank first") << " " + hex << QByteArray();
+    QTest::newRow("a name run on") << hex + "Tarvo.chm" << QByteArray();
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+// The digest a digest file records.
+void TestServices::helpDigest() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, digest);
+    QCOMPARE(ParseHelpDigest(text), QByteArray::fromHex(digest));
 }
 
 using Contents = QList<HelpContentsEntry>;

@@ -350,8 +350,7 @@ void TestTransactionSheet::menuCommand() {
 
 void TestTransactionSheet::help() {
     TransferBench bench(UnitWithRecords(1));
-    const QString chm = QDir(QStringLiteral(QDT_BIN_DIR)).filePath(QStringLiteral("Tarvo.chm"));
-    QVERIFY(QFile::copy(chm, QDir(bench.platform.folder()).filePath(QStringLiteral("Tarvo.chm"))));
+    QVERIFY(CopyBuiltHelpFile(bench.platform.folder()));
     RecordingHelpViewer viewer;
     SetHelpViewer(&viewer);
     frmTransactionRetrival sheet;

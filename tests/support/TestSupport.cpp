@@ -27,6 +27,14 @@ FakePlatform::~FakePlatform() {
     SetProgramFolder(QString());
 }
 
+bool CopyBuiltHelpFile(const QString& folder) {
+    for (const char* name : {"Tarvo.chm", "Tarvo.chm.sha256"})
+        if (!QFile::copy(QDir(QStringLiteral(QDT_BIN_DIR)).filePath(name),
+                         QDir(folder).filePath(name)))
+            return false;
+    return true;
+}
+
 bool FakePlatform::CopyDataFile(const QString& name) const {
 #ifdef QDT_DATA_DIR
     return QFile::copy(QDir(QStringLiteral(QDT_DATA_DIR)).filePath(name), QDir(folder()).filePath(name));

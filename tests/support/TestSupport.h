@@ -118,5 +118,9 @@ public:
     QTemporaryDir dir;
 };
 
+// Copies the built help file and its digest file (Tarvo.chm, Tarvo.chm.sha256) from the build's
+// program folder into `folder`; false when either copy fails.
+bool CopyBuiltHelpFile(const QString& folder);
+
 // A label lookup whose text of every ID is the ID itself.
 LabelLookup IdLabelLookup();

@@ -826,12 +826,8 @@ void frmDeviceSpecifics::ShowVersionNumbers() {
 }
 
 void frmDeviceSpecifics::ShowHelp() {
-    try {
-        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")),
-                      DeviceHelpTopic(tabDeviceSpecific->currentIndex()));
-    } catch (const std::exception&) {
-        ShowMessage(GetDeviceMessageText(8));
-    }
+    ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")),
+                  DeviceHelpTopic(tabDeviceSpecific->currentIndex()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -456,11 +456,7 @@ void clsMeterCalibrationRules::ReadWholeTable(quint8 table) {
 }
 
 void clsMeterCalibrationRules::ShowHelp() const {
-    try {
-        ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), kHelpTopic);
-    } catch (...) {
-        MessageBoxes().Show(kHelpError, MsgButtons::OK, MsgIcon::None);
-    }
+    ShowHelpTopic(ProgramFile(QStringLiteral("Tarvo.chm")), kHelpTopic);
 }
 
 }  // namespace meter_calibration

@@ -52,7 +52,6 @@ enum MessageKind : quint8 {
 QString MessageLabelId(quint8 kind);
 // The built-in texts.
 inline const QString kWaitNotice = QStringLiteral("Please Wait... Communication In Progress");
-inline const QString kHelpError = QStringLiteral("Error In ErrorFormKeyDown");
 inline const QString kHelpTopic = QStringLiteral("Meter_Calibration_At_Site.htm");
 
 // The volume boxes are named by their index: kAutoVolume, or 0 to 7 for txtCalb(0..7).

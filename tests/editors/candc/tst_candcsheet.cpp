@@ -275,8 +275,7 @@ void tst_CandCSheet::tabHops() {
 void tst_CandCSheet::helpPerTab() {
     RecordingHelpViewer viewer;
     SetHelpViewer(&viewer);
-    QVERIFY(QFile::copy(QDir(QStringLiteral(QDT_BIN_DIR)).filePath("Tarvo.chm"),
-                        QDir(m_platform->folder()).filePath("Tarvo.chm")));
+    QVERIFY(CopyBuiltHelpFile(m_platform->folder()));
     frmCandCConfiguration& sheet = Open();
     for (int tab = 0; tab < 4; ++tab) {
         sheet.Tabs()->setCurrentIndex(tab);

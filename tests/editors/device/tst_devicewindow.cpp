@@ -415,9 +415,7 @@ void tst_DeviceWindow::versionPage() {
 
 void tst_DeviceWindow::helpPerTab() {
     DeviceFixture fixture;
-    const QString chm = QDir(QStringLiteral(QDT_BIN_DIR)).filePath(QStringLiteral("Tarvo.chm"));
-    QVERIFY(
-        QFile::copy(chm, QDir(fixture.platform.folder()).filePath(QStringLiteral("Tarvo.chm"))));
+    QVERIFY(CopyBuiltHelpFile(fixture.platform.folder()));
     RecordingHelpViewer viewer;
     SetHelpViewer(&viewer);
     frmDeviceSpecifics sheet;

@@ -609,16 +609,17 @@ void tst_MeterCalibrationRules::help() {
         bool fail = false;
     } viewer;
     Sheet s;
-    QVERIFY(QFile::copy(QStringLiteral(QDT_BIN_DIR "/Tarvo.chm"), ProgramFile("Tarvo.chm")));
+    QVERIFY(CopyBuiltHelpFile(ProgramFolder()));
     SetHelpViewer(&viewer);
     s.rules.ShowHelp();
     QCOMPARE(viewer.topic, QStringLiteral("Meter_Calibration_At_Site.htm"));
     QVERIFY(viewer.body.contains("<h1>At-Site Meter Calibration</h1>"));
     QVERIFY(s.Messages().isEmpty());
+    // A failure while showing the topic ends in the help file's message, as every help path.
     viewer.fail = true;
     s.rules.ShowHelp();
     SetHelpViewer(nullptr);
-    QCOMPARE(s.Messages(), QStringList{QStringLiteral("Error In ErrorFormKeyDown")});
+    QCOMPARE(s.Messages(), QStringList{Label("00000102")});
 }
 
 QTEST_MAIN(tst_MeterCalibrationRules)

@@ -19,6 +19,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "AppFixtures.h"
+#include "ScreenWait.h"
 #include "TestSupport.h"
 #include "app/MainMenuTable.h"
 #include "app/MainStatusBar.h"
@@ -134,7 +135,7 @@ bool tst_MainWindow::OpenHelpContents(frmHelpViewer& viewer) {
         return false;
     SetHelpViewer(&viewer);
     m_main->MenuAction(QStringLiteral("mnuContents"))->trigger();
-    return QTest::qWaitForWindowExposed(&viewer);
+    return QTest::qWaitForWindowExposed(&viewer, kScreenWait);
 }
 
 void tst_MainWindow::init() {
@@ -145,7 +146,7 @@ void tst_MainWindow::init() {
     SetMainWindow(m_main.get());
     m_main->Load();
     m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get(), kScreenWait));
 }
 
 void tst_MainWindow::cleanup() {

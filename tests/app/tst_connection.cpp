@@ -14,6 +14,7 @@
 #include "../transfer/UnitFingerprint.h"
 #include "AppFixtures.h"
 #include "FakeUnitFiles.h"
+#include "ReplyDeadlines.h"
 #include "SimPtyServer.h"
 #include "UnitFixtures.h"
 #include "app/ApplicationStates.h"
@@ -76,8 +77,8 @@ struct Session {
         LoadLabelStore(0);
         started = server.Start();
         qputenv("QDT4_SERIAL_PORTS", server.DevicePath().toLocal8Bit());
-        SetCommReplyTimeout(250);
-        clsCommunicationOBC::SetSingleReadTimeout(250);
+        SetCommReplyTimeout(kTestReplyTimeoutMs);
+        clsCommunicationOBC::SetSingleReadTimeout(kTestReplyTimeoutMs);
         // The uploaded file may enable security: a setup user is taken as logged in. The gate
         // runs before every request, so it notes what the window shows then.
         SetLinkLoginGate([this] {

@@ -96,8 +96,7 @@ void TestDownloadDialog::noSelectionAndNo() {
 
 void TestDownloadDialog::closeRefusedWhileDownloading() {
     DialogBench d;
-    // The defaults' acknowledgement comes slowly, in pieces, well within the reply time-out.
-    SetCommReplyTimeout(3000);
+    // The defaults' acknowledgement comes slowly, in pieces, well within the reply deadline.
     d.bench.server.Unit().SetPauseMs(150);
     d.bench.server.Unit().SetFaultAtPosition(2, SimFault::SplitWithPauses);
     frmDownload dialog;
@@ -129,6 +128,7 @@ void TestDownloadDialog::closeRefusedWhileDownloading() {
 void TestDownloadDialog::lostConnectionResetsTheBar() {
     DialogBench d;
     // The state check is answered, the defaults' three attempts are not.
+    d.bench.ExpectSilence();
     for (int position : {2, 3, 4})
         d.bench.server.Unit().SetFaultAtPosition(position, SimFault::NoAnswer);
     frmDownload dialog;

@@ -21,6 +21,7 @@
 #include "FakeUnitFiles.h"
 #include "LeaveRefusedEntry.h"
 #include "ModalAnswer.h"
+#include "ScreenWait.h"
 #include "SimPtyServer.h"
 #include "TestSupport.h"
 #include "app/ApplicationStates.h"
@@ -405,7 +406,7 @@ void tst_FileCommands::unitFileDialogFilter() {
             shownFilter = combo->currentText();
         auto* model = dialog->findChild<QFileSystemModel*>();
         const QModelIndex root = model ? model->index(folder.path()) : QModelIndex();
-        if (model && QTest::qWaitFor([&] { return model->rowCount(root) >= 2; }, 3000)) {
+        if (model && QTest::qWaitFor([&] { return model->rowCount(root) >= 2; }, kScreenWait)) {
             for (int row = 0; row < model->rowCount(root); ++row)
                 listed << model->index(row, 0, root).data().toString();
             listed.sort();

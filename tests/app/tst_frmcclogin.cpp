@@ -15,6 +15,7 @@
 #include "AppFixtures.h"
 #include "LeaveRefusedEntry.h"
 #include "ModalAnswer.h"
+#include "ScreenWait.h"
 #include "TestSupport.h"
 #include "app/CCLoginRules.h"
 #include "app/frmCCLogin.h"
@@ -275,7 +276,7 @@ void tst_FrmCCLogin::closingTheLogin() {
     gblnLoginCancel = before;
     frmCCLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kScreenWait));
     dialog.txtPasscode->setText(QStringLiteral("123456"));
     if (how == "cancel") {
         dialog.cmdCancel->click();

@@ -9,6 +9,7 @@
 
 #include "LeaveRefusedEntry.h"
 #include "ModalAnswer.h"
+#include "ScreenWait.h"
 #include "SimPtyServer.h"
 #include "TestSupport.h"
 #include "app/SetupLoginRules.h"
@@ -153,7 +154,7 @@ void tst_FrmSetupLogin::closingWithoutLoginIsCancel() {
     LoginFixture fixture;
     frmSetupLogin dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kScreenWait));
     if (how == "cancel") {
         dialog.cmdCancel->click();
     } else if (how == "escape") {

@@ -36,7 +36,8 @@ struct HelpFixture {
     static bool ShowModal(QDialog& sheet) {
         sheet.setWindowModality(Qt::ApplicationModal);
         sheet.show();
-        return QTest::qWaitFor([&sheet] { return QApplication::activeWindow() == &sheet; });
+        return QTest::qWaitFor([&sheet] { return QApplication::activeWindow() == &sheet; },
+                               kScreenWait);
     }
     DeviceFixture device;
     bool helpFileCopied = false;

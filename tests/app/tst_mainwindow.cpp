@@ -145,7 +145,7 @@ void tst_MainWindow::init() {
     SetMainWindow(m_main.get());
     m_main->Load();
     m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get(), kScreenWait));
 }
 
 void tst_MainWindow::cleanup() {

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "RealMessageBoxes.h"
+#include "ScreenWait.h"
 #include "ShiftSheetSupport.h"
 #include "TestSupport.h"
 #include "app/AppMenuCommands.h"
@@ -416,7 +417,7 @@ void tst_MenuWalk::closingButtonsInView() {
                 return window.isVisible() && window.windowHandle()->isExposed() &&
                        window.isActiveWindow();
             },
-            10000);
+            kScreenWait);
         if (!shown) {
             faults << window.objectName() + QStringLiteral(": not shown and active");
             return false;

@@ -66,11 +66,13 @@ void TestRestartDialog::restart() {
         return loginGiven && GetCCLoginInfoObject()->CheckPasscode(QStringLiteral("357159"));
     };
     bench.platform.messages.answers = {confirm};
-    if (ack >= 0)
+    if (ack >= 0) {
         bench.server.Unit().SetAckCode(quint8(ack));
-    else  // the state check is answered, the restart's three attempts are not
+    } else {  // the state check is answered, the restart's three attempts are not
+        bench.ExpectSilence();
         for (int position : {2, 3, 4})
             bench.server.Unit().SetFaultAtPosition(position, SimFault::NoAnswer);
+    }
     gobjCommunicationProxy = std::move(bench.proxy);
     gblnQDTConnected = true;
 

@@ -28,6 +28,7 @@
 
 #include "AppFixtures.h"
 #include "FakeUnitFiles.h"
+#include "ReplyDeadlines.h"
 #include "SimPtyServer.h"
 #include "TestSupport.h"
 #include "UnitFixtures.h"
@@ -98,8 +99,8 @@ struct Session {
         LoadLabelStore(0);
         if (unit) {
             qputenv("QDT4_SERIAL_PORTS", unit->DevicePath().toLocal8Bit());
-            SetCommReplyTimeout(250);
-            clsCommunicationOBC::SetSingleReadTimeout(250);
+            SetCommReplyTimeout(kTestReplyTimeoutMs);
+            clsCommunicationOBC::SetSingleReadTimeout(kTestReplyTimeoutMs);
             SetLinkLoginGate([] { return true; });
         }
         bytQDTMode = 0;

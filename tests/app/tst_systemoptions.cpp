@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "../transfer/TransferBench.h"
+#include "ScreenWait.h"
 #include "app/SystemOptionsRules.h"
 #include "app/frmSystemOptions.h"
 #include "model/clsCCLoginInfo.h"
@@ -296,7 +297,7 @@ void tst_SystemOptions::enterStartsDownload() {
     dialog.Load();
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     dialog.chkCurrency->setFocus();
     QTest::keyClick(dialog.chkCurrency, Qt::Key_Return);
     QVERIFY(dialog.isVisible());

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "CompareTestHelpers.h"
+#include "ScreenWait.h"
 #include "compare/frmFileCompare.h"
 #include "core/MenuCommands.h"
 #include "core/Twips.h"
@@ -124,7 +125,7 @@ void TestFrmFileCompare::nothingClippedOrOverlapping() {
     FakeCompareEnvironment env;
     frmFileCompare dialog(&env, StoreLabelLookup(), true);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kScreenWait));
     auto* fra = Child<QGroupBox>(dialog, "fraCompare");
     auto* up = Child<QRadioButton>(dialog, "optUpload");
     auto* cmp = Child<QRadioButton>(dialog, "optCompare");
@@ -222,7 +223,7 @@ void TestFrmFileCompare::helpKeys() {
     FakeCompareEnvironment env;
     frmFileCompare dialog(&env, StoreLabelLookup(), false);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, kScreenWait));
     QWidget* target = dialog.findChild<QWidget*>(focus);
     QVERIFY(target);
     target->setFocus();

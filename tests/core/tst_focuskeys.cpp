@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "ScreenWait.h"
 #include "core/widgets/FocusKeys.h"
 
 class tst_FocusKeys : public QObject {
@@ -39,7 +40,7 @@ void tst_FocusKeys::moveFocusLater() {
     }
     sheet.show();
     QApplication::setActiveWindow(&sheet);
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     boxes[0]->setFocus(Qt::OtherFocusReason);
     boxes[1]->setFocus(Qt::TabFocusReason);  // Tab from a
     MoveFocusLater(boxes[2], 100, Qt::TabFocusReason);

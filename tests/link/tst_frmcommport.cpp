@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "ScreenWait.h"
 #include "TestSupport.h"
 #include "link/frmCommPort.h"
 
@@ -38,7 +39,7 @@ void TestFrmCommPort::closing() {
     QCOMPARE(dialog.cboCommPort->currentText(), QStringLiteral("COM2 (/dev/b)"));
     QCOMPARE(dialog.cmdOK->text(), QStringLiteral("00000001"));
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kScreenWait));
     if (how == QLatin1String("ok")) {
         dialog.cboCommPort->setCurrentIndex(1);
         QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);

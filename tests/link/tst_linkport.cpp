@@ -4,6 +4,8 @@
 #include <QSerialPort>
 #include <QtTest>
 
+#include "ReplyDeadlines.h"
+#include "ScreenWait.h"
 #include "SimPtyServer.h"
 #include "TestSupport.h"
 #include "core/modLog.h"
@@ -17,6 +19,7 @@ Q_DECLARE_METATYPE(SimFault)
 
 namespace {
 
+// The deadline of the rows whose unit is silent on purpose, and of the row that times the link.
 constexpr int kShortTimeoutMs = 400;
 
 QString ReadLog(const QString& folder, const char* name) {
@@ -25,12 +28,12 @@ QString ReadLog(const QString& folder, const char* name) {
 }
 
 // One simulated unit on its terminal, the link's port list pointing at it, the platform
-// fakes, both logs, and a short reply time-out.
+// fakes, both logs, and the reply deadline of a unit that answers.
 struct Bench {
     explicit Bench(SimUnitState state = MakeF09Unit()) : server(std::move(state)) {
         started = server.Start();
         qputenv("QDT4_SERIAL_PORTS", server.DevicePath().toLocal8Bit());
-        SetCommReplyTimeout(kShortTimeoutMs);
+        SetCommReplyTimeout(kTestReplyTimeoutMs);
         StartLogging();
         bytQDTMode = 0;
         gbytCommPort = 0;
@@ -48,6 +51,8 @@ struct Bench {
         OpenCommPort();
         return IsCommPortOpen();
     }
+    // From here on the link gives up after kShortTimeoutMs (each attempt).
+    static void ExpectSilence() { SetCommReplyTimeout(kShortTimeoutMs); }
     FakePlatform platform;
     SimPtyServer server;
     bool started = false;
@@ -159,6 +164,7 @@ void TestLinkPort::readFaults() {
     const QByteArray expected("\x07\x7E\x00\x7D\x01\xF4\x03", 7);
     bench.server.Unit().Modify(
         [&](SimUnitState& state) { state.image.insert(QByteArrayLiteral("E\x0E"), expected); });
+    if (fault == SimFault::NoAnswer || fault == SimFault::StopHalfway) bench.ExpectSilence();
     bench.server.Unit().SetFault(fault, count);
     QString err = QStringLiteral("untouched");
     const QByteArray data = bench.link.FormatUploadCmdAndGetData(ReadTimeDelaysCmd, 0, {}, err);
@@ -176,6 +182,7 @@ void TestLinkPort::threeTimeoutsDisconnect() {
     QVERIFY(bench.Connect());
     bytQDTMode = 3;
     SetConnectedMenus();
+    bench.ExpectSilence();
     bench.server.Unit().SetFault(SimFault::NoAnswer);
     QString err;
     QElapsedTimer clock;
@@ -230,6 +237,7 @@ void TestLinkPort::setCommands() {
     Bench bench;
     QVERIFY(bench.Connect());
     bench.server.Unit().SetAckCode(quint8(ack));
+    if (fault == SimFault::NoAnswer) bench.ExpectSilence();
     bench.server.Unit().SetFault(fault);
     QString err = QStringLiteral("before");
     const QByteArray relay("\x10\x27\x00\x00\xE8\x03\x00\x00", 8);
@@ -418,7 +426,7 @@ void TestLinkPort::lostLineIsClosedAndReported() {
         QCOMPARE(err, QStringLiteral(" (nil)"));
     } else {
         bench.server.Stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!bench.platform.messages.shown.isEmpty(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.platform.messages.shown.isEmpty(), kScreenWait);
     }
     QVERIFY(!IsCommPortOpen());
     QVERIFY(!QDTComm().isOpen());

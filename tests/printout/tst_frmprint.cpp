@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,9 +45,10 @@ QPageLayout Paper(QPageLayout::Orientation orientation = QPageLayout::Portrait) 
 // the PDF printer that Print uses, on `paper` unless it is not valid (the printer's drawing plays
 // no part).
 QStringList ExpectedPages(const QString& text, const QPageLayout& paper) {
+    const QTemporaryDir folder;  // never shared with another copy of the test
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("layout-only.pdf")));
+    printer.setOutputFileName(folder.filePath(QStringLiteral("layout-only.pdf")));
     if (paper.isValid()) printer.setPageLayout(paper);
     return LaidOutPages(*PrintLayout(text, printer));
 }

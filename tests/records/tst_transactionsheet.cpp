@@ -238,7 +238,9 @@ void TestTransactionSheet::retrievalStopsAnswering() {
     QTest::mouseClick(sheet.cmdView, Qt::LeftButton);
     QCOMPARE(sheet.flxRecords->columnCount(), 3);
     connect(sheet.pbarRetrieve, &QProgressBar::valueChanged, &sheet, [&](int value) {
-        if (value == 5) bench.server.Unit().SetFault(SimFault::NoAnswer);
+        if (value != 5) return;
+        bench.ExpectSilence();
+        bench.server.Unit().SetFault(SimFault::NoAnswer);
     });
     Type(sheet.txtNumRecords, QStringLiteral("20"));
     QVERIFY(sheet.cmdView->isEnabled());

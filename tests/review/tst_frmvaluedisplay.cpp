@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "ScreenWait.h"
 #include "TestSupport.h"
 #include "model/FileState.h"
 #include "model/UnitObjectSet.h"
@@ -84,7 +85,7 @@ class FrmValueDisplayTest : public QObject {
     std::unique_ptr<frmValueDisplay> OpenActive() {
         auto sheet = Open();
         QApplication::setActiveWindow(sheet.get());
-        if (!QTest::qWaitForWindowActive(sheet.get())) return nullptr;
+        if (!QTest::qWaitForWindowActive(sheet.get(), kScreenWait)) return nullptr;
         return sheet;
     }
     std::unique_ptr<FakePlatform> m_platform;

@@ -5,6 +5,8 @@
 
 #include <csignal>
 
+#include "ReplyDeadlines.h"
+#include "ScreenWait.h"
 #include "TestSupport.h"
 #include "link/clsCommunicationOBC.h"
 #include "link/modCommunications.h"
@@ -20,13 +22,13 @@ void TestQdt4Sim::servesUntilStopped() {
     QProcess sim;
     sim.start(QStringLiteral(QDT_BIN_DIR "/qdt4sim"),
               {QStringLiteral("F08"), QStringLiteral("--address"), QStringLiteral("4")});
-    QVERIFY(sim.waitForStarted(5000));
-    QVERIFY(sim.waitForReadyRead(5000));
+    QVERIFY(sim.waitForStarted(kScreenWait));
+    QVERIFY(sim.waitForReadyRead(kScreenWait));
     const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
     QVERIFY2(path.startsWith(QStringLiteral("/dev/")), qPrintable(path));
 
     qputenv("QDT4_SERIAL_PORTS", path.toLocal8Bit());
-    SetCommReplyTimeout(1000);
+    SetCommReplyTimeout(kTestReplyTimeoutMs);
     OpenCommPort();
     QVERIFY(IsCommPortOpen());
     clsCommunicationOBC link;
@@ -44,7 +46,7 @@ void TestQdt4Sim::servesUntilStopped() {
     SetCommReplyTimeout(0);
 
     ::kill(pid_t(sim.processId()), SIGTERM);
-    QVERIFY(sim.waitForFinished(5000));
+    QVERIFY(sim.waitForFinished(kScreenWait));
     QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sim.exitCode(), 0);
 }

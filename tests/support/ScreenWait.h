@@ -6,8 +6,9 @@
 
 class QWidget;
 
-// The longest a screen row waits for a state (ms), for the QTRY_*_WITH_TIMEOUT macros and
-// QTest::qWaitForWindowActive. A passing row waits only as long as the state takes to come.
+// The longest a row waits for a window or a state (ms), for the QTRY_*_WITH_TIMEOUT macros,
+// QTest::qWaitFor and QTest::qWaitForWindowExposed/Active, on a screen or offscreen: a busy
+// machine delays both. A passing row waits only as long as the state takes to come.
 constexpr int kScreenWait = 20000;
 
 // True when the screen's keyboard focus (the X server's input focus) is in `window`; always

@@ -1,12 +1,13 @@
 #pragma once
 // What every transfer test against the simulated unit needs: the unit on its terminal, the
 // link's port list pointing at it, the platform fakes with the English labels, both logs,
-// short time-outs, the open file's objects and a transfer object on an open port.
+// the reply deadlines, the open file's objects and a transfer object on an open port.
 
 #include <QFile>
 #include <QList>
 #include <QString>
 
+#include "ReplyDeadlines.h"
 #include "SimPtyServer.h"
 #include "TestSupport.h"
 #include "core/clsAllLabels.h"
@@ -71,8 +72,6 @@ struct GlobalObjects {
     ~GlobalObjects() { ReleaseGlobalUnitObjects(); }
 };
 
-constexpr int kTestReplyTimeoutMs = 250;
-
 // A unit of `state`, connected; `headAddress` is the open file's and the unit's head address.
 struct TransferBench {
     explicit TransferBench(SimUnitState state = MakeF0AUnit(), quint8 headAddress = 1)
@@ -106,6 +105,12 @@ struct TransferBench {
         clsCommunicationOBC::SetSingleReadTimeout(0);
         SetLinkLoginGate({});
         SetMainWindow(&platform.window);
+    }
+    // From here on the link gives up after kSilentReplyTimeoutMs (each attempt): a row whose
+    // unit is silent on purpose calls it before the silent part.
+    static void ExpectSilence() {
+        SetCommReplyTimeout(kSilentReplyTimeoutMs);
+        clsCommunicationOBC::SetSingleReadTimeout(kSilentReplyTimeoutMs);
     }
     static SimUnitState PrepareState(SimUnitState state, quint8 headAddress) {
         state.headAddress = headAddress;

@@ -292,6 +292,7 @@ void TestDownload::silenceDisconnects() {
     // Silence: the link gives up after its time-outs and disconnects.
     bench.platform.messages.shown.clear();
     bench.server.Unit().ClearRequests();
+    bench.ExpectSilence();
     bench.server.Unit().SetFaultAtPosition(3, SimFault::NoAnswer);
     bench.server.Unit().SetFaultAtPosition(4, SimFault::NoAnswer);
     bench.server.Unit().SetFaultAtPosition(5, SimFault::NoAnswer);

@@ -283,6 +283,7 @@ void TestUnitOperations::printerNotReady() {
     QCOMPARE(bench.Commands().last(), QByteArray("T\x02"));
 
     // A printer that does not answer is not ready either.
+    bench.ExpectSilence();
     bench.server.Unit().Modify([](SimUnitState& s) { s.printerSilent = true; });
     bench.server.Unit().ClearRequests();
     QVERIFY(!bench.proxy->RetrieveRecord(0));
@@ -345,6 +346,7 @@ void TestUnitOperations::refusedSets() {
 void TestUnitOperations::restartWithoutReply() {
     TransferBench bench(MakeF0AUnit());
     // The state check is answered, the restart's three attempts are not.
+    bench.ExpectSilence();
     for (int position : {2, 3, 4})
         bench.server.Unit().SetFaultAtPosition(position, SimFault::NoAnswer);
     QVERIFY(!bench.proxy->SendRestartCommand(false));
@@ -384,7 +386,10 @@ void TestUnitOperations::gateRefuses() {
     RecordGlobals records;
     QVERIFY(LogInCandC(bench.platform));
     if (state == 0) CloseCommPort();
-    if (state == 102) bench.server.Unit().SetFault(SimFault::NoAnswer);
+    if (state == 102) {
+        bench.ExpectSilence();
+        bench.server.Unit().SetFault(SimFault::NoAnswer);
+    }
     const bool ok = operation(bench);
     LogOutCandC();
     QVERIFY(!ok);

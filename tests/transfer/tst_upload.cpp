@@ -112,7 +112,10 @@ void TestUpload::stateCheck() {
     QVERIFY(bench.started);
     QVERIFY(IsCommPortOpen());
     if (!portOpen) CloseCommPort();
-    if (silent) bench.server.Unit().SetFault(SimFault::NoAnswer);
+    if (silent) {
+        bench.ExpectSilence();
+        bench.server.Unit().SetFault(SimFault::NoAnswer);
+    }
     if (mode.isEmpty()) bench.server.Unit().SetFaultAt("T\x01", SimFault::AckInsteadOfData);
 
     // The gate of an upload: the state, its boxes, and nothing sent beyond the check.
@@ -149,6 +152,8 @@ void TestUpload::fullUpload() {
     unit.hasInterfaceBoard = board;
     TransferBench bench(unit, quint8(headAddress));
     QVERIFY(bench.started);
+    // A missing board leaves the one read of its version unanswered: a short wait for it.
+    if (!board) clsCommunicationOBC::SetSingleReadTimeout(kSilentReplyTimeoutMs);
     const auto globalsBefore = Fingerprint(GlobalUnitObjects());
 
     QVERIFY(bench.proxy->Upload());

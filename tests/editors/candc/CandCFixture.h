@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "core/KeyedCollection.h"
@@ -24,6 +25,13 @@
 
 namespace CandCFixture {
 
+// The open file's path, in a folder of the test's own: copies of a test running at once never
+// share it.
+inline QString UnitFilePath() {
+    static const QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("unit.xml"));
+}
+
 inline void CreateDefaults() {
     gobjLanguageLabels = std::make_unique<clsLanguageLabels>();
     gobjOEMMessage = std::make_unique<clsOEMMessage>();
@@ -37,7 +45,7 @@ inline void CreateDefaults() {
     gobjUser2 = std::make_unique<clsUser2>();
     gobjUser3 = std::make_unique<clsUser3>();
     gobjCCLoginInfo.reset();
-    gstrUnitFilePath = QStringLiteral("/tmp/unit.xml");
+    gstrUnitFilePath = UnitFilePath();
     ClearPerFileFlags();
     BuildDisplayPatterns();
 }

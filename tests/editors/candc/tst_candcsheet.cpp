@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "CandCFixture.h"
+#include "ScreenWait.h"
 #include "TestSupport.h"
 #include "core/clsAllLabels.h"
 #include "editors/candc/frmCandCConfiguration.h"
@@ -94,7 +95,7 @@ frmCandCConfiguration& tst_CandCSheet::Open() {
     m_sheet->Form_Load();
     m_sheet->show();
     m_sheet->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_sheet.get())) qWarning("sheet not active");
+    if (!QTest::qWaitForWindowActive(m_sheet.get(), kScreenWait)) qWarning("sheet not active");
     return *m_sheet;
 }
 
@@ -206,8 +207,9 @@ void tst_CandCSheet::cancelPressReleasedOutside() {
     QTest::keyClick(preFlow, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(preFlow, "1000000");
     W<QLineEdit>("txtPostFlow")->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(m_platform->messages.shown.size(), 1);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(preFlow));
+    QTRY_COMPARE_WITH_TIMEOUT(m_platform->messages.shown.size(), 1, kScreenWait);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(preFlow),
+                              kScreenWait);
     QCOMPARE(preFlow->text(), QString("1500"));
     m_platform->messages.shown.clear();
     QTest::keyClick(preFlow, Qt::Key_A, Qt::ControlModifier);
@@ -245,7 +247,8 @@ void tst_CandCSheet::tabHops() {
     auto* totalizer = W<QComboBox>("cboTotalizer");
     totalizer->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(totalizer, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W<QPushButton>("cmdOK")));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                              static_cast<QWidget*>(W<QPushButton>("cmdOK")), kScreenWait);
     totalizer->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(totalizer, Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::qWait(300);
@@ -262,7 +265,8 @@ void tst_CandCSheet::tabHops() {
         address->selectAll();
         QTest::keyClicks(address, "20");
         QTest::keyClick(address, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W<QPushButton>("cmdOK")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  static_cast<QWidget*>(W<QPushButton>("cmdOK")), kScreenWait);
     }
     QVERIFY(m_platform->messages.shown.isEmpty());
     // Enter on a focused Cancel presses Cancel.

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "DeviceFixtures.h"
+#include "ScreenWait.h"
 #include "editors/device/DeviceEntryRules.h"
 #include "editors/device/DeviceWindow.h"
 
@@ -338,14 +339,15 @@ void tst_DeviceEntry::failingBoxKeepsTheFocus() {
     DeviceFixture::SetVolume(true, {1, 2, 3}, 4, false);
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     sheet.tabDeviceSpecific->setCurrentIndex(kTabPresets);
     QLineEdit* vol1 = sheet.presetBoxes[kVol1];
     QLineEdit* vol2 = sheet.presetBoxes[kVol2];
     vol1->setFocus(Qt::TabFocusReason);
     vol1->setText(QStringLiteral("1.234"));
     QTest::keyClick(vol1, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vol1));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(vol1),
+                              kScreenWait);
     QCOMPARE(fixture.platform.messages.shown.size(), 1);
     QCOMPARE(fixture.platform.messages.shown[0].text, Label("00000080"));
     QCOMPARE(vol1->text(), QStringLiteral("1.234"));
@@ -357,7 +359,7 @@ void tst_DeviceEntry::failingBoxKeepsTheFocus() {
     // A mouse press on Cancel switches the tests off before they run.
     vol1->setText(QString());
     QTest::mousePress(sheet.cmdCancel, Qt::LeftButton);
-    QTRY_VERIFY(DeviceSpecificsSheet().blnCancelPressed);
+    QTRY_VERIFY_WITH_TIMEOUT(DeviceSpecificsSheet().blnCancelPressed, kScreenWait);
     QTest::qWait(0);
     QCoreApplication::processEvents();
     QCOMPARE(fixture.platform.messages.shown.size(), 1);
@@ -370,7 +372,7 @@ void tst_DeviceEntry::typedKeys() {
     fixture.SetDisplay(1, 2, 2);
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet, kScreenWait));
     sheet.chkVolEnable->setChecked(true);
     QLineEdit* vol1 = sheet.presetBoxes[kVol1];
     vol1->clear();

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "DeviceFixtures.h"
+#include "ScreenWait.h"
 #include "core/MenuCommands.h"
 #include "editors/device/DeviceEntryRules.h"
 #include "editors/device/DeviceWindow.h"
@@ -420,7 +421,7 @@ void tst_DeviceWindow::helpPerTab() {
     SetHelpViewer(&viewer);
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     for (int tab : {kTabPresets, kTabDefaults, kTabVersion}) {
         sheet.tabDeviceSpecific->setCurrentIndex(tab);
         QTest::keyClick(sheet.focusWidget() ? sheet.focusWidget() : &sheet, Qt::Key_F1);
@@ -435,7 +436,7 @@ void tst_DeviceWindow::cancelClosesWithoutWriting() {
     fixture.Rich();
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet, kScreenWait));
     sheet.txtTurnOff->setText(QStringLiteral("99"));
     sheet.chkVolEnable->setChecked(false);
     QTest::mousePress(sheet.cmdCancel, Qt::LeftButton);
@@ -455,28 +456,33 @@ void tst_DeviceWindow::focusRing() {
     DeviceFixture fixture;
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     QTabBar* strip = sheet.tabDeviceSpecific->tabBar();
 
     sheet.cmdOK->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(sheet.cmdOK, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(strip));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(strip),
+                              kScreenWait);
 
     sheet.tabDeviceSpecific->setCurrentIndex(kTabVersion);
     strip->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(strip, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cmdOK));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cmdOK),
+                              kScreenWait);
 
     sheet.tabDeviceSpecific->setCurrentIndex(kTabPrinter);
     strip->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(strip, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.chkEnable));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(sheet.chkEnable),
+                              kScreenWait);
     // An unticked printer: Tab goes on to OK, Shift+Tab back to the strip.
     QTest::keyClick(sheet.chkEnable, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cmdOK));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(sheet.cmdOK),
+                              kScreenWait);
     sheet.chkEnable->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(sheet.chkEnable, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(strip));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(strip),
+                              kScreenWait);
 }
 
 void tst_DeviceWindow::untouchedBoxShowsItsValueAsItIsNow_data() {
@@ -500,7 +506,7 @@ void tst_DeviceWindow::untouchedBoxShowsItsValueAsItIsNow() {
     gobjTimeDelays->SetTimeDelays({10, 45, 10});
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     sheet.tabDeviceSpecific->setCurrentIndex(tab);
     auto* edit = qobject_cast<QLineEdit*>(sheet.Control(box));
     auto leave = [&](const QString& typed) {
@@ -527,7 +533,7 @@ void tst_DeviceWindow::okWritesAndCloses() {
     {
         frmDeviceSpecifics sheet;
         sheet.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet, kScreenWait));
         sheet.txtTurnOff->setText(QStringLiteral("50"));
         sheet.cmdOK->click();
         QVERIFY(!sheet.isVisible());
@@ -540,14 +546,15 @@ void tst_DeviceWindow::okWritesAndCloses() {
     // An emptied delay keeps the sheet open on its tab with the box focused; nothing is written.
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     sheet.txtTurnOff->setText(QStringLiteral("60"));
     sheet.txtReturn->clear();
     sheet.cmdOK->click();
     QVERIFY(sheet.isVisible());
     QVERIFY(gblnDeviceSpecificsConfirmed);
     QCOMPARE(sheet.tabDeviceSpecific->currentIndex(), int(kTabTimeDelays));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtReturn));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(sheet.txtReturn),
+                              kScreenWait);
     QCOMPARE(fixture.platform.messages.shown.last().text, GetLabelText(QStringLiteral("00000026")));
     QCOMPARE(gobjTimeDelays->GetTimeDelays()[0], qint16(50));
 }
@@ -558,7 +565,7 @@ void tst_DeviceWindow::enterPressesTheFocusedButtonElseOk() {
     {
         frmDeviceSpecifics sheet;
         sheet.show();
-        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
         sheet.cmdCancel->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(sheet.cmdCancel, Qt::Key_Return);
         QVERIFY(!sheet.isVisible());
@@ -567,7 +574,7 @@ void tst_DeviceWindow::enterPressesTheFocusedButtonElseOk() {
     }
     frmDeviceSpecifics sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QVERIFY(QTest::qWaitForWindowActive(&sheet, kScreenWait));
     sheet.tabDeviceSpecific->setCurrentIndex(kTabTimeDelays);
     sheet.txtDisplay->setFocus(Qt::MouseFocusReason);
     sheet.txtDisplay->selectAll();

@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "DeviceFixtures.h"
+#include "ScreenWait.h"
 #include "editors/device/DeviceWindow.h"
 
 namespace {
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     frmDeviceSpecifics sheet;
     sheet.show();
     sheet.tabDeviceSpecific->setCurrentIndex(tab);
-    if (!QTest::qWaitForWindowExposed(&sheet)) return 1;
+    if (!QTest::qWaitForWindowExposed(&sheet, kScreenWait)) return 1;
     QTest::qWait(300);
 
     const QStringList faults = LayoutFaults(&sheet);

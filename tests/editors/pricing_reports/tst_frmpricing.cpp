@@ -12,6 +12,7 @@
 #include "PricingFixture.h"
 #include "RealMessageBoxes.h"
 #include "RowMessages.h"
+#include "ScreenWait.h"
 #include "core/MenuCommands.h"
 #include "editors/pricing_reports/PricingReportsMenu.h"
 #include "editors/pricing_reports/frmPricingTaxDiscount.h"
@@ -142,7 +143,7 @@ void TestFrmPricing::layoutFits() {
     PricingFixture f;
     frmPricingTaxDiscount sheet;
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet, kScreenWait));
     QVERIFY2(sheet.width() <= 1280 && sheet.height() <= 800,
              qPrintable(QStringLiteral("%1 x %2").arg(sheet.width()).arg(sheet.height())));
     auto* sst = Child<QTabWidget>(sheet, "sst");

@@ -56,7 +56,7 @@ void TestFrmReports::deliveryDesigner() {
     QVERIFY(lines);
     frmDeliveryTicketFormat sheet(*lines);
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet, kScreenWait));
     auto* left = Child<QTableWidget>(sheet, "flxLeft");
     auto* right = Child<QTableWidget>(sheet, "flxRight");
     QCOMPARE(left->rowCount(), 62);
@@ -92,7 +92,7 @@ void TestFrmReports::shiftDesignerLoginRefused() {
     QVERIFY(lines);
     frmShiftReportFormat sheet(*lines);
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet, kScreenWait));
     QCOMPARE(Child<QTableWidget>(sheet, "flxLeft")->rowCount(), 50);
     auto* chk = Child<QCheckBox>(sheet, "chkNewReport");
     QVERIFY(sheet.findChild<QWidget*>("fraNewShiftTicket"));
@@ -110,7 +110,7 @@ void TestFrmReports::printerLabels() {
     ReportFixture f;
     frmPrinterLabels editor("F0A");
     editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, kScreenWait));
     auto* grid = Child<QTableWidget>(editor, "flxPrinterLabel");
     auto* box = Child<QLineEdit>(editor, "txtEdit");
     QCOMPARE(grid->rowCount(), 99);
@@ -160,7 +160,7 @@ void TestFrmReports::enterWithNoRowOpened() {
     ReportFixture f;
     frmPrinterLabels editor("F0A");
     editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, kScreenWait));
     editor.activateWindow();
     auto* grid = Child<QTableWidget>(editor, "flxPrinterLabel");
     auto* box = Child<QLineEdit>(editor, "txtEdit");
@@ -203,7 +203,7 @@ void TestFrmReports::keyboard() {
     gobjPrinterLabels->SetPrinterLabel(5, longLabel);
     frmPrinterLabels editor("F0A");
     editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, kScreenWait));
     editor.activateWindow();
     auto* grid = Child<QTableWidget>(editor, "flxPrinterLabel");
     grid->setFocus();
@@ -224,7 +224,7 @@ void TestFrmReports::keyboard() {
     QVERIFY(lines);
     frmDeliveryTicketFormat sheet(*lines);
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet, kScreenWait));
     sheet.activateWindow();
     for (const char* name : {"flxLeft", "flxRight"}) {
         auto* table = Child<QTableWidget>(sheet, name);
@@ -283,7 +283,7 @@ void TestFrmReports::layoutFits() {
     const QString folder = qEnvironmentVariable("QDT_SCREENSHOT_DIR");
     for (QDialog* window : std::initializer_list<QDialog*>{&deliverySheet, &shiftSheet, &labels}) {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, kScreenWait));
         QVERIFY2(window->width() <= 1280 && window->height() <= 800,
                  qPrintable(window->objectName()));
         for (QLabel* label : window->findChildren<QLabel*>())
@@ -322,7 +322,7 @@ void TestFrmReports::fitsScreen() {
     QWidget owner;
     owner.resize(800, 500);
     owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QVERIFY(QTest::qWaitForWindowExposed(&owner, kScreenWait));
     std::unique_ptr<frmReportFormat> sheet;
     if (ReportKind(kind) == ReportKind::Delivery)
         sheet = std::make_unique<frmDeliveryTicketFormat>(*lines, &owner);

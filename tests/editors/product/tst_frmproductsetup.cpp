@@ -21,6 +21,7 @@
 #include "ProductSheetFixture.h"
 #include "RealMessageBoxes.h"
 #include "RowMessages.h"
+#include "ScreenWait.h"
 #include "app/UnitFileStore.h"
 #include "core/modServices.h"
 #include "editors/product/EntryLineEdit.h"
@@ -249,7 +250,7 @@ void tst_FrmProductSetup::layoutFits() {
     sheet.LoadSheet();
     sheet.resize(sheet.sizeHint());
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet, kScreenWait));
     QTest::keyClick(sheet.cboProdDscrpt, Qt::Key_Down);  // product 2 carries a table
     QVERIFY2(sheet.width() <= 1280 && sheet.height() <= 800,
              qPrintable(QStringLiteral("%1 x %2").arg(sheet.width()).arg(sheet.height())));

@@ -12,6 +12,7 @@
 
 #include "LeaveRefusedEntry.h"
 #include "ProductSheetFixture.h"
+#include "ScreenWait.h"
 #include "UnitFixtures.h"
 #include "core/modServices.h"
 #include "editors/product/ManualCalibrationRules.h"
@@ -550,7 +551,7 @@ void tst_ManualCalibration::layoutFits() {
     for (QDialog* dialog : {static_cast<QDialog*>(&editor), static_cast<QDialog*>(&point)}) {
         dialog->resize(dialog->sizeHint());
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, kScreenWait));
         QVERIFY(dialog->width() <= 1280 && dialog->height() <= 800);
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
             if (label->wordWrap()) continue;

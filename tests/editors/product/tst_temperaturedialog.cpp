@@ -12,6 +12,7 @@
 #include "ProductSheetFixture.h"
 #include "RealMessageBoxes.h"
 #include "RowMessages.h"
+#include "ScreenWait.h"
 #include "TransferBench.h"
 #include "app/AppUnitOperations.h"
 #include "editors/product/EntryLineEdit.h"
@@ -500,7 +501,7 @@ void tst_TemperatureDialog::cancelAndCloseStoreNothing() {
         frmTemperature dialog;
         dialog.LoadSheet();
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kScreenWait));
         QCOMPARE(dialog.txtRefTemp->text(), QStringLiteral("15.5"));
         dialog.cboUnits->setFocus();
         QTest::keyClick(dialog.cboUnits, Qt::Key_Down);

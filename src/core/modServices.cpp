@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <new>
 #include <optional>
 
 #include "core/HelpDigest.h"
@@ -53,8 +52,8 @@ enum class ObjectRead { Read, Missing, Damaged };
 
 // Reads the object `name`. Missing when the file has no such object; Damaged when the length
 // its directory claims is more than the object can be (longer than the file for an object stored
-// as it is, over kMaxCompressedObject for a compressed one), when the memory for it cannot be
-// had, or when fewer bytes than claimed can be read.
+// as it is, over kMaxCompressedObject for a compressed one), or when fewer bytes than claimed can
+// be read. Memory that cannot be had throws, and the callers take that as damage too.
 ObjectRead ReadObject(const OpenedHelpFile& file, const QString& name, QByteArray* data) {
     chmUnitInfo unit{};
     const QByteArray path = ChmPath(name).toUtf8();
@@ -62,12 +61,7 @@ ObjectRead ReadObject(const OpenedHelpFile& file, const QString& name, QByteArra
         return ObjectRead::Missing;
     const LONGUINT64 limit = unit.space == CHM_UNCOMPRESSED ? file.size : kMaxCompressedObject;
     if (unit.length > limit) return ObjectRead::Damaged;
-    QByteArray bytes;
-    try {
-        bytes = QByteArray(qsizetype(unit.length), Qt::Uninitialized);
-    } catch (const std::bad_alloc&) {
-        return ObjectRead::Damaged;
-    }
+    QByteArray bytes(qsizetype(unit.length), Qt::Uninitialized);
     const LONGINT64 read = unit.length == 0
                                ? 0
                                : chm_retrieve_object(file.chm.get(), &unit,

@@ -301,6 +301,18 @@ std::vector<std::pair<const char*, SheetMaker>> EverySheet() {
     return sheets;
 }
 
+// The columns of the paste tables (pasteHoldingControlCharacters runs their rows).
+void AddPasteColumns() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("enable");  // a check box to tick first, for a box it enables
+    QTest::addColumn<QChar>("symbol");    // the decimal symbol of the unit file and the PC
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("shown");  // the box's text, all selected
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Path)
@@ -443,14 +455,7 @@ void tst_EntryInput::controlCharactersReachNoBox() {
 }
 
 void tst_EntryInput::pasteHoldingControlCharacters_data() {
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("enable");  // a check box to tick first, for a box it enables
-    QTest::addColumn<QChar>("symbol");    // the decimal symbol of the unit file and the PC
-    QTest::addColumn<Path>("path");
-    QTest::addColumn<QString>("shown");  // the box's text, all selected
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("after");
+    AddPasteColumns();
 
     struct Box {
         const char* sheet;
@@ -571,14 +576,7 @@ void tst_EntryInput::pasteHoldingControlCharacters() {
 }
 
 void tst_EntryInput::pasteRefusedByTheBox_data() {
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("enable");
-    QTest::addColumn<QChar>("symbol");
-    QTest::addColumn<Path>("path");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("after");
+    AddPasteColumns();
 
     struct Box {
         const char* sheet;
